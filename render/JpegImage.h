@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace curves {
+
+// Decodes a baseline JFIF picture with libjpeg into an RGB32 image. Corrupt or truncated
+// data throws Error("JPEG image is not valid") instead of yielding partial pixels.
+QImage decodeJpeg(const QByteArray &data);
+
+// Decodes a built-in picture from the program's resources (path like ":/curves/main.jpg").
+QImage builtInJpeg(const QString &resourcePath);
+
+} // namespace curves
