@@ -1,0 +1,54 @@
+#include "Application.h"
+
+#include "Form.h"
+
+#include <QIcon>
+#include <QScopedValueRollback>
+
+namespace curves::platform {
+
+Application::Application(int &argc, char **argv, QString title)
+    : QApplication(argc, argv), title_(std::move(title)),
+      reporter_([this](QWidget *window, const QString &text) { showErrorBox(window, title_, text); })
+{
+    setWindowIcon(QIcon(QStringLiteral(":/curves/icon.bmp")));
+    // The program ends when its main window closes, not when the last visible window does:
+    // an error box closing before the main window is shown must not end it.
+    setQuitOnLastWindowClosed(false);
+}
+
+Application &Application::instance()
+{
+    auto *application = dynamic_cast<Application *>(QCoreApplication::instance());
+    if (application == nullptr)
+        qFatal("curves::platform::Application has not been created");
+    return *application;
+}
+
+void Application::report(QWidget *window, const std::exception &error)
+{
+    if (reporting_)
+        return;
+    const QScopedValueRollback<bool> busy(reporting_, true);
+    reporter_(window, errorBoxText(QString::fromUtf8(error.what())));
+}
+
+int Application::run(Form &mainWindow)
+{
+    connect(&mainWindow, &Form::closed, this, [] { QCoreApplication::quit(); });
+    mainWindow.setWindowIconText(title_);
+    mainWindow.show();
+    return exec();
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        report(nullptr, error);
+        return true;
+    }
+}
+
+} // namespace curves::platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Guard.h"
+#include "Look.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <utility>
+
+class QEventLoop;
+
+namespace curves::platform {
+
+enum class ModalResult { None, Cancel, Retry, Ignore };
+enum class Opens { Normal, Maximized };
+enum class TitleBar { Default, NoButtons };
+
+// Base of every window. Controls are placed on client() at absolute client coordinates; the
+// menu bar, if any, lies above the client area. The program icon comes from the application.
+class Form : public QMainWindow {
+    Q_OBJECT
+
+public:
+    Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar);
+
+    // The area the controls are placed on, in the form's colour and default font.
+    QWidget *client() const { return client_; }
+
+    // The creation handler; createForm() runs it inside guarded() once the window exists.
+    virtual void FormCreate() {}
+
+    // Shows the window application-modally and runs a nested event loop until a modal result
+    // is set (a BitBtn's kind, or close(), which sets Cancel). Hiding alone does not end it.
+    ModalResult showModal();
+    void setModalResult(ModalResult result);
+    ModalResult modalResult() const { return modalResult_; }
+
+    // Shows a modeless window and brings it to the front.
+    void showInFront();
+
+signals:
+    // The window was closed (by close(), its close box or the window system).
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *client_;
+    ModalResult modalResult_ = ModalResult::None;
+    QEventLoop *modalLoop_ = nullptr;
+};
+
+// Creates a window and runs its creation handler: a failure there is reported, the rest of
+// the handler is skipped, and the window is returned all the same.
+template <class F, class... Args>
+std::unique_ptr<F> createForm(Args &&...args)
+{
+    auto form = std::make_unique<F>(std::forward<Args>(args)...);
+    guarded(form.get(), [&form] { form->FormCreate(); });
+    return form;
+}
+
+// Places a control at client coordinates.
+void place(QWidget *control, int left, int top, int width, int height);
+
+} // namespace curves::platform

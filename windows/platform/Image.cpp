@@ -1,0 +1,24 @@
+#include "Image.h"
+
+#include <QPainter>
+
+namespace curves::platform {
+
+Image::Image(Fit fit, QWidget *parent) : QWidget(parent), fit_(fit) {}
+
+void Image::setPicture(QImage picture)
+{
+    picture_ = std::move(picture);
+    update();
+}
+
+void Image::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (fit_ == Fit::Stretched)
+        painter.drawImage(rect(), picture_);
+    else
+        painter.drawImage(0, 0, picture_);
+}
+
+} // namespace curves::platform

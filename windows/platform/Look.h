@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+namespace curves::platform {
+
+// The colours the windows are designed with.
+enum TColor { clDefault, clNavy, clBlack, clWhite, clAqua, clBtnText, clBtnHighlight, clWindow };
+
+// clDefault and the system colours come from the palette, so they follow the desktop's theme.
+QColor colourOf(TColor colour, const QPalette &palette);
+
+enum class FontStyle { Regular, Bold, Italic, BoldItalic };
+
+// A font asked for by family name with a character height in pixels; fontconfig substitutes
+// an installed face with Cyrillic glyphs ("Times New Roman" -> Liberation Serif, ...).
+QFont pixelFont(const QString &family, int pixelHeight, FontStyle style = FontStyle::Regular);
+
+// Every window's default font.
+QFont defaultFont();
+
+} // namespace curves::platform
