@@ -1,0 +1,143 @@
+#include "Diagrams.h"
+
+#include "Sheet.h"
+
+#include <cmath>
+
+namespace pictures {
+
+namespace {
+
+const QColor kFocus(200, 30, 30);
+const QColor kRadius(210, 90, 0);
+const QColor kHalfAxis(0, 130, 60);
+const QColor kGuide(110, 110, 130);
+
+QPointF middle(QPointF a, QPointF b) { return (a + b) / 2.0; }
+
+// Two short strokes across a segment's middle: marks segments of equal length.
+void equalMark(Sheet &sheet, QPointF from, QPointF to, const QColor &colour)
+{
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    const QPointF along = d / length, across(-along.y() * 5, along.x() * 5);
+    const QPointF mid = middle(from, to);
+    for (double offset : {-2.0, 2.0}) {
+        const QPointF c = mid + along * offset;
+        sheet.segment(c - across, c + across, colour, false, 1.4);
+    }
+}
+
+} // namespace
+
+QImage circleDiagram()
+{
+    // Units are grid cells of 12 pixels; the circle of radius 4 is centred at the origin.
+    Sheet sheet(QSize(128, 128), QPointF(64, 64), 12);
+    sheet.grid(1);
+    sheet.axes("x", "y");
+    const double r = 4;
+    sheet.curve(sampled(sheet, 0, 2 * M_PI, 240, [r](double t) { return QPointF(r * std::cos(t), r * std::sin(t)); }));
+    auto onCircle = [&](double degrees) {
+        const double t = degrees * M_PI / 180.0;
+        return sheet.at(r * std::cos(t), r * std::sin(t));
+    };
+    const QPointF a = onCircle(125), b = onCircle(25), c = onCircle(-100), d = onCircle(200);
+    sheet.segment(a, b, kRadius, true);
+    sheet.segment(b, c, kRadius, true);
+    sheet.segment(c, d, kRadius, true);
+    sheet.segment(sheet.at(0, 0), a, kHalfAxis, false, 1.6);
+    sheet.label(middle(sheet.at(0, 0), a) + QPointF(-11, 2), "R", {}, 12, kHalfAxis.darker(120));
+    sheet.point(sheet.at(0, 0), {}, {});
+    sheet.point(a, "A", QPointF(-11, -3), QColor(20, 60, 170));
+    sheet.point(b, "B", QPointF(4, -4), QColor(20, 60, 170));
+    sheet.point(c, "C", QPointF(4, 10), QColor(20, 60, 170));
+    sheet.point(d, "D", QPointF(-12, 11), QColor(20, 60, 170));
+    return sheet.finish();
+}
+
+QImage ellipseDiagram()
+{
+    // Pixel units: half-axes a = 135 and b = 85, so the foci lie c = sqrt(a^2 - b^2) out.
+    Sheet sheet(QSize(341, 272), QPointF(170, 128), 1);
+    const double a = 135, b = 85, c = std::sqrt(a * a - b * b);
+    sheet.axes("x", "y");
+    sheet.curve(sampled(sheet, 0, 2 * M_PI, 360, [=](double t) { return QPointF(a * std::cos(t), b * std::sin(t)); }));
+    // Half-axes drawn over the coordinate axes.
+    sheet.segment(sheet.at(0, 0), sheet.at(a, 0), kHalfAxis, false, 2.4);
+    sheet.segment(sheet.at(0, 0), sheet.at(0, b), kHalfAxis, false, 2.4);
+    sheet.label(sheet.at(a * 0.72, 0) + QPointF(0, 18), "a", {}, 0, kHalfAxis.darker(120));
+    sheet.label(sheet.at(0, b * 0.55) + QPointF(-16, 0), "b", {}, 0, kHalfAxis.darker(120));
+    const QPointF m = sheet.at(a * std::cos(1.1), b * std::sin(1.1));
+    const QPointF f1 = sheet.at(-c, 0), f2 = sheet.at(c, 0);
+    sheet.segment(f1, m, kRadius, false, 1.5);
+    sheet.segment(f2, m, kRadius, false, 1.5);
+    sheet.label(middle(f1, m) + QPointF(-6, -8), "r", "1", 0, kRadius.darker(120));
+    sheet.label(middle(f2, m) + QPointF(5, 0), "r", "2", 0, kRadius.darker(120));
+    sheet.point(f1, "F1", QPointF(-8, 19), kFocus);
+    sheet.point(f2, "F2", QPointF(-8, 19), kFocus);
+    sheet.point(m, "M", QPointF(5, -6), QColor(20, 60, 170));
+    sheet.formula(QPointF(170, 254), QString::fromUtf8("r\u2081 + r\u2082 = 2a"), 19);
+    return sheet.finish();
+}
+
+QImage parabolaDiagram()
+{
+    // y^2 = 2px with p = 60 pixels: focus at (p/2, 0), directrix x = -p/2.
+    Sheet sheet(QSize(300, 250), QPointF(92, 120), 1);
+    const double p = 60;
+    sheet.axes("x", "y");
+    sheet.segment(sheet.at(-p / 2, 118), sheet.at(-p / 2, -128), kGuide, true, 1.5);
+    sheet.painter().save();
+    sheet.painter().translate(sheet.at(-p / 2, -20) + QPointF(-5, 0));
+    sheet.painter().rotate(-90);
+    sheet.label(QPointF(0, 0), QString::fromUtf8("директриса"), {}, 13, kGuide.darker(130));
+    sheet.painter().restore();
+    sheet.curve(sampled(sheet, -118, 118, 240, [p](double y) { return QPointF(y * y / (2 * p), y); }));
+    const double my = 72, mx = my * my / (2 * p);
+    const QPointF m = sheet.at(mx, my), f = sheet.at(p / 2, 0), n = sheet.at(-p / 2, my);
+    sheet.segment(m, f, kRadius, false, 1.6);
+    sheet.segment(m, n, kRadius, false, 1.6);
+    equalMark(sheet, m, f, kRadius);
+    equalMark(sheet, m, n, kRadius);
+    sheet.point(f, "F", QPointF(-4, 19), kFocus);
+    sheet.point(n, "N", QPointF(-17, -4), kGuide.darker(120));
+    sheet.point(m, "M", QPointF(4, -7), QColor(20, 60, 170));
+    sheet.formula(QPointF(222, 228), "|MF| = |MN|", 17);
+    return sheet.finish();
+}
+
+QImage hyperbolaDiagram()
+{
+    // x^2/a^2 - y^2/b^2 = 1 with a = 55, b = 45 pixels; foci at c = sqrt(a^2 + b^2).
+    Sheet sheet(QSize(300, 300), QPointF(150, 140), 1);
+    const double a = 55, b = 45, c = std::sqrt(a * a + b * b);
+    sheet.axes("x", "y");
+    // The asymptotes y = ±(b/a)x and the box that gives them.
+    sheet.segment(sheet.at(-160, -160 * b / a), sheet.at(160, 160 * b / a), kGuide, true);
+    sheet.segment(sheet.at(-160, 160 * b / a), sheet.at(160, -160 * b / a), kGuide, true);
+    const QRectF box(sheet.at(-a, b), sheet.at(a, -b));
+    QPen frame(QColor(170, 170, 190), 1.0, Qt::DotLine);
+    sheet.painter().setPen(frame);
+    sheet.painter().setBrush(Qt::NoBrush);
+    sheet.painter().drawRect(box);
+    for (double side : {-1.0, 1.0}) {
+        sheet.curve(sampled(sheet, -2.1, 2.1, 240,
+                            [=](double t) { return QPointF(side * a * std::cosh(t), b * std::sinh(t)); }));
+    }
+    sheet.segment(sheet.at(0, 0), sheet.at(a, 0), kHalfAxis, false, 2.4);
+    sheet.label(sheet.at(a * 0.35, 0) + QPointF(0, 18), "a", {}, 0, kHalfAxis.darker(120));
+    const QPointF m = sheet.at(a * std::cosh(0.95), b * std::sinh(0.95));
+    const QPointF f1 = sheet.at(-c, 0), f2 = sheet.at(c, 0);
+    sheet.segment(f1, m, kRadius, false, 1.5);
+    sheet.segment(f2, m, kRadius, false, 1.5);
+    sheet.label(middle(f1, m) + QPointF(-8, -9), "r", "1", 0, kRadius.darker(120));
+    sheet.label(middle(f2, m) + QPointF(6, 4), "r", "2", 0, kRadius.darker(120));
+    sheet.point(f1, "F1", QPointF(-10, 20), kFocus);
+    sheet.point(f2, "F2", QPointF(-6, 20), kFocus);
+    sheet.point(m, "M", QPointF(6, -5), QColor(20, 60, 170));
+    sheet.formula(QPointF(150, 281), QString::fromUtf8("|r\u2081 \u2212 r\u2082| = 2a"), 19);
+    return sheet.finish();
+}
+
+} // namespace pictures

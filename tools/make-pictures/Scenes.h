@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+namespace pictures {
+
+// Every scene takes the sprite's size because the motion paths are given for the sprite's
+// top-left corner: Earth goes where the sprite's centre circles.
+
+// The demonstration's sky, 600 x 600: Earth under the centre of the sprite's circle (300, 300).
+QImage demonstrationScene(QSize sprite);
+
+// The transformation window's sky in window client coordinates, 1008 x 632: the picture
+// control shows columns 8 onwards, the background file columns 0 to 999.
+QImage transformationScene(QSize sprite);
+
+// The main window's picture, 387 x 507: hyperbolic flights past Earth on coordinate axes.
+// The window shows only the top-left 337 x 401, so everything that matters is there.
+QImage mainScene();
+
+// The program icon: a shaded Moon on black, `side` pixels square.
+QImage moonIcon(int side);
+
+} // namespace pictures

@@ -1,0 +1,128 @@
+#include "Sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pictures {
+
+namespace {
+
+const QColor kInk(25, 25, 35);
+
+QImage blankSheet(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+QFont serif(int pixels, bool italic)
+{
+    QFont font("Liberation Serif");
+    font.setPixelSize(pixels);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace
+
+Sheet::Sheet(QSize size, QPointF origin, double unit)
+    : image_(blankSheet(size)), painter_(&image_), origin_(origin), unit_(unit),
+      labelSize_(std::max(12, std::min(size.width(), size.height()) / 17))
+{
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHint(QPainter::TextAntialiasing);
+}
+
+QPointF Sheet::at(double x, double y) const { return origin_ + QPointF(x * unit_, -y * unit_); }
+
+void Sheet::grid(double step)
+{
+    painter_.setPen(QPen(QColor(205, 220, 235), 1.0));
+    const double pixels = step * unit_;
+    for (double x = std::fmod(origin_.x(), pixels); x < image_.width(); x += pixels)
+        painter_.drawLine(QPointF(x, 0), QPointF(x, image_.height()));
+    for (double y = std::fmod(origin_.y(), pixels); y < image_.height(); y += pixels)
+        painter_.drawLine(QPointF(0, y), QPointF(image_.width(), y));
+}
+
+void Sheet::axes(const QString &xName, const QString &yName)
+{
+    const double w = image_.width(), h = image_.height();
+    painter_.setPen(QPen(kInk, 1.2));
+    painter_.drawLine(QPointF(2, origin_.y()), QPointF(w - 3, origin_.y()));
+    painter_.drawLine(QPointF(origin_.x(), h - 2), QPointF(origin_.x(), 3));
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(kInk);
+    painter_.drawPolygon(QPolygonF({QPointF(w - 1, origin_.y()), QPointF(w - 10, origin_.y() - 3.5),
+                                    QPointF(w - 10, origin_.y() + 3.5)}));
+    painter_.drawPolygon(QPolygonF({QPointF(origin_.x(), 1), QPointF(origin_.x() - 3.5, 10),
+                                    QPointF(origin_.x() + 3.5, 10)}));
+    const int size = labelSize_;
+    label(QPointF(w - size * 0.7, origin_.y() + size + 1), xName);
+    label(QPointF(origin_.x() + 5, size), yName);
+    label(QPointF(origin_.x() - size * 0.8, origin_.y() + size), "O");
+}
+
+void Sheet::curve(const QPainterPath &pixels, const QColor &colour)
+{
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setPen(QPen(colour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.drawPath(pixels);
+}
+
+void Sheet::segment(QPointF from, QPointF to, const QColor &colour, bool dashed, double width)
+{
+    QPen pen(colour, width, dashed ? Qt::CustomDashLine : Qt::SolidLine, Qt::RoundCap);
+    if (dashed)
+        pen.setDashPattern({4.0, 3.0});
+    painter_.setPen(pen);
+    painter_.drawLine(from, to);
+}
+
+void Sheet::point(QPointF at, const QString &name, QPointF shift, const QColor &colour)
+{
+    painter_.setPen(QPen(Qt::white, 1.0));
+    painter_.setBrush(colour);
+    painter_.drawEllipse(at, 3.2, 3.2);
+    if (name.isEmpty())
+        return;
+    const QString base = name.left(1);
+    label(at + shift, base, name.mid(1), 0, colour.darker(130));
+}
+
+void Sheet::label(QPointF pixel, const QString &text, const QString &subscript, int size, const QColor &colour)
+{
+    if (size == 0)
+        size = labelSize_;
+    painter_.setPen(colour);
+    const QFont main = serif(size, true);
+    painter_.setFont(main);
+    painter_.drawText(pixel, text);
+    if (subscript.isEmpty())
+        return;
+    const double advance = QFontMetricsF(main).horizontalAdvance(text);
+    painter_.setFont(serif(size * 2 / 3 + 1, false));
+    painter_.drawText(pixel + QPointF(advance + 0.5, size * 0.25), subscript);
+}
+
+void Sheet::formula(QPointF centre, const QString &text, int size)
+{
+    const QFont font = serif(size, true);
+    const QRectF box = QFontMetricsF(font).boundingRect(text).adjusted(-6, -3, 6, 3);
+    const QRectF placed = box.translated(centre - box.center());
+    painter_.setPen(QPen(QColor(150, 160, 190), 1.0));
+    painter_.setBrush(QColor(255, 250, 225));
+    painter_.drawRoundedRect(placed, 4, 4);
+    painter_.setPen(kInk);
+    painter_.setFont(font);
+    painter_.drawText(placed, Qt::AlignCenter, text);
+}
+
+QImage Sheet::finish()
+{
+    painter_.end();
+    return image_;
+}
+
+} // namespace pictures

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace pictures {
+
+// A white drawing sheet with a mathematical coordinate system (y up, origin anywhere on
+// the sheet, `unit` pixels per unit): the reference diagrams are drawn in curve units.
+class Sheet {
+public:
+    Sheet(QSize size, QPointF origin, double unit);
+
+    QPointF at(double x, double y) const;
+    QPainter &painter() { return painter_; }
+
+    void grid(double step);
+    void axes(const QString &xName, const QString &yName);
+    void curve(const QPainterPath &pixels, const QColor &colour = QColor(20, 60, 170));
+    void segment(QPointF from, QPointF to, const QColor &colour, bool dashed, double width = 1.3);
+    // A marked point: a filled dot and its name placed by `shift` pixels (x right, y down).
+    void point(QPointF at, const QString &name, QPointF shift, const QColor &colour = QColor(200, 30, 30));
+    // Italic serif text with optional subscript ("F" + "1"), baseline-left at `pixel`;
+    // size 0 is the sheet's label size.
+    void label(QPointF pixel, const QString &text, const QString &subscript = {}, int size = 0,
+               const QColor &colour = Qt::black);
+    // A formula centred on a light panel at `centre`.
+    void formula(QPointF centre, const QString &text, int size);
+
+    QImage finish();
+
+private:
+    QImage image_;
+    QPainter painter_;
+    QPointF origin_;
+    double unit_;
+    int labelSize_;
+};
+
+// Samples a parametric curve given in curve units into a pixel path.
+template <typename F>
+QPainterPath sampled(const Sheet &sheet, double from, double to, int steps, F pointAt)
+{
+    QPainterPath path;
+    for (int i = 0; i <= steps; ++i) {
+        const QPointF p = pointAt(from + (to - from) * i / steps);
+        const QPointF pixel = sheet.at(p.x(), p.y());
+        if (i == 0)
+            path.moveTo(pixel);
+        else
+            path.lineTo(pixel);
+    }
+    return path;
+}
+
+} // namespace pictures
