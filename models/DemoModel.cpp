@@ -1,0 +1,52 @@
+#include "DemoModel.h"
+
+#include "StartAngle.h"
+#include "Trajectory.h"
+
+namespace curves {
+
+void DemoModel::resetForOpening() {
+    radius_ = 150;
+    demoAngle_ = kDemoStartAngle;
+}
+
+Point DemoModel::computeStart() {
+    const double a = demoAngle_;
+    const Extended r = extended(radius_);
+    pos_ = {offsetPixel(310, cosine(a) * r), offsetPixel(180, sine(a) * r)};
+    return pos_;
+}
+
+std::optional<DemoMove> DemoModel::tick(int law) {
+    const Extended r = extended(radius_);
+    const Point old = pos_;
+    double &a = demoAngle_;
+    switch (law) {
+    case 1:
+        pos_ = {offsetPixel(300, cosine(a) * r), offsetPixel(300, sine(a) * r)};
+        a = stepAngle(a, +kStep0198);
+        break;
+    case 2:
+        pos_ = {offsetPixel(300, sine(a) * (r * kFactor13over9)),
+                offsetPixel(300, cosine(a) * (r * kFactor9over13))};
+        a = stepAngle(a, -kStep0098);
+        break;
+    case 3:
+        if (!(pos_.x <= 600 && pos_.y <= 600)) return std::nullopt;
+        pos_ = {offsetPixel(560, (sine(a) / cosine(a)) * r),
+                offsetPixel(560, (cosine(a) / sine(a)) * r)};
+        a = stepAngle(a, +kStep0098);
+        break;
+    case 4:
+        if (!(pos_.x <= 580)) return std::nullopt;
+        a = stepAngle(a, +kStep0068);
+        pos_ = {offsetPixel(310, (cosine(a) / sine(a)) * r),
+                offsetPixel(310, (sine(a) / cosine(a)) * r)};
+        break;
+    default:
+        return std::nullopt;
+    }
+    return DemoMove{law, old, pos_};
+}
+
+}  // namespace curves

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Point.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace curves {
+
+struct DemoMove {
+    int caption = 0;  // 1..4: the caption the window makes visible
+    Point oldPos;
+    Point newPos;
+};
+
+// The demonstration: a satellite circling or passing Earth along the path the main
+// window's menu chose. Lives for the whole run; the angle is shared with the experiment.
+//
+// With a = demoAngle, R = radius (150), tp = truncPixel, one tick under the law given:
+//   1 DemoCircle     x = 300 + tp(cos a * R),            y = 300 + tp(sin a * R),
+//                    then a += 0.0198
+//   2 DemoEllipse    x = 300 + tp(sin a * (R * 13/9)),   y = 300 + tp(cos a * (R * 9/13)),
+//                    then a -= 0.0098
+//   3 DemoParabola   only while x <= 600 and y <= 600:
+//                    x = 560 + tp((sin a / cos a) * R),  y = 560 + tp((cos a / sin a) * R),
+//                    then a += 0.0098
+//   4 DemoHyperbola  only while x <= 580: first a += 0.0068, then
+//                    x = 310 + tp((cos a / sin a) * R),  y = 310 + tp((sin a / cos a) * R)
+//   any other law    nothing.
+// Laws 1 and 2 run without end; law 3 moves 135 times and law 4 193 times from the start,
+// then the guard fails for ever.
+class DemoModel {
+public:
+    explicit DemoModel(double &demoAngle) : demoAngle_(demoAngle) {}
+    DemoModel(const DemoModel &) = delete;
+    DemoModel &operator=(const DemoModel &) = delete;
+
+    // The window's creation runs these two apart, loading its pictures in between:
+    // resetForOpening sets radius and the shared angle, computeStart places the sprite
+    // on that angle and yields the position of the first saved background patch.
+    void resetForOpening();
+    Point computeStart();
+
+    // One timer tick with the main window's current law; nullopt when nothing changes.
+    std::optional<DemoMove> tick(int law);
+
+    Point position() const { return pos_; }
+
+private:
+    std::int32_t radius_ = 0;
+    double &demoAngle_;
+    Point pos_;
+};
+
+}  // namespace curves

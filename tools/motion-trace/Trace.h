@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Steps.h"
+
+#include <MotionModels.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace motiontrace {
+
+// Runs the steps against one process-wide set of models, as the program's windows share
+// it across openings, writing one line per opening and per tick to out.
+class Trace {
+public:
+    explicit Trace(std::FILE *out) : out_(out) {}
+
+    void run(const std::vector<Step> &steps);
+
+private:
+    void runStep(const Step &step);
+    void tickExperiment(std::int64_t count);
+    void printStart(curves::Point p);
+    void printMove(curves::Point from, curves::Point to, int caption);
+    void printMove(curves::Point from, curves::Point to);
+    void printNone();
+
+    std::FILE *out_;
+    curves::MotionModels models_;
+    // The experiment window's hidden check box: a new one, checked, at every opening.
+    bool expPaused_ = true;
+};
+
+}  // namespace motiontrace
