@@ -51,7 +51,7 @@ QImage circleDiagram()
     sheet.point(sheet.at(0, 0), {}, {});
     sheet.point(a, "A", QPointF(-11, -3), QColor(20, 60, 170));
     sheet.point(b, "B", QPointF(4, -4), QColor(20, 60, 170));
-    sheet.point(c, "C", QPointF(4, 10), QColor(20, 60, 170));
+    sheet.point(c, "C", QPointF(5, 4), QColor(20, 60, 170));
     sheet.point(d, "D", QPointF(-12, 11), QColor(20, 60, 170));
     return sheet.finish();
 }
@@ -66,13 +66,13 @@ QImage ellipseDiagram()
     // Half-axes drawn over the coordinate axes.
     sheet.segment(sheet.at(0, 0), sheet.at(a, 0), kHalfAxis, false, 2.4);
     sheet.segment(sheet.at(0, 0), sheet.at(0, b), kHalfAxis, false, 2.4);
-    sheet.label(sheet.at(a * 0.72, 0) + QPointF(0, 18), "a", {}, 0, kHalfAxis.darker(120));
-    sheet.label(sheet.at(0, b * 0.55) + QPointF(-16, 0), "b", {}, 0, kHalfAxis.darker(120));
+    sheet.label(sheet.at(a * 0.45, 0) + QPointF(0, -6), "a", {}, 0, kHalfAxis.darker(120));
+    sheet.label(sheet.at(0, b * 0.8) + QPointF(-14, 0), "b", {}, 0, kHalfAxis.darker(120));
     const QPointF m = sheet.at(a * std::cos(1.1), b * std::sin(1.1));
     const QPointF f1 = sheet.at(-c, 0), f2 = sheet.at(c, 0);
     sheet.segment(f1, m, kRadius, false, 1.5);
     sheet.segment(f2, m, kRadius, false, 1.5);
-    sheet.label(middle(f1, m) + QPointF(-6, -8), "r", "1", 0, kRadius.darker(120));
+    sheet.label(f1 + (m - f1) * 0.35 + QPointF(-8, -7), "r", "1", 0, kRadius.darker(120));
     sheet.label(middle(f2, m) + QPointF(5, 0), "r", "2", 0, kRadius.darker(120));
     sheet.point(f1, "F1", QPointF(-8, 19), kFocus);
     sheet.point(f2, "F2", QPointF(-8, 19), kFocus);

@@ -90,7 +90,7 @@ QImage transformationScene(QSize sprite)
 QImage mainScene()
 {
     QImage sky = starField(387, 507, 1957, 1400);
-    const QPointF earth(128, 212);
+    const QPointF earth(150, 212);
     {
         QPainter painter(&sky);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -107,15 +107,15 @@ QImage mainScene()
             painter.drawLine(QPointF(x, earth.y() - 3), QPointF(x, earth.y() + 3));
             painter.drawLine(QPointF(earth.x() - 3, y), QPointF(earth.x() + 3, y));
         }
-        // A fan of hyperbolic flights sharing the point of closest approach, the more
-        // eccentric the straighter; each goes round Earth on its left.
+        // A fan of hyperbolic flights, the faster (more eccentric) passing farther and
+        // turning less; each goes round Earth on its left.
         const struct {
-            double eccentricity;
+            double eccentricity, nearest;
             QColor colour;
-        } flights[] = {{1.12, QColor(255, 70, 60)},  {1.35, QColor(255, 150, 40)}, {1.7, QColor(250, 230, 60)},
-                       {2.3, QColor(90, 230, 90)},   {3.3, QColor(60, 210, 255)},  {5.0, QColor(200, 120, 255)}};
+        } flights[] = {{1.15, 46, QColor(255, 70, 60)}, {1.4, 56, QColor(255, 150, 40)}, {1.8, 67, QColor(250, 230, 60)},
+                       {2.4, 79, QColor(90, 230, 90)},  {3.3, 92, QColor(60, 210, 255)}, {4.8, 106, QColor(200, 120, 255)}};
         for (const auto &f : flights) {
-            const QPainterPath path = flight(earth, 58, f.eccentricity, M_PI, 560);
+            const QPainterPath path = flight(earth, f.nearest, f.eccentricity, M_PI, 560);
             QColor glow = f.colour;
             glow.setAlpha(70);
             painter.setBrush(Qt::NoBrush);
@@ -125,8 +125,6 @@ QImage mainScene()
             painter.drawPath(path);
             drawArrowHead(painter, path, 0.62, f.colour, 10);
         }
-        painter.setPen(QColor(200, 205, 220));
-        painter.drawText(QPointF(earth.x() - 20, earth.y() + 20), "O");
     }
     drawEarth(sky, earth, 30);
     return sky;
@@ -136,7 +134,7 @@ QImage moonIcon(int side)
 {
     QImage icon(side, side, QImage::Format_RGB32);
     icon.fill(Qt::black);
-    drawSphere(icon, {QPointF(side / 2.0, side / 2.0), side * 0.45, 0.0, 0.3, Vec3{-0.62, 0.50, 0.60}, 0.05},
+    drawSphere(icon, {QPointF(side / 2.0, side / 2.0), side * 0.45, 0.0, 0.3, Vec3{-0.45, 0.40, 0.80}, 0.10},
                moonSurface());
     return icon;
 }

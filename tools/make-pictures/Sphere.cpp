@@ -113,8 +113,8 @@ Surface earthSurface()
         const Rgb forest{0.13, 0.38, 0.12}, steppe{0.52, 0.50, 0.24}, desert{0.74, 0.62, 0.40};
         const Rgb ice{0.93, 0.95, 0.98};
         Rgb colour;
-        if (height < 0.52) {
-            colour = mixRgb(deepSea, shelf, smoothstep(0.40, 0.52, height));
+        if (height < 0.49) {
+            colour = mixRgb(deepSea, shelf, smoothstep(0.38, 0.49, height));
         } else {
             const double dryness = detail.fractal(p.x * 3.0, p.y * 3.0, p.z * 3.0, 4);
             colour = mixRgb(forest, steppe, smoothstep(0.40, 0.55, dryness));
@@ -122,7 +122,7 @@ Surface earthSurface()
         }
         colour = mixRgb(colour, ice, smoothstep(0.80, 0.86, latitude + 0.06 * (height - 0.5)));
         const double cover = clouds.fractal(p.x * 2.6, p.y * 5.0, p.z * 2.6, 5);
-        return mixRgb(colour, Rgb{1.0, 1.0, 1.0}, 0.85 * smoothstep(0.52, 0.68, cover));
+        return mixRgb(colour, Rgb{1.0, 1.0, 1.0}, 0.8 * smoothstep(0.58, 0.72, cover));
     };
 }
 

@@ -49,7 +49,7 @@ QImage starField(int width, int height, std::uint32_t seed, int perMegapixel)
             halo.setColorAt(1.0, QColor(colour.red(), colour.green(), colour.blue(), 0));
             painter.setBrush(halo);
             painter.drawEllipse(QPointF(x, y), reach, reach);
-            if (magnitude > 0.8) {
+            if (magnitude > 0.92) {
                 // The brightest get four short diffraction spikes.
                 painter.setPen(QPen(QColor(colour.red(), colour.green(), colour.blue(), 120), 0.8));
                 painter.drawLine(QPointF(x - reach * 1.8, y), QPointF(x + reach * 1.8, y));
