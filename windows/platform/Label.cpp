@@ -1,5 +1,7 @@
 #include "Label.h"
 
+#include <algorithm>
+
 namespace curves::platform {
 
 QLabel *addLabel(QWidget *client, const QString &name, const QRect &place, const QString &text,
@@ -16,8 +18,12 @@ QLabel *addLabel(QWidget *client, const QString &name, const QRect &place, const
     label->setPalette(palette);
     label->setAccessibleName(text);
     label->setGeometry(place);
+    // Grow to the text, as a designed auto-sized label does, so the face fontconfig picks
+    // never clips a line; a wrapped label keeps its width and grows downward.
     if (wrap == Wrap::None)
         label->resize(label->sizeHint().expandedTo(place.size()));
+    else
+        label->resize(place.width(), std::max(place.height(), label->heightForWidth(place.width())));
     return label;
 }
 

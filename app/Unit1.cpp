@@ -1,0 +1,178 @@
+#include "Unit1.h"
+
+#include "JpegImage.h"
+#include "platform/Label.h"
+
+#include <QKeySequence>
+#include <QMenu>
+#include <QShortcut>
+
+using namespace curves::platform;
+
+namespace {
+
+const QString timesNewRoman = QStringLiteral("Times New Roman");
+
+} // namespace
+
+TForm1::TForm1(MenuWindows windows)
+    : Form(QStringLiteral("Кривые второго порядка"), clNavy, Opens::Maximized, TitleBar::NoButtons),
+      Image1(new Image(Image::Fit::Natural, client())),
+      Label1(addLabel(client(), QStringLiteral("Label1"), QRect(344, 488, 280, 88),
+                      QStringLiteral("Кривые второго порядка. Модели движения по круговой, "
+                                     "эллиптической, параблической, гиперболической траектории."),
+                      pixelFont(timesNewRoman, 19, FontStyle::BoldItalic), clAqua, Wrap::Words)),
+      Label2(addLabel(client(), QStringLiteral("Label2"), QRect(680, 112, 164, 22),
+                      QStringLiteral("Цели приложения:"),
+                      pixelFont(timesNewRoman, 19, FontStyle::BoldItalic), clWhite, Wrap::None)),
+      Label3(addLabel(client(), QStringLiteral("Label3"), QRect(664, 144, 352, 84),
+                      QStringLiteral("дать пользователь справочный материал по математике; Показать "
+                                     "модели движения тел в поле гравитационного тяготения на примере "
+                                     "Земли."),
+                      pixelFont(timesNewRoman, 19), clWhite, Wrap::Words)),
+      BitBtn1(new BitBtn(bkIgnore, QStringLiteral("&Выход"), client())),
+      MainMenu1(menuBar()),
+      windows_(std::move(windows))
+{
+    setGeometry(-4, -4, 1032, 742);
+
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Рисунок: цветные гиперболические траектории вокруг "
+                                             "Земли с осями координат на звёздном небе"));
+    place(Image1, 312, 64, 337, 401);
+    guarded(this, [this] { Image1->setPicture(curves::builtInJpeg(QStringLiteral(":/curves/main.jpg"))); });
+
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    place(BitBtn1, 896, 640, 89, 33);
+    onEvent(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+
+    buildMenu();
+}
+
+void TForm1::buildMenu()
+{
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setAccessibleName(QStringLiteral("Главное меню"));
+    // F10 opens the menu from the keyboard, as on other desktops; the arrows go on from there.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        MainMenu1->setFocus(Qt::MenuBarFocusReason);
+        MainMenu1->setActiveAction(N1);
+    });
+
+    N1 = addSubmenu(MainMenu1, "N1", QStringLiteral("Физические явления"));
+    N10 = addItem(N1->menu(), "N10", QStringLiteral("Движение по окружности"), &TForm1::N10Click);
+    N11 = addItem(N1->menu(), "N11", QStringLiteral("Движение по эллиптической траектории"),
+                  &TForm1::N11Click);
+    N13 = addItem(N1->menu(), "N13", QStringLiteral("Движение по параболической траектории"),
+                  &TForm1::N13Click);
+    N12 = addItem(N1->menu(), "N12", QStringLiteral("Движение по гиперболической траектории"),
+                  &TForm1::N12Click);
+    N15 = addItem(N1->menu(), "N15", QStringLiteral("Эксперимент"), &TForm1::N15Click);
+    N16 = addItem(N1->menu(), "N16", QStringLiteral("Модели превращения"), &TForm1::N16Click);
+
+    N2 = addSubmenu(MainMenu1, "N2", QStringLiteral("Математическая справка"));
+    N3 = addSubmenu(N2->menu(), "N3", QStringLiteral("Кривые второго порядка"));
+    N5 = addItem(N3->menu(), "N5", QStringLiteral("Окружность"), &TForm1::N5Click);
+    N6 = addItem(N3->menu(), "N6", QStringLiteral("Эллипс"), &TForm1::N6Click);
+    N7 = addItem(N3->menu(), "N7", QStringLiteral("Парабола"), &TForm1::N7Click);
+    N8 = addItem(N3->menu(), "N8", QStringLiteral("Гипербола"), &TForm1::N8Click);
+
+    N9 = addSubmenu(MainMenu1, "N9", QStringLiteral("Помощь"));
+    N14 = addItem(N9->menu(), "N14", QStringLiteral("Правила пользования"), &TForm1::N14Click);
+}
+
+QAction *TForm1::addSubmenu(QWidget *menu, const char *name, const QString &caption)
+{
+    auto *submenu = new QMenu(caption, menu);
+    submenu->setObjectName(QLatin1String(name));
+    QAction *item = submenu->menuAction();
+    item->setObjectName(QLatin1String(name));
+    menu->addAction(item);
+    return item;
+}
+
+QAction *TForm1::addItem(QMenu *menu, const char *name, const QString &caption,
+                         void (TForm1::*handler)())
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    onEvent(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    return item;
+}
+
+void TForm1::openModally(const MenuWindows::Factory &factory)
+{
+    if (!factory)
+        return;
+    const std::unique_ptr<Form> window = factory(*this);
+    window->showModal();
+}
+
+void TForm1::BitBtn1Click()
+{
+    close();
+}
+
+void TForm1::N5Click()
+{
+    referenceCurve = 1;
+    openModally(windows_.reference);
+}
+
+void TForm1::N6Click()
+{
+    referenceCurve = 2;
+    openModally(windows_.reference);
+}
+
+void TForm1::N7Click()
+{
+    referenceCurve = 3;
+    openModally(windows_.reference);
+}
+
+void TForm1::N8Click()
+{
+    referenceCurve = 4;
+    openModally(windows_.reference);
+}
+
+void TForm1::N10Click()
+{
+    demoLaw = 1;
+    openModally(windows_.demonstration);
+}
+
+void TForm1::N11Click()
+{
+    demoLaw = 2;
+    openModally(windows_.demonstration);
+}
+
+void TForm1::N13Click()
+{
+    demoLaw = 3;
+    openModally(windows_.demonstration);
+}
+
+void TForm1::N12Click()
+{
+    demoLaw = 4;
+    openModally(windows_.demonstration);
+}
+
+void TForm1::N14Click()
+{
+    windows_.rules().showInFront();
+}
+
+void TForm1::N15Click()
+{
+    openModally(windows_.experiment);
+}
+
+void TForm1::N16Click()
+{
+    openModally(windows_.transformation);
+}

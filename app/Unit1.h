@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/BitBtn.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+
+#include <functional>
+#include <memory>
+
+class TForm1;
+
+// The windows the main menu opens. Start-up fills this in; tests put in windows of their own.
+// A factory makes its window with platform::createForm, so the creation handler is guarded.
+struct MenuWindows {
+    using Factory = std::function<std::unique_ptr<curves::platform::Form>(TForm1 &)>;
+
+    Factory reference;      // reads referenceCurve while it is created
+    Factory demonstration;  // reads demoLaw on every tick
+    Factory experiment;
+    Factory transformation;
+    std::function<curves::platform::Form &()> rules; // the one rules window made at start-up
+};
+
+// The main window: the picture, the program's aims, the exit button and the menu that opens
+// every other window. It lives for the whole run; closing it ends the program.
+class TForm1 : public curves::platform::Form {
+public:
+    explicit TForm1(MenuWindows windows);
+
+    int referenceCurve = 0; // 1..4 as the reference menu picked it
+    int demoLaw = 0;        // 1..4 as the motion menu picked it
+
+    void BitBtn1Click();
+    void N5Click();
+    void N6Click();
+    void N7Click();
+    void N8Click();
+    void N10Click();
+    void N11Click();
+    void N12Click();
+    void N13Click();
+    void N14Click();
+    void N15Click();
+    void N16Click();
+
+    curves::platform::Image *const Image1;
+    QLabel *const Label1;
+    QLabel *const Label2;
+    QLabel *const Label3;
+    curves::platform::BitBtn *const BitBtn1;
+    QMenuBar *const MainMenu1;
+    // Menu items; N1, N2, N3 and N9 open submenus (their menu()).
+    QAction *N1, *N2, *N3, *N5, *N6, *N7, *N8, *N9, *N10, *N11, *N12, *N13, *N14, *N15, *N16;
+
+private:
+    void buildMenu();
+    QAction *addItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)());
+    QAction *addSubmenu(QWidget *menu, const char *name, const QString &caption);
+    // Creates the window, shows it modally and destroys it when its showing ends.
+    void openModally(const MenuWindows::Factory &factory);
+
+    MenuWindows windows_;
+};

@@ -1,0 +1,279 @@
+#include "TestApplication.h"
+
+#include "Error.h"
+#include "platform/BitBtn.h"
+#include "platform/ErrorReport.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace curves::platform;
+
+namespace {
+
+TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersSortingAfterIt)
+{
+    const struct {
+        const char *what;
+        const char *shown;
+    } cases[] = {
+        {"Picture is not valid", "Picture is not valid."},
+        {"No such file or directory.", "No such file or directory."},
+        {"ends with a blank ", "ends with a blank "},
+        {"(in brackets)", "(in brackets)"},
+        {"in \"quotes\"", "in \"quotes\""},
+        {"in 'quotes'", "in 'quotes'"},
+        {"Вот!", "Вот!"},
+        {"[list]", "[list]."},
+        {"число 7", "число 7."},
+        {"Файл не найден", "Файл не найден."},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(errorBoxText(QString::fromUtf8(c.what)), QString::fromUtf8(c.shown)) << c.what;
+}
+
+TEST(ErrorBox, IsACriticalBoxCaptionedWithTheApplicationTitle)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenLoopRuns([&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    showErrorBox(nullptr, Application::instance().title(), QStringLiteral("Нет файла."));
+    EXPECT_EQ(title, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
+    EXPECT_EQ(text, QStringLiteral("Нет файла."));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST(Guarded, ReportsTheFailureOnceAndSkipsTheRestOfTheHandler)
+{
+    RecordedErrors errors;
+    bool restRan = false;
+    guarded(nullptr, [&] {
+        throw curves::Error("Cannot open file \"/x/1.txt\". No such file or directory");
+        restRan = true;
+    });
+    EXPECT_FALSE(restRan);
+    EXPECT_EQ(errors.texts, std::vector<QString>{"Cannot open file \"/x/1.txt\". No such file or directory."});
+}
+
+TEST(Guarded, DropsAFailureRaisedWhileABoxIsShowing)
+{
+    std::vector<QString> shown;
+    Application::instance().setErrorReporter([&](QWidget *, const QString &text) {
+        shown.push_back(text);
+        // A timer ticking under the box fails again.
+        guarded(nullptr, [] { throw curves::Error("again"); });
+    });
+    guarded(nullptr, [] { throw curves::Error("first"); });
+    failOnErrorBox();
+    EXPECT_EQ(shown, std::vector<QString>{"first."});
+}
+
+TEST(OnEvent, ATickHandlerThatFailsIsReportedOnceAndTheTicksGoOn)
+{
+    RecordedErrors errors;
+    QWidget window;
+    QTimer timer;
+    int ticks = 0;
+    onEvent(&timer, &QTimer::timeout, &window, [&] {
+        if (++ticks == 1)
+            throw curves::Error("tick failed");
+    });
+    timer.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }));
+    EXPECT_EQ(errors.texts, std::vector<QString>{"tick failed."});
+}
+
+// A virtual event handler that throws outside guarded(), as a paint or key handler could.
+class ThrowingReceiver : public QObject {
+public:
+    int delivered = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (++delivered == 1)
+            throw curves::Error("event failed");
+        return true;
+    }
+};
+
+TEST(Notify, AnExceptionFromAnEventHandlerIsReportedAndLaterEventsAreDelivered)
+{
+    RecordedErrors errors;
+    ThrowingReceiver receiver;
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(receiver.delivered, 2);
+    EXPECT_EQ(errors.texts, std::vector<QString>{"event failed."});
+}
+
+class FailingForm : public Form {
+public:
+    FailingForm() : Form(QStringLiteral("Окно"), clDefault, Opens::Normal, TitleBar::Default) {}
+    void FormCreate() override
+    {
+        resize(300, 200);
+        throw curves::Error("Picture is not valid");
+        restRan = true;
+    }
+    bool restRan = false;
+};
+
+TEST(CreateForm, AFailingCreationHandlerIsReportedAndTheWindowStillComes)
+{
+    RecordedErrors errors;
+    const std::unique_ptr<FailingForm> form = createForm<FailingForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->size(), QSize(300, 200));
+    EXPECT_FALSE(form->restRan);
+    EXPECT_EQ(errors.texts, std::vector<QString>{"Picture is not valid."});
+}
+
+class ModalForm : public Form {
+public:
+    ModalForm()
+        : Form(QStringLiteral("Модальное"), clBtnText, Opens::Maximized, TitleBar::NoButtons),
+          back(new BitBtn(bkRetry, QStringLiteral("&Назад"), client()))
+    {
+        place(back, 8, 672, 75, 25);
+    }
+    BitBtn *const back;
+};
+
+TEST(ShowModal, ARetryButtonGivesItsResultBeforeItsHandlerRunsAndHidingEndsTheShowing)
+{
+    ModalForm form;
+    ModalResult seenByHandler = ModalResult::None;
+    onEvent(form.back, &QPushButton::clicked, &form, [&] {
+        seenByHandler = form.modalResult();
+        form.hide();
+    });
+    bool modalWhileShown = false;
+    whenLoopRuns([&] {
+        modalWhileShown = form.isVisible() && QApplication::activeModalWidget() == &form;
+        form.back->click();
+    });
+    EXPECT_EQ(form.showModal(), ModalResult::Retry);
+    EXPECT_TRUE(modalWhileShown);
+    EXPECT_EQ(seenByHandler, ModalResult::Retry);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(ShowModal, HidingAloneDoesNotEndItButClosingEndsItWithCancel)
+{
+    ModalForm form;
+    bool stillRunningAfterHide = false;
+    whenLoopRuns([&] {
+        form.hide();
+        whenLoopRuns([&] {
+            stillRunningAfterHide = true; // the showing's loop is still dispatching
+            form.close();
+        });
+    });
+    EXPECT_EQ(form.showModal(), ModalResult::Cancel);
+    EXPECT_TRUE(stillRunningAfterHide);
+}
+
+TEST(ShowModal, EachShowingStartsWithoutAResult)
+{
+    ModalForm form;
+    whenLoopRuns([&] { form.close(); });
+    form.showModal();
+    ModalResult atStart = ModalResult::Cancel;
+    whenLoopRuns([&] {
+        atStart = form.modalResult();
+        form.back->click();
+    });
+    EXPECT_EQ(form.showModal(), ModalResult::Retry);
+    EXPECT_EQ(atStart, ModalResult::None);
+}
+
+TEST(BitBtn, InAModelessWindowTheResultHasNoEffect)
+{
+    ModalForm form;
+    form.showInFront();
+    form.back->click();
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(BitBtn, TheAccessibleNameIsTheCaptionWithoutItsAcceleratorMark)
+{
+    ModalForm form;
+    EXPECT_EQ(form.back->accessibleName(), QStringLiteral("Назад"));
+}
+
+TEST(BitBtn, EachKindHasItsOwnGlyph)
+{
+    const QImage ignore = bitBtnGlyph(bkIgnore, 16).pixmap(16, 16).toImage();
+    const QImage retry = bitBtnGlyph(bkRetry, 16).pixmap(16, 16).toImage();
+    EXPECT_FALSE(ignore.isNull());
+    EXPECT_NE(ignore, retry);
+    EXPECT_NE(retry, QImage(16, 16, retry.format())); // something is drawn
+}
+
+QImage quadrants(int size)
+{
+    QImage picture(size, size, QImage::Format_RGB32);
+    const int half = size / 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            picture.setPixel(x, y, x < half ? (y < half ? 0xff0000 : 0x00ff00) : (y < half ? 0x0000ff : 0xffffff));
+    return picture;
+}
+
+TEST(Image, NaturalDrawsFromTheTopLeftClippedAndStretchedFillsTheControl)
+{
+    QWidget parent;
+    Image natural(Image::Fit::Natural, &parent);
+    natural.setPicture(quadrants(8)); // larger than the control
+    natural.resize(6, 6);
+    const QImage n = natural.grab().toImage();
+    EXPECT_EQ(QColor(n.pixel(0, 0)), QColor(0xff0000));
+    EXPECT_EQ(QColor(n.pixel(5, 5)), QColor(0xffffff)); // picture's (5, 5), not scaled
+    EXPECT_EQ(QColor(n.pixel(3, 3)), QColor(0xff0000));
+
+    Image stretched(Image::Fit::Stretched, &parent);
+    stretched.setPicture(quadrants(2));
+    stretched.resize(8, 8);
+    const QImage s = stretched.grab().toImage();
+    EXPECT_EQ(QColor(s.pixel(3, 3)), QColor(0xff0000));
+    EXPECT_EQ(QColor(s.pixel(4, 4)), QColor(0xffffff));
+    EXPECT_EQ(QColor(s.pixel(7, 0)), QColor(0x0000ff));
+}
+
+TEST(Label, GrowsWhereTheTextNeedsMoreRoomThanDesigned)
+{
+    QWidget client;
+    const QFont font = pixelFont(QStringLiteral("Times New Roman"), 19);
+    const QString text = QStringLiteral("Длинный текст, который не помещается в одну строку.");
+    QLabel *wrapped = addLabel(&client, QStringLiteral("Label1"), QRect(10, 20, 120, 10), text, font,
+                               clWhite, Wrap::Words);
+    EXPECT_EQ(wrapped->geometry().topLeft(), QPoint(10, 20));
+    EXPECT_EQ(wrapped->width(), 120);
+    EXPECT_GE(wrapped->height(), 3 * QFontMetrics(font).lineSpacing());
+
+    QLabel *single = addLabel(&client, QStringLiteral("Label2"), QRect(0, 0, 10, 10), text, font,
+                              clWhite, Wrap::None);
+    EXPECT_GE(single->width(), QFontMetrics(font).horizontalAdvance(text));
+    EXPECT_EQ(single->accessibleName(), text);
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "TestApplication.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using curves::platform::Application;
+
+void failOnErrorBox()
+{
+    Application::instance().setErrorReporter(
+        [](QWidget *, const QString &text) { ADD_FAILURE() << "error box: " << text.toStdString(); });
+}
+
+RecordedErrors::RecordedErrors()
+{
+    Application::instance().setErrorReporter([this](QWidget *, const QString &text) { texts.push_back(text); });
+}
+
+RecordedErrors::~RecordedErrors()
+{
+    failOnErrorBox();
+}
+
+void whenLoopRuns(std::function<void()> step)
+{
+    QTimer::singleShot(0, &Application::instance(), std::move(step));
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    Application application(argc, argv, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
+    failOnErrorBox();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,129 @@
+// The reference window with the real browser module, loaded late as in the program.
+#include "LoadBrowser.h"
+#include "Unit2.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+using curves::platform::Application;
+using curves::platform::createForm;
+
+class ReferenceBrowser : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application::instance().setErrorReporter(
+            [this](QWidget *, const QString &text) { errors_ << text; });
+        ASSERT_TRUE(QDir::setCurrent(QStringLiteral(CURVES_ASSETS_DIR)));
+    }
+
+    void TearDown() override { QDir::setCurrent(startDir_); }
+
+    // Opens the window as the program does, noting when the browser has finished loading.
+    std::unique_ptr<TForm2> open(int referenceCurve)
+    {
+        return createForm<TForm2>(referenceCurve, [this](QWidget *parent) {
+            curves::Browser *browser = curves::loadBrowser(parent);
+            browser->setLoadFinishedHandler([this](bool ok) {
+                finished_ = ok;
+                loop_.quit();
+            });
+            return browser;
+        });
+    }
+
+    // Whether the document was shown, or nothing if loading did not finish in time.
+    std::optional<bool> waitForLoad()
+    {
+        if (!finished_) {
+            QTimer::singleShot(30000, &loop_, &QEventLoop::quit);
+            loop_.exec();
+        }
+        return finished_;
+    }
+
+    const QString startDir_ = QDir::currentPath();
+    QEventLoop loop_;
+    std::optional<bool> finished_;
+    QStringList errors_;
+};
+
+TEST_F(ReferenceBrowser, ShowsAShippedDocument)
+{
+    const auto form = open(2);
+    form->show();
+
+    EXPECT_EQ(waitForLoad(), std::optional<bool>(true));
+    EXPECT_EQ(form->WebBrowser1->title(), QStringLiteral("Эллипс"));
+    EXPECT_FALSE(form->Image2->isHidden());
+    EXPECT_TRUE(errors_.isEmpty());
+}
+
+TEST_F(ReferenceBrowser, MissingDocumentIsTheBrowsersMatter)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(QDir::setCurrent(empty.path()));
+    const auto form = open(4);
+    form->show();
+
+    EXPECT_EQ(waitForLoad(), std::optional<bool>(false));
+    EXPECT_TRUE(errors_.isEmpty());
+    EXPECT_FALSE(form->Image4->isHidden());
+}
+
+TEST_F(ReferenceBrowser, DocumentReachesNoNetwork)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QString remote = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+    QTemporaryDir run;
+    ASSERT_TRUE(QDir(run.path()).mkpath(QStringLiteral("e/Новая папка")));
+    QFile document(run.filePath(QStringLiteral("e/Новая папка/окружность.mht")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write(QStringLiteral("MIME-Version: 1.0\r\n"
+                                  "Content-Type: multipart/related; boundary=\"b\"\r\n\r\n"
+                                  "--b\r\nContent-Type: text/html\r\n"
+                                  "Content-Location: file:///doc.html\r\n\r\n"
+                                  "<title>Сеть</title><link rel=stylesheet href=\"%1s.css\">"
+                                  "<img src=\"%1p.png\"><iframe src=\"%1f\"></iframe>\r\n--b--\r\n")
+                       .arg(remote)
+                       .toUtf8());
+    document.close();
+    ASSERT_TRUE(QDir::setCurrent(run.path()));
+
+    const auto form = open(1);
+    form->show();
+    waitForLoad();
+    QEventLoop settle;
+    QTimer::singleShot(500, &settle, &QEventLoop::quit);
+    settle.exec();
+
+    EXPECT_EQ(form->WebBrowser1->title(), QStringLiteral("Сеть"));
+    EXPECT_FALSE(server.hasPendingConnections());
+}
+
+TEST_F(ReferenceBrowser, LaterOpeningsReuseTheLoadedModule)
+{
+    for (int curve = 1; curve <= 4; ++curve) {
+        SCOPED_TRACE(curve);
+        finished_.reset();
+        const auto form = open(curve);
+        form->show();
+        EXPECT_EQ(waitForLoad(), std::optional<bool>(true));
+        EXPECT_FALSE(form->WebBrowser1->title().isEmpty());
+    }
+    EXPECT_TRUE(errors_.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "TestApplication.h"
+
+#include "Unit6.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using curves::platform::createForm;
+
+namespace {
+
+// Each test runs in a working directory of its own, where "1.txt" is whatever it writes.
+class RulesWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    void writeRules(const QByteArray &bytes)
+    {
+        QFile file(folder.filePath(QStringLiteral("1.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir folder;
+    QString previous;
+};
+
+TEST_F(RulesWindow, ReadsTheFileInTheLocalesEncodingOrWindows1251)
+{
+    const QString russian = QStringLiteral("Правила\nКнопка \"Назад\"");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"UTF-8 with CR LF", "Правила\r\nКнопка \"Назад\"\r\n", russian},
+        {"Windows-1251", "\xcf\xf0\xe0\xe2\xe8\xeb\xe0\r\n\xca\xed\xee\xef\xea\xe0 \"\xcd\xe0\xe7\xe0\xe4\"", russian},
+        {"lone CR and LF, blank line kept", "one\rtwo\n\nthree\n\n", "one\ntwo\n\nthree\n"},
+        {"empty", "", ""},
+        {"ends at a NUL", QByteArray("text\0binary", 11), "text"},
+    };
+    for (const auto &c : cases) {
+        writeRules(c.bytes);
+        RecordedErrors errors;
+        const auto form = createForm<TForm6>();
+        EXPECT_EQ(form->Memo1->toPlainText(), c.text) << c.what;
+        EXPECT_TRUE(errors.texts.empty()) << c.what;
+    }
+}
+
+TEST_F(RulesWindow, AMissingFileIsReportedAndTheWindowKeepsItsSizeAndFirstLine)
+{
+    RecordedErrors errors;
+    const auto form = createForm<TForm6>();
+    const QString path = QDir(folder.path()).absoluteFilePath(QStringLiteral("1.txt"));
+    EXPECT_EQ(errors.texts,
+              std::vector<QString>{"Cannot open file \"" + path + "\". No such file or directory."});
+    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("Memo1"));
+    EXPECT_EQ(form->size(), QSize(556, 326));
+}
+
+TEST_F(RulesWindow, AHugeFileIsCutAtItsCap)
+{
+    writeRules(QByteArray(3 * 1024 * 1024, 'a'));
+    const auto form = createForm<TForm6>();
+    EXPECT_EQ(form->Memo1->toPlainText().size(), 1024 * 1024);
+}
+
+TEST_F(RulesWindow, IsDesignedAsAnEditableWrappedTextWithoutScrollBars)
+{
+    writeRules("Правила");
+    const auto form = createForm<TForm6>();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Правила пользования"));
+    EXPECT_EQ(form->size(), QSize(556, 326));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->Memo1->isReadOnly());
+    EXPECT_EQ(form->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form->Memo1->geometry(), QRect(8, 8, 481, 257));
+    EXPECT_EQ(form->BitBtn1->text(), QStringLiteral("&Назад"));
+    EXPECT_FALSE(form->Memo1->accessibleName().isEmpty());
+}
+
+TEST_F(RulesWindow, BackAndTheCloseBoxHideItAndShowingAgainKeepsTheUsersText)
+{
+    writeRules("Правила");
+    const auto form = createForm<TForm6>();
+    const QPointer<TForm6> alive(form.get());
+    for (const auto leave : {&TForm6::BitBtn1Click, static_cast<void (TForm6::*)()>(nullptr)}) {
+        form->showInFront();
+        ASSERT_TRUE(form->isVisible());
+        form->Memo1->appendPlainText(QStringLiteral("мои заметки"));
+        const QString typed = form->Memo1->toPlainText();
+        if (leave != nullptr)
+            form->BitBtn1->click();
+        else
+            form->close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form->isVisible());
+        ASSERT_FALSE(alive.isNull());
+        form->showInFront();
+        EXPECT_EQ(form->Memo1->toPlainText(), typed);
+        EXPECT_EQ(form->size(), QSize(556, 326));
+    }
+}
+
+} // namespace
