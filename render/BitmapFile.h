@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace curves {
+
+struct Bitmap {
+    QImage image;
+    int bitsPerPixel = 0; // as the file's header states it
+};
+
+// Reads a Windows bitmap named relative to the working directory. A file that cannot be
+// opened throws Error("Cannot open file \"<absolute path>\". <reason>"); one that is not a
+// sound bitmap throws Error("Bitmap image is not valid"). The image keeps the file's depth
+// and palette as decoded.
+Bitmap loadBitmap(const QString &name);
+
+// The same for bytes already read.
+Bitmap decodeBitmap(const QByteArray &bytes);
+
+// True when the headers and the pixel data agree with each other and with the file's
+// length, so the decoder reads nothing that is not there. Checks, does not decode.
+bool isSoundBitmap(const QByteArray &bytes);
+
+} // namespace curves

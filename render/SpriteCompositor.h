@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Raster.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+namespace curves {
+
+class Surface;
+
+// Moves one keyed sprite over a background picture on a window's surface: keeps the
+// background in memory and the background patch under the sprite, puts the patch back
+// before the sprite is drawn at its next place. A tick never repaints the whole surface.
+//
+// Load failures throw Error ("Cannot open file ..." or "Bitmap image is not valid"). After a
+// setup that stopped at a failed load, restore and saveAndDraw draw nothing and throw
+// nothing; reloadBackground still tries its load and throws only its own failure.
+class SpriteCompositor {
+public:
+    // File names are relative to the working directory.
+    static constexpr const char *kSpriteFile = "спутник2.bmp";
+
+    // Called between setup's steps 5 and 7 for the start position (the sprite's top-left
+    // corner), so that a model can compute it at exactly that point.
+    using StartPosition = std::function<QPoint()>;
+
+    // The window surface must outlive the compositor.
+    void setup(Surface &surface, const QString &backgroundFileName, const StartPosition &start);
+
+    // Draws the patch saved last at old (it need not be where it was saved).
+    void restore(QPoint old);
+
+    // Saves the background patch at next, then draws the sprite there with its key colour
+    // left out.
+    void saveAndDraw(QPoint next);
+
+    // Loads the background file again and draws it at (0, 0); the saved patch stays.
+    void reloadBackground();
+
+private:
+    void savePatch(QPoint at);
+
+    Surface *window = nullptr;
+    QString backgroundFile;
+
+    QImage background; // opaque
+    QImage sprite;     // key-coloured pixels transparent, prepared once at setup
+    QImage saveUnder;  // transparent where the patch lay outside background
+    qint32 spriteWidth = 0;
+    qint32 spriteHeight = 0;
+    PixelRect spriteRect;
+    PixelRect posRect;
+};
+
+} // namespace curves
