@@ -42,7 +42,7 @@ QImage circleDiagram()
         const double t = degrees * M_PI / 180.0;
         return sheet.at(r * std::cos(t), r * std::sin(t));
     };
-    const QPointF a = onCircle(125), b = onCircle(25), c = onCircle(-100), d = onCircle(200);
+    const QPointF a = onCircle(125), b = onCircle(25), c = onCircle(-65), d = onCircle(200);
     sheet.segment(a, b, kRadius, true);
     sheet.segment(b, c, kRadius, true);
     sheet.segment(c, d, kRadius, true);
@@ -51,7 +51,7 @@ QImage circleDiagram()
     sheet.point(sheet.at(0, 0), {}, {});
     sheet.point(a, "A", QPointF(-11, -3), QColor(20, 60, 170));
     sheet.point(b, "B", QPointF(4, -4), QColor(20, 60, 170));
-    sheet.point(c, "C", QPointF(5, 4), QColor(20, 60, 170));
+    sheet.point(c, "C", QPointF(4, 12), QColor(20, 60, 170));
     sheet.point(d, "D", QPointF(-12, 11), QColor(20, 60, 170));
     return sheet.finish();
 }
