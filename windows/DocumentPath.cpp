@@ -1,0 +1,34 @@
+#include "DocumentPath.h"
+
+#include <QStringList>
+
+namespace curves {
+
+QString documentPath(const QString &written)
+{
+#ifdef Q_OS_WIN
+    return written;
+#else
+    QString rest = written;
+    QStringList parts;
+    const bool hasDrive = rest.size() >= 2 && rest[1] == u':' && rest[0].unicode() < 128 &&
+                          rest[0].isLetter();
+    if (hasDrive) {
+        parts << rest.left(1).toLower();
+        rest.remove(0, 2);
+    }
+    const qsizetype root = parts.size();
+    rest.replace(u'\\', u'/');
+    for (const QString &part : rest.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("..")) {
+            if (parts.size() > root)
+                parts.removeLast();
+        } else if (part != QLatin1String(".")) {
+            parts << part;
+        }
+    }
+    return parts.join(u'/');
+#endif
+}
+
+} // namespace curves

@@ -1,0 +1,85 @@
+#include "Unit2.h"
+
+#include "DocumentPath.h"
+#include "JpegImage.h"
+#include "LoadBrowser.h"
+
+namespace {
+
+using namespace curves::platform;
+
+Image *addDiagram(QWidget *client, const QString &name, const QString &resource, QRect place)
+{
+    auto *image = new Image(Image::Fit::Stretched, client);
+    image->setObjectName(name);
+    image->setPicture(curves::builtInJpeg(resource));
+    image->setGeometry(place);
+    image->hide();
+    return image;
+}
+
+} // namespace
+
+TForm2::TForm2(int referenceCurve, const BrowserMaker &makeBrowser)
+    : Form(QStringLiteral("Математическая справка"), clBtnHighlight, Opens::Maximized,
+           TitleBar::NoButtons),
+      WebBrowser1(makeBrowser(client())),
+      Image1(addDiagram(client(), QStringLiteral("Image1"), QStringLiteral(":/curves/circle.jpg"),
+                        QRect(1016, 112, 209, 209))),
+      Image2(addDiagram(client(), QStringLiteral("Image2"), QStringLiteral(":/curves/ellipse.jpg"),
+                        QRect(664, 40, 345, 241))),
+      Image3(addDiagram(client(), QStringLiteral("Image3"), QStringLiteral(":/curves/parabola.jpg"),
+                        QRect(688, 312, 241, 177))),
+      Image4(addDiagram(client(), QStringLiteral("Image4"),
+                        QStringLiteral(":/curves/hyperbola.jpg"), QRect(928, 360, 257, 217))),
+      BitBtn1(new BitBtn(bkRetry, QStringLiteral("&Назад"), client())),
+      referenceCurve_(referenceCurve)
+{
+    // The designed place is the restored geometry; placing a window clears its maximized
+    // state, so that is set again afterwards.
+    setGeometry(266, 181, 696, 480);
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    place(WebBrowser1, 16, 16, 633, 678);
+
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    place(BitBtn1, 904, 672, 75, 25);
+    onEvent(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+curves::Browser *TForm2::loadedBrowser(QWidget *parent)
+{
+    return curves::loadBrowser(parent);
+}
+
+void TForm2::FormCreate()
+{
+    struct Row {
+        QString document;
+        Image *picture;
+        int height;
+        int width;
+    };
+    // The paths as the documents were always addressed, the first one drive-relative.
+    const Row rows[] = {
+        {QStringLiteral("e:Новая папка\\окружность.mht"), Image1, 217, 217},
+        {QStringLiteral("e:\\Новая папка\\эллипс.mht"), Image2, 241, 345},
+        {QStringLiteral("e:\\Новая папка\\прабола.mht"), Image3, 177, 241},
+        {QStringLiteral("e:\\Новая папка\\гипербола.mht"), Image4, 217, 257},
+    };
+    if (referenceCurve_ < 1 || referenceCurve_ > 4)
+        return;
+    const Row &row = rows[referenceCurve_ - 1];
+    WebBrowser1->navigate(curves::documentPath(row.document));
+    row.picture->show();
+    row.picture->resize(row.picture->width(), row.height);
+    row.picture->resize(row.width, row.picture->height());
+    row.picture->move(row.picture->x(), 45);
+    row.picture->move(670, row.picture->y());
+}
+
+void TForm2::BitBtn1Click()
+{
+    close();
+}

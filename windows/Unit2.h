@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Browser.h"
+#include "platform/BitBtn.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+
+#include <functional>
+
+// "Математическая справка": the document on one second-order curve in the embedded browser,
+// and the curve's diagram beside it. Opened modally from the main window's reference menu.
+class TForm2 : public curves::platform::Form {
+public:
+    // Makes the window's browser, owned by the given parent; the program's loads the module.
+    using BrowserMaker = std::function<curves::Browser *(QWidget *parent)>;
+
+    // referenceCurve is the main window's choice: 1 circle, 2 ellipse, 3 parabola, 4 hyperbola.
+    explicit TForm2(int referenceCurve, const BrowserMaker &makeBrowser = loadedBrowser);
+
+    // Shows the chosen curve's document and diagram; any other choice leaves both empty.
+    void FormCreate() override;
+    void BitBtn1Click();
+
+    curves::Browser *const WebBrowser1;
+    curves::platform::Image *const Image1;
+    curves::platform::Image *const Image2;
+    curves::platform::Image *const Image3;
+    curves::platform::Image *const Image4;
+    curves::platform::BitBtn *const BitBtn1;
+
+private:
+    static curves::Browser *loadedBrowser(QWidget *parent);
+
+    const int referenceCurve_;
+};

@@ -1,0 +1,53 @@
+#include "LoadBrowser.h"
+
+#include "BrowserModule.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPluginLoader>
+#include <QVBoxLayout>
+
+namespace curves {
+
+namespace {
+
+class NoticeBrowser : public Browser {
+public:
+    NoticeBrowser(QWidget *parent, const QString &reason) : Browser(parent)
+    {
+        auto *notice = new QLabel(browserMissingNotice(), this);
+        notice->setAlignment(Qt::AlignCenter);
+        notice->setToolTip(reason);
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(notice);
+    }
+
+    void navigate(const QString &) override {}
+    QString title() const override { return {}; }
+    void setLoadFinishedHandler(std::function<void(bool)>) override {}
+};
+
+} // namespace
+
+QString browserModulePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/curves/curves_webengine");
+}
+
+QString browserMissingNotice()
+{
+    return QStringLiteral("Справка недоступна: не удалось загрузить модуль браузера.");
+}
+
+Browser *loadBrowser(QWidget *parent, const QString &modulePath)
+{
+    // A loaded plugin stays loaded when its loader goes: Qt keeps one instance per file and
+    // hands it to every later loader of the same path, so nothing here needs to outlive a call.
+    QPluginLoader loader(modulePath);
+    auto *module = qobject_cast<BrowserModule *>(loader.instance());
+    if (module == nullptr)
+        return new NoticeBrowser(parent, loader.errorString());
+    return module->makeBrowser(parent);
+}
+
+} // namespace curves

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Browser.h"
+
+#include <QString>
+
+namespace curves {
+
+// Where the browser module is installed: lib/curves/ beside the program's bin/ folder.
+QString browserModulePath();
+
+// Makes a browser owned by parent from the browser module, loading the module the first time
+// and keeping it loaded for later windows. If the module cannot be loaded, the browser shows
+// a one-line notice instead of documents, and navigating it does nothing.
+Browser *loadBrowser(QWidget *parent, const QString &modulePath = browserModulePath());
+
+// The notice shown in place of documents when the module cannot be loaded.
+QString browserMissingNotice();
+
+} // namespace curves
