@@ -5,8 +5,8 @@
 
 namespace pictures {
 
-// Every scene takes the sprite's size because the motion paths are given for the sprite's
-// top-left corner: Earth goes where the sprite's centre circles.
+// The animation backgrounds take the sprite's size because the motion paths are given for
+// the sprite's top-left corner: Earth goes where the sprite's centre circles.
 
 // The demonstration's sky, 600 x 600: Earth under the centre of the sprite's circle (300, 300).
 QImage demonstrationScene(QSize sprite);

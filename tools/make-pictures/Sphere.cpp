@@ -63,6 +63,7 @@ void drawSphere(QImage &picture, const SphereLook &look, const Surface &surface)
                     if (rr > 1.0)
                         continue;
                     const Vec3 normal{ux, uy, std::sqrt(1.0 - rr)};
+                    // Tilt the axis, lean the pole a little towards the viewer, then spin.
                     const Vec3 body = rotateY(rotateX(rotateZ(normal, look.tilt), 0.35), look.spin);
                     const Rgb albedo = surface(body);
                     const double lambert = std::max(0.0, dot(normal, look.light));
