@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include "Unit2.h"
+
 using namespace curves::platform;
 
 Session::Session()
@@ -12,6 +14,7 @@ Session::Session()
 MenuWindows Session::menuWindows()
 {
     MenuWindows windows;
+    windows.reference = [](TForm1 &main) { return createForm<TForm2>(main.referenceCurve); };
     windows.rules = [this]() -> Form & { return *rulesWindow_; };
     return windows;
 }

@@ -3,6 +3,8 @@
 #include "Unit1.h"
 #include "Unit6.h"
 
+#include "MotionModels.h"
+
 #include <memory>
 
 // Everything that lives for the whole run: the main window, the rules window, and the windows
@@ -17,7 +19,8 @@ public:
 private:
     MenuWindows menuWindows();
 
-    // The motion models the animation windows talk to belong here, ahead of the windows.
+    // The one motion state of the run, handed to the animation windows; it outlives them.
+    curves::MotionModels models_;
     std::unique_ptr<TForm1> mainWindow_;
     std::unique_ptr<TForm6> rulesWindow_;
 };
