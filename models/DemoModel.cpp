@@ -31,18 +31,20 @@ std::optional<DemoMove> DemoModel::tick(int law) {
                 offsetPixel(300, cosine(a) * (r * kFactor9over13))};
         a = stepAngle(a, -kStep0098);
         break;
-    case 3:
+    case 3: {
         if (!(pos_.x <= 600 && pos_.y <= 600)) return std::nullopt;
-        pos_ = {offsetPixel(560, (sine(a) / cosine(a)) * r),
-                offsetPixel(560, (cosine(a) / sine(a)) * r)};
+        const Extended s = sine(a), c = cosine(a);
+        pos_ = {offsetPixel(560, (s / c) * r), offsetPixel(560, (c / s) * r)};
         a = stepAngle(a, +kStep0098);
         break;
-    case 4:
+    }
+    case 4: {
         if (!(pos_.x <= 580)) return std::nullopt;
         a = stepAngle(a, +kStep0068);
-        pos_ = {offsetPixel(310, (cosine(a) / sine(a)) * r),
-                offsetPixel(310, (sine(a) / cosine(a)) * r)};
+        const Extended s = sine(a), c = cosine(a);
+        pos_ = {offsetPixel(310, (c / s) * r), offsetPixel(310, (s / c) * r)};
         break;
+    }
     default:
         return std::nullopt;
     }

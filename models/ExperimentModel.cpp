@@ -45,8 +45,8 @@ std::optional<ExperimentMove> ExperimentModel::tick(bool paused) {
     case 2: {
         if (!(pos_.x <= 600 && pos_.y <= 600)) return std::nullopt;
         const double a = demoAngle_;
-        pos_ = {offsetPixel(560, (sine(a) / cosine(a)) * r),
-                offsetPixel(560, (cosine(a) / sine(a)) * r)};
+        const Extended s = sine(a), c = cosine(a);
+        pos_ = {offsetPixel(560, (s / c) * r), offsetPixel(560, (c / s) * r)};
         demoAngle_ = stepAngle(a, +kStep0098);
         move = {1, {2, 3}, old, pos_};
         break;
@@ -54,8 +54,8 @@ std::optional<ExperimentMove> ExperimentModel::tick(bool paused) {
     case 3: {
         if (!(pos_.x < 680)) return std::nullopt;
         const double b = expAngle_;
-        pos_ = {offsetPixel(325, (sine(b) * r) / cosine(b)),
-                offsetPixel(325, cosine(b) * extended(radius_ + 155))};
+        const Extended c = cosine(b);
+        pos_ = {offsetPixel(325, (sine(b) * r) / c), offsetPixel(325, c * extended(radius_ + 155))};
         expAngle_ = stepAngle(b, -kStep0068);
         move = {2, {3, 1}, old, pos_};
         break;

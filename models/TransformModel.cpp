@@ -16,26 +16,24 @@ void TransformModel::sliderChanged(std::int32_t position) {
 }
 
 std::optional<TransformMove> TransformModel::tick() {
+    if (sliderPos_ > 297) return std::nullopt;
     const Extended s = extended(scale_);
     const double t = transAngle_;
+    const Extended sinT = sine(t), cosT = cosine(t);
     const Point old = pos_;
     if (sliderPos_ <= 49) {
-        pos_ = {offsetPixel(480, cosine(t) * s), offsetPixel(280, sine(t) * s)};
+        pos_ = {offsetPixel(480, cosT * s), offsetPixel(280, sinT * s)};
         transAngle_ = stepAngle(t, +kStep0068);
     } else if (sliderPos_ <= 99) {
-        pos_ = {offsetPixel(480, sine(t) * (s * kFactor13over11)),
-                offsetPixel(280, cosine(t) * (s * kFactor11over13))};
+        pos_ = {offsetPixel(480, sinT * (s * kFactor13over11)),
+                offsetPixel(280, cosT * (s * kFactor11over13))};
         transAngle_ = stepAngle(t, -kStep0068);
     } else if (sliderPos_ <= 198) {
-        pos_ = {offsetPixel(560, (sine(t) / cosine(t)) * s),
-                offsetPixel(560, (cosine(t) / sine(t)) * s)};
-        transAngle_ = stepAngle(t, -kStep0068);
-    } else if (sliderPos_ <= 297) {
-        pos_ = {offsetPixel(560, (cosine(t) / sine(t)) * s),
-                offsetPixel(560, (sine(t) / cosine(t)) * s)};
+        pos_ = {offsetPixel(560, (sinT / cosT) * s), offsetPixel(560, (cosT / sinT) * s)};
         transAngle_ = stepAngle(t, -kStep0068);
     } else {
-        return std::nullopt;
+        pos_ = {offsetPixel(560, (cosT / sinT) * s), offsetPixel(560, (sinT / cosT) * s)};
+        transAngle_ = stepAngle(t, -kStep0068);
     }
     return TransformMove{old, pos_};
 }
