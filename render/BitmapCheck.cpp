@@ -128,8 +128,10 @@ bool masksFit(const Bytes &file, const Header &h)
     return true;
 }
 
-// Walks the RLE stream: every run stays inside its row, no row past the last, indices
-// within the palette, and the stream ends with its end-of-bitmap mark inside the file.
+// Walks the RLE stream: every row filled exactly to its width, no row past the last, indices
+// within the palette, and the end-of-bitmap mark inside the file after the last pixel. Qt
+// leaves pixels that the runs skip (deltas, short rows, an early end) uninitialised, so a
+// stream that skips any is refused.
 bool rleFits(const Bytes &file, qint64 at, const Header &h, qint64 paletteCount)
 {
     const bool four = h.compression == kRle4;
@@ -143,27 +145,20 @@ bool rleFits(const Bytes &file, qint64 at, const Header &h, qint64 paletteCount)
         const quint8 count = file.u8(at);
         const quint8 value = file.u8(at + 1);
         at += 2;
-        if (count > 0) {
+        if (count > 0) { // a run of one value
             x += count;
             if (y >= h.height || x > h.width || !indexOk(value))
                 return false;
-            continue;
-        }
-        if (value == 0) { // end of line
+        } else if (value == 0) { // end of line
+            if (x != h.width)
+                return false;
             x = 0;
-            if (++y > h.height)
-                return false;
+            ++y;
         } else if (value == 1) { // end of bitmap
-            return true;
-        } else if (value == 2) { // delta
-            if (!file.has(at, 2))
-                return false;
-            x += file.u8(at);
-            y += file.u8(at + 1);
-            at += 2;
-            if (x > h.width || y >= h.height)
-                return false;
-        } else { // literal run, padded to a 16-bit boundary
+            return y == h.height || (y == h.height - 1 && x == h.width);
+        } else if (value == 2) { // delta: skips pixels
+            return false;
+        } else { // literal pixels, padded to a 16-bit boundary
             const qint64 bytes = four ? (value + 1) / 2 : value;
             x += value;
             if (y >= h.height || x > h.width || !file.has(at, bytes))
@@ -223,9 +218,8 @@ bool isSoundBitmap(const QByteArray &bytes)
     const qint64 paletteAt = kFileHeaderSize + h.headerSize +
                              (h.compression == kBitFields && h.headerSize == 40 ? 12 : 0);
     const qint64 fullPalette = h.bitsPerPixel <= 8 ? qint64(1) << h.bitsPerPixel : 0;
-    // An OS/2 palette has no count: it fills the space up to the pixels.
-    const qint64 paletteCount = os2 ? std::min(fullPalette, (pixelsAt - paletteAt) / entryBytes)
-                                    : (h.colorsUsed != 0 ? h.colorsUsed : fullPalette);
+    // An OS/2 palette has no count; Qt reads it whole whatever the pixel offset says.
+    const qint64 paletteCount = os2 || h.colorsUsed == 0 ? fullPalette : h.colorsUsed;
     if (h.colorsUsed > 256 || (fullPalette != 0 && (paletteCount < 1 || paletteCount > fullPalette)))
         return false;
     if (pixelsAt < paletteAt + paletteCount * entryBytes || pixelsAt >= file.size())
