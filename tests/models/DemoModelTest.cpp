@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Flight {
     int law;
-    int moves;
+    std::size_t moves;
     Point secondLast;
     Point last;
 };
@@ -60,12 +60,8 @@ TEST_P(DemoFlightEnd, LastMovesFarOutsideThenStillForEver) {
     demo.resetForOpening();
     demo.computeStart();
 
-    const auto moves = runTicks(flight.moves + 50, [&] { return demo.tick(flight.law); });
-    for (int i = 0; i < flight.moves; ++i) ASSERT_TRUE(moves[i]) << "tick " << i + 1;
-    EXPECT_EQ(moves[flight.moves - 2]->newPos, flight.secondLast);
-    EXPECT_EQ(moves[flight.moves - 1]->oldPos, flight.secondLast);
-    EXPECT_EQ(moves[flight.moves - 1]->newPos, flight.last);
-    for (int i = flight.moves; i < flight.moves + 50; ++i) EXPECT_FALSE(moves[i]) << "tick " << i + 1;
+    const auto moves = runTicks(static_cast<int>(flight.moves) + 50, [&] { return demo.tick(flight.law); });
+    expectFlightEnd(moves, flight.moves, flight.secondLast, flight.last);
     EXPECT_EQ(demo.position(), flight.last);
 }
 

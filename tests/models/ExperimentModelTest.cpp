@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Escape {
     int speedIndex;
-    int moves;
+    std::size_t moves;
     Point secondLast;
     Point last;
 };
@@ -83,12 +83,9 @@ TEST_P(ExperimentFlightEnd, LastMovesThenStillForEver) {
     ExperimentWindow window(models.experiment());
     window.pickSpeed(escape.speedIndex);
     std::vector<std::optional<ExperimentMove>> moves{window.launch()};
-    for (int i = 1; i < escape.moves + 50; ++i) moves.push_back(window.tick());
+    for (std::size_t i = 1; i < escape.moves + 50; ++i) moves.push_back(window.tick());
 
-    for (int i = 0; i < escape.moves; ++i) ASSERT_TRUE(moves[i]) << "tick " << i + 1;
-    EXPECT_EQ(moves[escape.moves - 2]->newPos, escape.secondLast);
-    EXPECT_EQ(moves[escape.moves - 1]->newPos, escape.last);
-    for (int i = escape.moves; i < escape.moves + 50; ++i) EXPECT_FALSE(moves[i]) << "tick " << i + 1;
+    expectFlightEnd(moves, escape.moves, escape.secondLast, escape.last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ExperimentFlightEnd,

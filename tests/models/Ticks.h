@@ -34,4 +34,17 @@ std::vector<Point> newPositions(const std::vector<std::optional<Move>> &moves) {
     return positions;
 }
 
+// A flight that moves flightMoves times, the last two moves going to secondLast and last,
+// and then changes nothing for the rest of the ticks given.
+template <typename Move>
+void expectFlightEnd(const std::vector<std::optional<Move>> &moves, std::size_t flightMoves,
+                     Point secondLast, Point last) {
+    ASSERT_GT(moves.size(), flightMoves);
+    for (std::size_t i = 0; i < flightMoves; ++i) ASSERT_TRUE(moves[i]) << "tick " << i + 1;
+    EXPECT_EQ(moves[flightMoves - 2]->newPos, secondLast);
+    EXPECT_EQ(moves[flightMoves - 1]->oldPos, secondLast);
+    EXPECT_EQ(moves[flightMoves - 1]->newPos, last);
+    for (std::size_t i = flightMoves; i < moves.size(); ++i) EXPECT_FALSE(moves[i]) << "tick " << i + 1;
+}
+
 }  // namespace curves
