@@ -7,7 +7,7 @@ namespace curves {
 
 namespace {
 
-// 0x4017333333333333
+// The launch angle, the double 0x4017333333333333.
 constexpr double kLaunchAngle = 5.8;
 constexpr Point kLaunchPoint{437, 243};
 
