@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace curves::test {
 
 void InTemporaryFolder::SetUp()
