@@ -1,5 +1,9 @@
 #include "Session.h"
 
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
 #include "Unit2.h"
 
 using namespace curves::platform;
@@ -15,6 +19,15 @@ MenuWindows Session::menuWindows()
 {
     MenuWindows windows;
     windows.reference = [](TForm1 &main) { return createForm<TForm2>(main.referenceCurve); };
+    windows.demonstration = [this](TForm1 &main) -> std::unique_ptr<Form> {
+        return createForm<TForm3>(models_.demo(), main.demoLaw);
+    };
+    windows.experiment = [this](TForm1 &) -> std::unique_ptr<Form> {
+        return createForm<TForm4>(models_.experiment());
+    };
+    windows.transformation = [this](TForm1 &) -> std::unique_ptr<Form> {
+        return createForm<TForm5>(models_.transform());
+    };
     windows.rules = [this]() -> Form & { return *rulesWindow_; };
     return windows;
 }

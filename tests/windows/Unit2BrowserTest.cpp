@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,13 @@ protected:
         return finished_;
     }
 
+    static void wait(int milliseconds)
+    {
+        QEventLoop pause;
+        QTimer::singleShot(milliseconds, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+
     const QString startDir_ = QDir::currentPath();
     QEventLoop loop_;
     std::optional<bool> finished_;
@@ -82,6 +90,8 @@ TEST_F(ReferenceBrowser, MissingDocumentIsTheBrowsersMatter)
     EXPECT_FALSE(form->Image4->isHidden());
 }
 
+// A document that links to the network, clicked by the user: the engine may follow the link,
+// but the request must not leave the machine.
 TEST_F(ReferenceBrowser, DocumentReachesNoNetwork)
 {
     QTcpServer server;
@@ -95,8 +105,9 @@ TEST_F(ReferenceBrowser, DocumentReachesNoNetwork)
                                   "Content-Type: multipart/related; boundary=\"b\"\r\n\r\n"
                                   "--b\r\nContent-Type: text/html\r\n"
                                   "Content-Location: file:///doc.html\r\n\r\n"
-                                  "<title>Сеть</title><link rel=stylesheet href=\"%1s.css\">"
-                                  "<img src=\"%1p.png\"><iframe src=\"%1f\"></iframe>\r\n--b--\r\n")
+                                  "<title>Сеть</title><body style=\"margin:0\">"
+                                  "<a href=\"%1\" style=\"display:block;height:600px\">link</a>"
+                                  "\r\n--b--\r\n")
                        .arg(remote)
                        .toUtf8());
     document.close();
@@ -104,12 +115,15 @@ TEST_F(ReferenceBrowser, DocumentReachesNoNetwork)
 
     const auto form = open(1);
     form->show();
-    waitForLoad();
-    QEventLoop settle;
-    QTimer::singleShot(500, &settle, &QEventLoop::quit);
-    settle.exec();
-
+    ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
     EXPECT_EQ(form->WebBrowser1->title(), QStringLiteral("Сеть"));
+    wait(300); // the first frame, so that the click lands on the link
+    const QPoint onLink(100, 100);
+    QWidget *target = form->WebBrowser1->childAt(onLink);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form->WebBrowser1, onLink));
+    wait(1000);
+
     EXPECT_FALSE(server.hasPendingConnections());
 }
 
