@@ -1,0 +1,34 @@
+#include "SpriteMotion.h"
+
+#include "BitmapFile.h"
+#include "Error.h"
+#include "platform/Guard.h"
+
+#include <QFile>
+
+QPoint pixelPoint(curves::Point position)
+{
+    return QPoint(position.x, position.y);
+}
+
+void drawMove(curves::SpriteCompositor &compositor, curves::Point oldPos, curves::Point newPos)
+{
+    compositor.restore(pixelPoint(oldPos));
+    compositor.saveAndDraw(pixelPoint(newPos));
+}
+
+void startTicking(QTimer &timer, int intervalMs, QWidget *window, std::function<void()> tick)
+{
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(intervalMs);
+    curves::platform::onEvent(&timer, &QTimer::timeout, window, std::move(tick));
+    timer.start();
+}
+
+QImage builtInBitmap(const QString &resourcePath)
+{
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw curves::Error("Built-in picture " + resourcePath.toStdString() + " is missing");
+    return curves::decodeBitmap(file.readAll()).image.convertToFormat(QImage::Format_RGB32);
+}

@@ -1,0 +1,117 @@
+#include "Unit3.h"
+
+#include "SpriteMotion.h"
+#include "platform/Label.h"
+
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <array>
+
+using namespace curves::platform;
+
+namespace {
+
+constexpr int storedScrollPosition = 176;
+
+QLabel *addCaption(QWidget *content, const char *name, const QRect &place, const char *text)
+{
+    QLabel *label = addLabel(content, QLatin1String(name), place, QString::fromUtf8(text),
+                             pixelFont(QStringLiteral("Times New Roman"), 19), clWhite, Wrap::Words);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+TForm3::TForm3(curves::DemoModel &model, const int &demoLaw)
+    : Form(QStringLiteral("Демонстрация"), clDefault, Opens::Maximized, TitleBar::NoButtons),
+      ScrollBox(new QScrollArea(client())),
+      Content(new QWidget),
+      Image1(new Image(Image::Fit::Natural, Content)),
+      // Above the picture, below the captions and the button.
+      Layer(new DrawingLayer(Content)),
+      Label1(addCaption(Content, "Label1", QRect(624, 16, 358, 105),
+                        "При движении тела в поле Земного тяготения скорость V1=7,9 км/с, при "
+                        "которой е=1 и тело движется по круговой траектории радиуса R, называется "
+                        "круговой или первой космической скоростью.")),
+      Label2(addCaption(Content, "Label2", QRect(624, 152, 363, 84),
+                        "При движении тела в поле Земного тяготения скоростью V>7,9 км/с и е<1, "
+                        "тело будет двигаться по эллиптической траектории.")),
+      Label3(addCaption(Content, "Label3", QRect(624, 256, 343, 105),
+                        "При движении тела в поле Земного тяготения скорость V2=11,2 км/с, тело "
+                        "движется по параболической траектории, называется параболической или "
+                        "второй космической скоростью.")),
+      Label4(addCaption(Content, "Label4", QRect(624, 392, 292, 105),
+                        "При движении тела в поле Земного тяготения скорость V3=16,7  км/с, тело "
+                        "движется по гиперболической траектории, называется третьей космической "
+                        "скоростью.")),
+      BitBtn1(new BitBtn(bkRetry, QStringLiteral("&Назад"), Content)),
+      model_(model),
+      demoLaw_(demoLaw)
+{
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Рисунок: звёздное небо с Землёй в центре"));
+    place(Image1, 0, 0, 601, 601);
+    guarded(this, [this] { Image1->setPicture(builtInBitmap(QStringLiteral(":/curves/demo.bmp"))); });
+
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    place(BitBtn1, 8, 672, 75, 25);
+    onEvent(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+
+    // The content is as high as the lowest visible control; hidden captions do not count.
+    const QRect used = Image1->geometry().united(BitBtn1->geometry());
+    Content->setMinimumSize(used.right() + 1, used.bottom() + 1);
+    Content->setObjectName(QStringLiteral("Content"));
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setAccessibleName(QStringLiteral("Демонстрация"));
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setWidgetResizable(true);
+    ScrollBox->setWidget(Content);
+    // The window's own colour shows through everywhere the content draws nothing.
+    ScrollBox->viewport()->setAutoFillBackground(false);
+    Content->setAutoFillBackground(false);
+    auto *fill = new QVBoxLayout(client());
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(ScrollBox);
+    // The scroll bar clamps the position to its range each time the window's size changes.
+    ScrollBox->verticalScrollBar()->setRange(0, storedScrollPosition);
+    ScrollBox->verticalScrollBar()->setValue(storedScrollPosition);
+
+    startTicking(Timer1, 25, this, [this] { Timer1Timer(); });
+}
+
+void TForm3::FormCreate()
+{
+    model_.resetForOpening();
+    compositor_.setup(*Layer, QStringLiteral("фон2.bmp"),
+                      [this] { return pixelPoint(model_.computeStart()); });
+    for (QLabel *label : {Label1, Label2, Label3, Label4})
+        label->move(632, 400);
+}
+
+void TForm3::Timer1Timer()
+{
+    const auto move = model_.tick(demoLaw_);
+    if (!move)
+        return;
+    caption(move->caption)->setVisible(true);
+    drawMove(compositor_, move->oldPos, move->newPos);
+}
+
+void TForm3::BitBtn1Click()
+{
+    // The button's kind has already ended the modal showing; hiding takes the window away.
+    hide();
+}
+
+int TForm3::scrollPosition() const
+{
+    return ScrollBox->verticalScrollBar()->value();
+}
+
+QLabel *TForm3::caption(int index) const
+{
+    const std::array<QLabel *, 4> captions{Label1, Label2, Label3, Label4};
+    return captions.at(static_cast<size_t>(index - 1));
+}

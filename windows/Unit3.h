@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DemoModel.h"
+#include "SpriteCompositor.h"
+#include "platform/BitBtn.h"
+#include "platform/DrawingLayer.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTimer>
+
+// "Демонстрация": the satellite moves around Earth along the path the main menu chose, with
+// the caption that explains its cosmic velocity. Opened modally, destroyed when it closes.
+//
+// The content (picture, drawing layer, captions, button) scrolls as one, so the satellite
+// always stays on its picture. It is 697 pixels high; the stored scroll position 176 is
+// clamped whenever the window's size is settled, so where the window is tall enough the
+// content stands at its designed places and no scroll bar shows. Sprite positions and the
+// captions' place are content coordinates, which are the client coordinates in that case.
+class TForm3 : public curves::platform::Form {
+public:
+    // demoLaw is the main window's field, read on every tick.
+    TForm3(curves::DemoModel &model, const int &demoLaw);
+
+    void FormCreate() override;
+    void Timer1Timer();
+    void BitBtn1Click();
+
+    int scrollPosition() const;
+
+    QScrollArea *const ScrollBox;
+    QWidget *const Content;
+    curves::platform::Image *const Image1;
+    curves::platform::DrawingLayer *const Layer;
+    QLabel *const Label1;
+    QLabel *const Label2;
+    QLabel *const Label3;
+    QLabel *const Label4;
+    curves::platform::BitBtn *const BitBtn1;
+    QTimer Timer1;
+
+private:
+    QLabel *caption(int index) const;
+
+    curves::DemoModel &model_;
+    const int &demoLaw_;
+    curves::SpriteCompositor compositor_;
+};

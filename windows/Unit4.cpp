@@ -1,0 +1,122 @@
+#include "Unit4.h"
+
+#include "SpriteMotion.h"
+#include "platform/Label.h"
+
+#include <array>
+
+using namespace curves::platform;
+
+namespace {
+
+QLabel *addCaption(QWidget *client, const char *name, const QRect &place, const char *text)
+{
+    QLabel *label = addLabel(client, QLatin1String(name), place, QString::fromUtf8(text),
+                             pixelFont(QStringLiteral("Times New Roman"), 19), clWhite, Wrap::Words);
+    label->hide();
+    return label;
+}
+
+RadioGroup *addSpeedGroup(QWidget *client)
+{
+    auto *group = new RadioGroup(QStringLiteral("Значения начальной скорости, Vo (км/с)"),
+                                 {QStringLiteral("7.9"), QStringLiteral("11.2"), QStringLiteral("42.1")},
+                                 3, client);
+    group->setObjectName(QStringLiteral("RadioGroup1"));
+    group->setFont(pixelFont(QStringLiteral("Comic Sans MS"), 13));
+    group->setAutoFillBackground(true);
+    QPalette palette = group->palette();
+    palette.setColor(QPalette::Window, colourOf(clBtnText, palette));
+    const QColor text = colourOf(clWindow, palette);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    group->setPalette(palette);
+    const std::array<const char *, 3> spoken{"7,9 км/с", "11,2 км/с", "42,1 км/с"};
+    for (int index = 0; index < group->count(); ++index)
+        group->item(index)->setAccessibleName(QString::fromUtf8(spoken.at(static_cast<size_t>(index))));
+    place(group, 700, 40, 277, 129);
+    return group;
+}
+
+} // namespace
+
+TForm4::TForm4(curves::ExperimentModel &model)
+    : Form(QStringLiteral("Эксперимент"), clBtnText, Opens::Maximized, TitleBar::NoButtons),
+      // Above the window's colour, below the captions and the controls.
+      Layer(new DrawingLayer(client())),
+      Label1(addCaption(client(), "Label1", QRect(706, 184, 242, 63),
+                        "Тело бесконечно удаляеся, постепенно освобождаясь от Земного притяжения.")),
+      Label2(addCaption(client(), "Label2", QRect(706, 272, 250, 84),
+                        "Тело бесконечно удаляется из Солнечнгой системы, постепенно свобождаясь "
+                        "от притяжения Солнца.")),
+      Label3(addCaption(client(), "Label3", QRect(706, 368, 276, 84),
+                        "Тело движется по круговой орбите и при такой скорости тело становится "
+                        "искусственным спутником Земли.")),
+      RadioGroup1(addSpeedGroup(client())),
+      Button1(new QPushButton(QStringLiteral("Полетели!!!"), client())),
+      BitBtn1(new BitBtn(bkRetry, QStringLiteral("&Назад"), client())),
+      CheckBox1(new QCheckBox(QStringLiteral("CheckBox1"), client())),
+      model_(model)
+{
+    onEvent(RadioGroup1, &RadioGroup::selected, this, [this] { RadioGroup1Click(); });
+
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAccessibleName(QStringLiteral("Полетели!!!"));
+    place(Button1, 802, 472, 75, 25);
+    onEvent(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    place(BitBtn1, 720, 472, 75, 25);
+    onEvent(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setAccessibleName(QStringLiteral("Полёт приостановлен"));
+    place(CheckBox1, 722, 16, 97, 17);
+    CheckBox1->setChecked(true);
+    CheckBox1->hide();
+
+    startTicking(Timer1, 20, this, [this] { Timer1Timer(); });
+}
+
+void TForm4::FormCreate()
+{
+    const curves::Point start = model_.create();
+    compositor_.setup(*Layer, QStringLiteral("фон2.bmp"), [start] { return pixelPoint(start); });
+}
+
+void TForm4::RadioGroup1Click()
+{
+    CheckBox1->setChecked(true);
+    // A failed reload stops here, so the speed stays as it was.
+    compositor_.reloadBackground();
+    model_.chooseSpeed(RadioGroup1->itemIndex());
+}
+
+void TForm4::Button1Click()
+{
+    model_.launch();
+    CheckBox1->setChecked(false);
+    Timer1Timer();
+}
+
+void TForm4::Timer1Timer()
+{
+    const auto move = model_.tick(CheckBox1->isChecked());
+    if (!move)
+        return;
+    caption(move->shown)->setVisible(true);
+    for (int hidden : move->hidden)
+        caption(hidden)->setVisible(false);
+    drawMove(compositor_, move->oldPos, move->newPos);
+}
+
+void TForm4::BitBtn1Click()
+{
+    close();
+}
+
+QLabel *TForm4::caption(int index) const
+{
+    const std::array<QLabel *, 3> captions{Label1, Label2, Label3};
+    return captions.at(static_cast<size_t>(index - 1));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ExperimentModel.h"
+#include "SpriteCompositor.h"
+#include "platform/BitBtn.h"
+#include "platform/DrawingLayer.h"
+#include "platform/Form.h"
+#include "platform/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+// "Эксперимент": the user picks an initial speed and launches the satellite, which then
+// circles Earth or escapes, with the caption that names the outcome. The window has no
+// picture: the star field appears where the compositor draws it, first when a speed is
+// picked. Opened modally, destroyed when it closes.
+class TForm4 : public curves::platform::Form {
+public:
+    explicit TForm4(curves::ExperimentModel &model);
+
+    void FormCreate() override;
+    void RadioGroup1Click();
+    void Button1Click();
+    void Timer1Timer();
+    void BitBtn1Click();
+
+    curves::platform::DrawingLayer *const Layer;
+    QLabel *const Label1;
+    QLabel *const Label2;
+    QLabel *const Label3;
+    curves::platform::RadioGroup *const RadioGroup1;
+    QPushButton *const Button1;
+    curves::platform::BitBtn *const BitBtn1;
+    // Never shown: checked while the flight is paused.
+    QCheckBox *const CheckBox1;
+    QTimer Timer1;
+
+private:
+    QLabel *caption(int index) const;
+
+    curves::ExperimentModel &model_;
+    curves::SpriteCompositor compositor_;
+};

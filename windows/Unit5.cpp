@@ -1,0 +1,86 @@
+#include "Unit5.h"
+
+#include "SpriteMotion.h"
+#include "platform/Label.h"
+
+using namespace curves::platform;
+
+namespace {
+
+QLabel *addSpeedMark(QWidget *client, const char *name, const QRect &place, const char *text)
+{
+    QLabel *label = addLabel(client, QLatin1String(name), place, QString::fromUtf8(text),
+                             pixelFont(QStringLiteral("MS Sans Serif"), 13), clWhite, Wrap::None);
+    // The text ends with a blank; the spoken name is the speed alone.
+    label->setAccessibleName(label->text().trimmed());
+    return label;
+}
+
+QSlider *addSpeedSlider(QWidget *client)
+{
+    auto *slider = new QSlider(Qt::Horizontal, client);
+    slider->setObjectName(QStringLiteral("TrackBar1"));
+    slider->setAccessibleName(QStringLiteral("Начальная скорость"));
+    slider->setRange(1, 297);
+    slider->setValue(1);
+    slider->setSingleStep(1);
+    slider->setPageStep(10);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(10);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    place(slider, 208, 640, 801, 33);
+    return slider;
+}
+
+} // namespace
+
+TForm5::TForm5(curves::TransformModel &model)
+    : Form(QStringLiteral("Модели превращения"), clBlack, Opens::Maximized, TitleBar::Default),
+      Image1(new Image(Image::Fit::Natural, client())),
+      // Above the picture, below the speed marks, the slider and the button.
+      Layer(new DrawingLayer(client())),
+      Label1(addSpeedMark(client(), "Label1", QRect(208, 688, 50, 16), "7,9 км/с ")),
+      Label2(addSpeedMark(client(), "Label2", QRect(424, 688, 57, 16), "11,2 км/с ")),
+      Label3(addSpeedMark(client(), "Label3", QRect(696, 688, 57, 16), "16,7 км/с ")),
+      TrackBar1(addSpeedSlider(client())),
+      BitBtn1(new BitBtn(bkRetry, QStringLiteral("&Назад"), client())),
+      model_(model)
+{
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Рисунок: звёздное небо с Землёй"));
+    place(Image1, 8, 0, 1001, 633);
+    guarded(this, [this] { Image1->setPicture(builtInBitmap(QStringLiteral(":/curves/transform.bmp"))); });
+
+    // Connected only now that the slider is set up: from here on its value changes only
+    // through the user, by mouse or keyboard.
+    onEvent(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    place(BitBtn1, 24, 672, 75, 25);
+    onEvent(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+
+    startTicking(Timer1, 15, this, [this] { Timer1Timer(); });
+}
+
+void TForm5::FormCreate()
+{
+    const curves::Point start = model_.create();
+    compositor_.setup(*Layer, QStringLiteral("фон3.bmp"), [start] { return pixelPoint(start); });
+}
+
+void TForm5::TrackBar1Change()
+{
+    model_.sliderChanged(TrackBar1->value());
+}
+
+void TForm5::Timer1Timer()
+{
+    const auto move = model_.tick();
+    if (move)
+        drawMove(compositor_, move->oldPos, move->newPos);
+}
+
+void TForm5::BitBtn1Click()
+{
+    close();
+}

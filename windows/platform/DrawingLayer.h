@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Surface.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace curves::platform {
+
+// What an animation window draws on: a retained image of its client area that lies above the
+// picture control and below texts and buttons (create it after the picture and before them).
+// Where nothing is drawn, or a transparent pixel was drawn, the window's own colour and
+// picture show through. What is drawn survives repaints, uncovering and resizing; showing the
+// window for the first time clears it, so drawing done before then does not show.
+//
+// A drawing call repaints only the rectangle it touched.
+class DrawingLayer : public QWidget, public Surface {
+public:
+    // Covers `area` and follows its size.
+    explicit DrawingLayer(QWidget *area);
+
+    void drawImage(QPoint at, const QImage &image) override;
+    void drawKeyed(QPoint at, const QImage &image) override;
+
+    // The retained pixels, transparent where the window shows through; at least the size of
+    // the area, never shrinking, so a window made smaller and larger again loses nothing.
+    const QImage &image() const { return pixels_.image(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void followArea();
+    void updateTouched(QPoint at, QSize size);
+
+    QWidget *area_;
+    ImageSurface pixels_;
+    bool shownOnce_ = false;
+};
+
+} // namespace curves::platform
