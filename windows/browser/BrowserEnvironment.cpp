@@ -12,6 +12,8 @@ namespace curves {
 void prepareBrowserEngine()
 {
     qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // The view is a Qt Quick scene; without OpenGL it needs Qt Quick's software renderer.
+    qputenv("QT_QUICK_BACKEND", "software");
 
     const QByteArray noGpu("--disable-gpu");
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
