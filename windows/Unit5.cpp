@@ -3,6 +3,8 @@
 #include "SpriteMotion.h"
 #include "platform/Label.h"
 
+#include <QApplication>
+
 using namespace curves::platform;
 
 namespace {
@@ -28,6 +30,9 @@ QSlider *addSpeedSlider(QWidget *client)
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(10);
     slider->setFocusPolicy(Qt::StrongFocus);
+    // A slider of the desktop's own colours, so its tick marks show on the black window.
+    slider->setPalette(QApplication::palette(slider));
+    slider->setAutoFillBackground(true);
     place(slider, 208, 640, 801, 33);
     return slider;
 }

@@ -1,0 +1,235 @@
+#include "AnimationTestSupport.h"
+#include "TestApplication.h"
+
+#include "MotionModels.h"
+#include "Unit3.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace curves::platform;
+
+namespace {
+
+QPoint pixel(curves::Point position)
+{
+    return QPoint(position.x, position.y);
+}
+
+class Demonstration : public ::testing::Test {
+protected:
+    // Opens the window as the menu does, with its timer left to the test.
+    std::unique_ptr<TForm3> open()
+    {
+        auto window = createForm<TForm3>(models.demo(), demoLaw);
+        window->Timer1.stop();
+        showOnScreen(*window);
+        return window;
+    }
+
+    RunTimeFolder folder;
+    QImage background = backgroundPicture(QStringLiteral("фон2.bmp"));
+    curves::MotionModels models;
+    int demoLaw = 1;
+};
+
+TEST_F(Demonstration, IsDesignedWithPictureHiddenCaptionsAndButton)
+{
+    const auto window = open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Демонстрация"));
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(window->windowFlags() & Qt::CustomizeWindowHint); // no title-bar buttons
+    EXPECT_EQ(window->Image1->picture().size(), QSize(600, 600));
+    EXPECT_EQ(window->Timer1.interval(), 25);
+    EXPECT_EQ(window->Timer1.timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(window->BitBtn1->text(), QStringLiteral("&Назад"));
+
+    const std::vector<std::pair<QLabel *, QString>> captions{
+        {window->Label1, QStringLiteral("При движении тела в поле Земного тяготения скорость V1=7,9 км/с, "
+                                        "при которой е=1 и тело движется по круговой траектории радиуса "
+                                        "R, называется круговой или первой космической скоростью.")},
+        {window->Label2, QStringLiteral("При движении тела в поле Земного тяготения скоростью V>7,9 км/с "
+                                        "и е<1, тело будет двигаться по эллиптической траектории.")},
+        {window->Label3, QStringLiteral("При движении тела в поле Земного тяготения скорость V2=11,2 км/с, "
+                                        "тело движется по параболической траектории, называется "
+                                        "параболической или второй космической скоростью.")},
+        {window->Label4, QStringLiteral("При движении тела в поле Земного тяготения скорость V3=16,7  км/с, "
+                                        "тело движется по гиперболической траектории, называется третьей "
+                                        "космической скоростью.")}};
+    for (const auto &[label, text] : captions) {
+        EXPECT_EQ(label->text(), text);
+        EXPECT_FALSE(label->isVisible());
+        EXPECT_EQ(label->pos(), QPoint(632, 400)); // all four parked at one place
+        EXPECT_EQ(label->font().pixelSize(), 19);
+        EXPECT_EQ(label->accessibleName(), text);
+    }
+}
+
+// Where the window is at least 697 pixels high the stored scroll position clamps to 0 and
+// every control stands at its designed place in the client area.
+TEST_F(Demonstration, TallWindowShowsTheContentUnscrolled)
+{
+    const auto window = open();
+    ASSERT_GE(window->client()->height(), 697);
+    EXPECT_EQ(window->scrollPosition(), 0);
+    EXPECT_EQ(window->Image1->mapTo(window->client(), QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(window->BitBtn1->mapTo(window->client(), QPoint(0, 0)), QPoint(8, 672));
+    EXPECT_EQ(window->BitBtn1->size(), QSize(75, 25));
+}
+
+// A lower window keeps the content scrolled, picture and drawing together; growing it lets
+// the position drop, and the content moves down with it.
+TEST_F(Demonstration, LowWindowScrollsPictureAndDrawingAsOne)
+{
+    auto window = createForm<TForm3>(models.demo(), demoLaw);
+    window->Timer1.stop();
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1000, 600);
+    showOnScreen(*window);
+    const int low = window->scrollPosition();
+    EXPECT_EQ(low, 697 - window->client()->height());
+    EXPECT_EQ(window->Image1->mapTo(window->client(), QPoint(0, 0)), QPoint(0, -low));
+    EXPECT_EQ(window->Layer->mapTo(window->client(), QPoint(0, 0)), QPoint(0, -low));
+
+    window->resize(1000, 500); // shrinking keeps the position
+    QTest::qWait(20);
+    EXPECT_EQ(window->scrollPosition(), low);
+    window->resize(1000, 650);
+    QTest::qWait(20);
+    EXPECT_EQ(window->scrollPosition(), 697 - window->client()->height());
+
+    window->resize(1000, 260); // lower than the stored position needs: stays within range
+    QTest::qWait(20);
+    EXPECT_LE(window->scrollPosition(), 697 - window->client()->height());
+}
+
+TEST_F(Demonstration, VeryLowWindowOpensAtTheStoredPosition)
+{
+    auto window = createForm<TForm3>(models.demo(), demoLaw);
+    window->Timer1.stop();
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1000, 400);
+    showOnScreen(*window);
+    EXPECT_EQ(window->scrollPosition(), 176);
+}
+
+struct LawCase {
+    int law;
+    int captionShown; // 1..4
+};
+
+class DemonstrationLaw : public Demonstration, public ::testing::WithParamInterface<LawCase> {};
+
+// Each tick shows the law's caption and moves the satellite where the model says, with the
+// background back at the old place; the picture shows through everywhere else.
+TEST_P(DemonstrationLaw, TicksShowTheCaptionAndMoveTheSatellite)
+{
+    demoLaw = GetParam().law;
+    const auto window = open();
+    curves::MotionModels reference;
+    reference.demo().resetForOpening();
+    ASSERT_EQ(reference.demo().computeStart(), (curves::Point{348, 36}));
+    const std::array<QLabel *, 4> captions{window->Label1, window->Label2, window->Label3, window->Label4};
+
+    for (int tick = 1; tick <= 200; ++tick) {
+        const auto expected = reference.demo().tick(demoLaw);
+        const QImage before = window->Layer->image();
+        window->Timer1Timer();
+        const QImage &layer = window->Layer->image();
+        if (!expected) {
+            EXPECT_EQ(layer, before) << "tick " << tick;
+            continue;
+        }
+        ASSERT_TRUE(spriteAt(layer, pixel(expected->newPos))) << "tick " << tick;
+        ASSERT_TRUE(backgroundAt(layer, background, pixel(expected->oldPos), pixel(expected->newPos)))
+            << "tick " << tick;
+    }
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(captions[k - 1]->isVisible(), k == GetParam().captionShown) << "Label" << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLaws, DemonstrationLaw,
+                         ::testing::Values(LawCase{1, 1}, LawCase{2, 2}, LawCase{3, 3}, LawCase{4, 4}));
+
+TEST_F(Demonstration, FirstCircleMoveLeavesTheStartForTheCircle)
+{
+    const auto window = open();
+    window->Timer1Timer();
+    EXPECT_TRUE(spriteAt(window->Layer->image(), QPoint(338, 156)));
+    EXPECT_TRUE(backgroundAt(window->Layer->image(), background, QPoint(348, 36), QPoint(338, 156)));
+    // Nothing else is drawn: the layer is clear beside the two rectangles.
+    EXPECT_EQ(window->Layer->image().pixel(10, 10), 0u);
+}
+
+TEST_F(Demonstration, ReadsTheMainWindowsLawOnEveryTick)
+{
+    const auto window = open();
+    window->Timer1Timer();
+    demoLaw = 2;
+    window->Timer1Timer();
+    EXPECT_TRUE(window->Label1->isVisible()); // a caption once shown stays
+    EXPECT_TRUE(window->Label2->isVisible());
+    demoLaw = 0;
+    const QImage before = window->Layer->image();
+    window->Timer1Timer();
+    EXPECT_EQ(window->Layer->image(), before);
+}
+
+TEST_F(Demonstration, DrawingSurvivesRepaintsOfTheWindow)
+{
+    const auto window = open();
+    window->Timer1Timer();
+    window->client()->repaint();
+    const QImage screen = window->client()->grab().toImage().convertToFormat(curves::kRasterFormat);
+    EXPECT_TRUE(spriteAt(screen, QPoint(338, 156)));
+}
+
+TEST_F(Demonstration, BackButtonEndsTheShowingWithRetryAndHidesTheWindow)
+{
+    auto window = createForm<TForm3>(models.demo(), demoLaw);
+    whenLoopRuns([&window] { window->BitBtn1->click(); });
+    EXPECT_EQ(window->showModal(), ModalResult::Retry);
+    EXPECT_FALSE(window->isVisible());
+}
+
+struct BrokenFile {
+    const char *name;
+    QByteArray contents; // empty: the file is missing
+    const char *message; // %1 is the file's full path
+};
+
+class DemonstrationBrokenFile : public Demonstration, public ::testing::WithParamInterface<BrokenFile> {};
+
+// The failure is reported once; the window opens with its captions at their designed places,
+// and its ticks draw nothing and report nothing.
+TEST_P(DemonstrationBrokenFile, IsReportedOnceAndTicksDrawNothing)
+{
+    const QString name = QString::fromUtf8(GetParam().name);
+    if (GetParam().contents.isEmpty())
+        folder.remove(name);
+    else
+        folder.write(name, GetParam().contents);
+    RecordedErrors errors;
+    const auto window = open();
+    ASSERT_EQ(errors.texts.size(), 1u);
+    EXPECT_EQ(errors.texts[0], QString::fromUtf8(GetParam().message).replace(QStringLiteral("%1"), folder.path(name)));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Label1->pos(), QPoint(624, 16));
+    EXPECT_EQ(window->Label4->pos(), QPoint(624, 392));
+    for (int tick = 0; tick < 5; ++tick)
+        window->Timer1Timer();
+    EXPECT_TRUE(blank(window->Layer->image()));
+    EXPECT_EQ(errors.texts.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DemonstrationBrokenFile,
+    ::testing::Values(
+        BrokenFile{"фон2.bmp", {}, "Cannot open file \"%1\". No such file or directory."},
+        BrokenFile{"спутник2.bmp", {}, "Cannot open file \"%1\". No such file or directory."},
+        BrokenFile{"фон2.bmp", QByteArray("BM not a picture"), "Bitmap image is not valid."},
+        BrokenFile{"спутник2.bmp", QByteArray("GIF89a"), "Bitmap image is not valid."}));
+
+} // namespace
