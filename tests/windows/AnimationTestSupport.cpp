@@ -85,13 +85,21 @@ bool spriteAt(const QImage &layer, QPoint at)
 
 bool backgroundAt(const QImage &layer, const QImage &background, QPoint at, QPoint satellite)
 {
+    return patchAt(layer, background, at, at, satellite);
+}
+
+bool patchAt(const QImage &layer, const QImage &background, QPoint savedAt, QPoint drawnAt,
+             QPoint satellite)
+{
     const QImage sprite = keyedSprite();
     const QRect covered(satellite, sprite.size());
-    for (int y = at.y(); y < at.y() + sprite.height(); ++y)
-        for (int x = at.x(); x < at.x() + sprite.width(); ++x) {
+    const QPoint shift = savedAt - drawnAt;
+    for (int y = drawnAt.y(); y < drawnAt.y() + sprite.height(); ++y)
+        for (int x = drawnAt.x(); x < drawnAt.x() + sprite.width(); ++x) {
             if (covered.contains(x, y) || !layer.rect().contains(x, y))
                 continue;
-            const QRgb expected = background.rect().contains(x, y) ? background.pixel(x, y) : 0;
+            const QPoint source = QPoint(x, y) + shift;
+            const QRgb expected = background.rect().contains(source) ? background.pixel(source) : 0;
             if (layer.pixel(x, y) != expected)
                 return false;
         }

@@ -45,5 +45,9 @@ bool spriteAt(const QImage &layer, QPoint at);
 // (outside the background: nothing drawn), leaving out where the satellite now stands.
 bool backgroundAt(const QImage &layer, const QImage &background, QPoint at, QPoint satellite);
 
+// The same for a patch saved at `savedAt` and drawn back at `drawnAt`.
+bool patchAt(const QImage &layer, const QImage &background, QPoint savedAt, QPoint drawnAt,
+             QPoint satellite);
+
 // Whether nothing at all is drawn on the layer.
 bool blank(const QImage &layer);
