@@ -127,15 +127,19 @@ TEST_F(ReferenceBrowser, DocumentReachesNoNetwork)
     EXPECT_FALSE(server.hasPendingConnections());
 }
 
-TEST_F(ReferenceBrowser, LaterOpeningsReuseTheLoadedModule)
+TEST_F(ReferenceBrowser, LaterOpeningsShowTheirOwnDocument)
 {
-    for (int curve = 1; curve <= 4; ++curve) {
-        SCOPED_TRACE(curve);
-        finished_.reset();
-        const auto form = open(curve);
-        form->show();
-        EXPECT_EQ(waitForLoad(), std::optional<bool>(true));
-        EXPECT_FALSE(form->WebBrowser1->title().isEmpty());
+    const QStringList titles{QStringLiteral("Окружность"), QStringLiteral("Эллипс"),
+                             QStringLiteral("Парабола"), QStringLiteral("Гипербола")};
+    for (int round = 0; round < 2; ++round) {
+        for (int curve = 1; curve <= 4; ++curve) {
+            SCOPED_TRACE(curve);
+            finished_.reset();
+            const auto form = open(curve);
+            form->show();
+            EXPECT_EQ(waitForLoad(), std::optional<bool>(true));
+            EXPECT_EQ(form->WebBrowser1->title(), titles[curve - 1]);
+        }
     }
     EXPECT_TRUE(errors_.isEmpty());
 }

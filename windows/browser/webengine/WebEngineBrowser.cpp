@@ -10,19 +10,19 @@
 
 namespace curves {
 
-WebEngineBrowser::WebEngineBrowser(QWebEngineProfile *profile, QWidget *parent)
-    : Browser(parent), view_(new QWebEngineView(this))
+WebEngineBrowser::WebEngineBrowser(QWebEnginePage *page, QWidget *parent)
+    : Browser(parent), page_(page), view_(new QWebEngineView(this))
 {
-    // The page is the view's child, so it goes before the profile, which outlives all windows.
-    view_->setPage(new QWebEnginePage(profile, view_));
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    QObject::connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (loadFinished_)
-            loadFinished_(ok);
-    });
+}
+
+WebEngineBrowser::~WebEngineBrowser()
+{
+    if (showsPage_)
+        page_->setHtml(QString());
 }
 
 void WebEngineBrowser::navigate(const QString &path)
@@ -30,12 +30,21 @@ void WebEngineBrowser::navigate(const QString &path)
     const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     if (path.isEmpty() || !url.isValid())
         throw Error("Cannot navigate to \"" + path.toStdString() + "\"");
-    view_->load(url);
+    if (!showsPage_) {
+        // The view does not own the page: when the window goes, the page stays for the next.
+        view_->setPage(page_);
+        QObject::connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+            if (loadFinished_)
+                loadFinished_(ok);
+        });
+        showsPage_ = true;
+    }
+    page_->load(url);
 }
 
 QString WebEngineBrowser::title() const
 {
-    return view_->page()->title();
+    return showsPage_ ? page_->title() : QString();
 }
 
 void WebEngineBrowser::setLoadFinishedHandler(std::function<void(bool ok)> handler)

@@ -2,22 +2,28 @@
 
 #include "Browser.h"
 
-class QWebEngineProfile;
+class QWebEnginePage;
 class QWebEngineView;
 
 namespace curves {
 
-// The browser drawn by Qt WebEngine, on the module's shared profile.
+// The browser drawn by Qt WebEngine. It shows the module's one page, taken over on the first
+// navigation; until then the view has no page and shows nothing. A browser that goes leaves the
+// page empty, so the next window does not show its document for a moment. One browser shows the page
+// at a time, as only one reference window is open at a time.
 class WebEngineBrowser : public Browser {
 public:
-    WebEngineBrowser(QWebEngineProfile *profile, QWidget *parent);
+    WebEngineBrowser(QWebEnginePage *page, QWidget *parent);
+    ~WebEngineBrowser() override;
 
     void navigate(const QString &path) override;
     QString title() const override;
     void setLoadFinishedHandler(std::function<void(bool ok)> handler) override;
 
 private:
+    QWebEnginePage *page_;
     QWebEngineView *view_;
+    bool showsPage_ = false;
     std::function<void(bool)> loadFinished_;
 };
 

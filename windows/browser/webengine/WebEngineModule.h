@@ -5,12 +5,11 @@
 #include <QObject>
 #include <QPointer>
 
-class QWebEngineProfile;
-
 namespace curves {
 
-// The module's root object. Its profile is made with the first browser: off the record, so
-// cache, cookies and storage stay in memory, and local files only.
+class SharedEngine;
+
+// The module's root object; it starts the engine with the first browser.
 class WebEngineModule : public QObject, public BrowserModule {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID CURVES_BROWSER_MODULE_IID)
@@ -20,9 +19,7 @@ public:
     Browser *makeBrowser(QWidget *parent) override;
 
 private:
-    QWebEngineProfile *profile();
-
-    QPointer<QWebEngineProfile> profile_;
+    QPointer<SharedEngine> engine_;
 };
 
 } // namespace curves
