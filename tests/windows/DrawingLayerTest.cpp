@@ -1,0 +1,104 @@
+#include "TestApplication.h"
+
+#include "Raster.h"
+#include "platform/DrawingLayer.h"
+#include "platform/Form.h"
+
+#include <QPaintEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace curves::platform;
+
+namespace {
+
+// Records the regions the layer is asked to paint.
+class PaintLog : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+QImage square(int size, QColor colour)
+{
+    QImage image(size, size, curves::kRasterFormat);
+    image.fill(colour);
+    return image;
+}
+
+class Layer : public ::testing::Test {
+protected:
+    Layer() : window(QStringLiteral("Слой"), clNavy, Opens::Normal, TitleBar::Default), layer(new DrawingLayer(window.client()))
+    {
+        window.resize(400, 300);
+    }
+
+    void show()
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QRgb onScreen(QPoint at) { return window.client()->grab().toImage().pixel(at); }
+
+    Form window;
+    DrawingLayer *layer;
+};
+
+TEST_F(Layer, DrawingBeforeTheFirstShowingDoesNotShow)
+{
+    layer->drawImage(QPoint(0, 0), square(50, Qt::red));
+    show();
+    EXPECT_EQ(layer->image().pixel(10, 10), 0u);
+    EXPECT_EQ(onScreen(QPoint(10, 10)), QColor(0, 0, 128).rgb());
+}
+
+TEST_F(Layer, DrawingSurvivesRepaintHidingAndResizing)
+{
+    show();
+    layer->drawImage(QPoint(300, 200), square(20, Qt::red));
+    window.client()->repaint();
+    window.hide();
+    window.show();
+    window.resize(200, 150); // the drawing lies outside for a while
+    QTest::qWait(20);
+    window.resize(400, 300);
+    QTest::qWait(20);
+    EXPECT_EQ(onScreen(QPoint(310, 210)), QColor(Qt::red).rgb());
+}
+
+// Transparent pixels let the window's own colour through; keyed drawing leaves them alone.
+TEST_F(Layer, TransparentPixelsShowTheWindowAndKeyedOnesKeepTheLayer)
+{
+    show();
+    layer->drawImage(QPoint(0, 0), square(40, Qt::red));
+    QImage keyed = square(40, Qt::green);
+    keyed.setPixel(5, 5, 0);
+    layer->drawKeyed(QPoint(0, 0), keyed);
+    layer->drawImage(QPoint(20, 20), square(10, Qt::transparent));
+    EXPECT_EQ(onScreen(QPoint(5, 5)), QColor(Qt::red).rgb());
+    EXPECT_EQ(onScreen(QPoint(6, 6)), QColor(Qt::green).rgb());
+    EXPECT_EQ(onScreen(QPoint(25, 25)), QColor(0, 0, 128).rgb());
+}
+
+TEST_F(Layer, DrawingRepaintsOnlyWhatItTouched)
+{
+    show();
+    PaintLog log;
+    layer->installEventFilter(&log);
+    layer->drawImage(QPoint(10, 10), square(30, Qt::red));
+    layer->drawKeyed(QPoint(100, 50), square(30, Qt::green));
+    layer->drawImage(QPoint(-100000, 2000000000), square(30, Qt::blue)); // far away: nothing
+    QTest::qWait(30);
+    EXPECT_EQ(log.painted, QRegion(10, 10, 30, 30).united(QRegion(100, 50, 30, 30)));
+}
+
+} // namespace
