@@ -1,0 +1,109 @@
+// One timer tick of each animation window, shown maximized, with the repaint it causes: the
+// model's move, the compositor's drawing on the window's layer, and the window system's
+// paint and flush of the touched rectangles. For comparison, the same tick followed by a
+// repaint of the whole window, which is what a tick must not cost.
+//
+// Run from the run-time folder, on the display to measure:
+//   cd build/data && QT_QPA_PLATFORM=offscreen ../bin/bench-animation
+//   cd build/data && DISPLAY=:1 ../bin/bench-animation
+#include "MotionModels.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "platform/Application.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using curves::platform::createForm;
+
+enum class Repaint { Touched, Whole };
+
+// Counts the layer's paints and the pixels they cover, to show what each tick repainted.
+class PaintCount : public QObject {
+public:
+    double paints = 0;
+    double pixels = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect &part : static_cast<QPaintEvent *>(event)->region())
+                pixels += double(part.width()) * part.height();
+        }
+        return false;
+    }
+};
+
+template <class Window>
+void run(benchmark::State &state, Window &window, Repaint repaint)
+{
+    window.Timer1.stop();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window did not appear");
+        return;
+    }
+    PaintCount count;
+    window.Layer->installEventFilter(&count);
+    for (auto _ : state) {
+        window.Timer1Timer();
+        if (repaint == Repaint::Whole)
+            window.Layer->update(); // the whole drawing area, and all it lies over
+        // The window system is asked for the repaint at once rather than at its next frame
+        // (see main), so each iteration pays for its own paint and flush.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    state.counters["paints"] = benchmark::Counter(count.paints, benchmark::Counter::kAvgIterations);
+    state.counters["pixels"] = benchmark::Counter(count.pixels, benchmark::Counter::kAvgIterations);
+}
+
+void demonstration(benchmark::State &state)
+{
+    curves::MotionModels models;
+    const int circle = 1;
+    const auto window = createForm<TForm3>(models.demo(), circle);
+    run(state, *window, Repaint(state.range(0)));
+}
+
+void experiment(benchmark::State &state)
+{
+    curves::MotionModels models;
+    const auto window = createForm<TForm4>(models.experiment());
+    window->RadioGroup1->item(0)->click(); // the orbit, which runs without end
+    window->Button1Click();
+    run(state, *window, Repaint(state.range(0)));
+}
+
+void transformation(benchmark::State &state)
+{
+    curves::MotionModels models;
+    const auto window = createForm<TForm5>(models.transform());
+    run(state, *window, Repaint(state.range(0)));
+}
+
+BENCHMARK(demonstration)->ArgName("whole")->Arg(0)->Arg(1);
+BENCHMARK(experiment)->ArgName("whole")->Arg(0)->Arg(1);
+BENCHMARK(transformation)->ArgName("whole")->Arg(0)->Arg(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Repaints are normally gathered for a few milliseconds; without that wait every tick's
+    // repaint is done within its own iteration.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    curves::platform::Application application(argc, argv, QStringLiteral("bench-animation"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
