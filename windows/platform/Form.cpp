@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QScreen>
 #include <QScopedValueRollback>
 
 namespace curves::platform {
@@ -12,8 +13,13 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     setWindowTitle(caption);
     if (titleBar == TitleBar::NoButtons)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    if (opens == Opens::Maximized)
+    if (opens == Opens::Maximized) {
+        // Where no window manager maximizes windows (a bare X server, a kiosk), the normal
+        // size already covers the screen as maximizing would.
+        if (const QScreen *display = screen())
+            resize(display->availableGeometry().size());
         setWindowState(Qt::WindowMaximized);
+    }
 
     // The colour and font belong to the client area, so a menu bar keeps the desktop's look.
     client_->setObjectName(QStringLiteral("client"));

@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# Drives the real program as a user does, under a private X server: opens every window
+# through the menu with the keyboard, works its controls with the pointer, checks on
+# screenshots that each shows what it must, leaves with "Выход", and checks that the
+# program ended with status 0 and wrote nothing into its home folder.
+# Usage: program.sh PROGRAM DATA_DIR [SHOTS_DIR]
+set -euo pipefail
+
+program=$(realpath "$1")
+data=$(realpath "$2")
+work=$(mktemp -d)
+shots=${3:-$work/shots}
+mkdir -p "$shots" "$work/home" "$work/run"
+cp -r "$data"/. "$work/run/"
+
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A private server on a free display, so the test neither needs nor disturbs a desktop.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+# --- looking at the screen --------------------------------------------------------------
+shot() { import -window root "$shots/$1.png"; }
+
+# Fraction of the pixels of a rectangle of a screenshot within FUZZ (12%) of a colour.
+fraction() { # shot x y w h colour
+    local differing
+    convert "$shots/$1.png" -crop "${4}x${5}+${2}+${3}" +repage "$work/crop.png"
+    convert -size "${4}x${5}" "xc:$6" "$work/solid.png"
+    differing=$(compare -metric AE -fuzz "${FUZZ:-12%}" "$work/crop.png" "$work/solid.png" null: 2>&1 || true)
+    awk -v d="${differing%% *}" -v t="$(($4 * $5))" 'BEGIN { printf "%.4f", 1 - d / t }'
+}
+
+expect_fraction() { # what shot x y w h colour op limit
+    local what=$1 got
+    shift
+    got=$(fraction "$1" "$2" "$3" "$4" "$5" "$6")
+    awk -v g="$got" -v op="$7" -v l="$8" 'BEGIN { exit !((op == ">") ? g > l : g < l) }' ||
+        fail "$what: fraction of $6 in $4x$5+$2+$3 of $1 is $got, expected $7 $8"
+    echo "ok: $what ($got)"
+}
+
+# Pixels that differ between the same rectangle of two screenshots.
+changed_pixels() { # shotA shotB x y w h
+    convert "$shots/$1.png" -crop "${5}x${6}+${3}+${4}" +repage "$work/crop-a.png"
+    convert "$shots/$2.png" -crop "${5}x${6}+${3}+${4}" +repage "$work/crop-b.png"
+    compare -metric AE -fuzz 5% "$work/crop-a.png" "$work/crop-b.png" null: 2>&1 |
+        awk '{ print int($1) }' || true
+}
+
+# --- finding and working windows --------------------------------------------------------
+window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
+
+wait_window() { # title -> sets win, wx, wy
+    local title=$1
+    for _ in $(seq 150); do
+        win=$(window_id "$title")
+        if [ -n "$win" ]; then
+            eval "$(xdotool getwindowgeometry --shell "$win")"
+            wx=$X wy=$Y
+            return 0
+        fi
+        kill -0 "$app" 2>/dev/null || fail "the program ended while waiting for \"$title\""
+        sleep 0.1
+    done
+    fail "window \"$title\" did not appear"
+}
+
+wait_gone() {
+    for _ in $(seq 100); do
+        [ -z "$(window_id "$1")" ] && return 0
+        sleep 0.1
+    done
+    fail "window \"$1\" did not close"
+}
+
+# Clicks at client coordinates of the window found last.
+click() { xdotool mousemove $((wx + $1)) $((wy + $2)) sleep 0.2 click 1; }
+
+# Opens a menu item of the main window from the keyboard: F10, then the given keys.
+menu() {
+    xdotool windowfocus --sync "$main"
+    xdotool key F10
+    sleep 0.3
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep 0.15
+    done
+}
+
+# --- the run ----------------------------------------------------------------------------
+(cd "$work/run" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
+    HOME="$work/home" "$program") >"$work/program.log" 2>&1 &
+app=$!
+pids+=($app)
+
+wait_window "Кривые второго порядка"
+main=$win
+sleep 1
+shot main
+# The menu bar lies above the client area; its height depends on the font.
+bar=0
+while [ "$bar" -lt 60 ] && [ "$(fraction main 100 $((wy + bar)) 1 1 '#000080')" != "1.0000" ]; do
+    bar=$((bar + 1))
+done
+[ "$bar" -lt 60 ] || fail "no navy client area under the menu bar"
+my=$((wy + bar))
+expect_fraction "main window colour" main $((wx + 40)) $((my + 300)) 200 100 '#000080' '>' 0.99
+expect_fraction "main picture: a dark starry sky" main $((wx + 312)) $((my + 64)) 337 401 '#000000' '>' 0.5
+expect_fraction "main caption in aqua" main $((wx + 344)) $((my + 488)) 280 88 '#00ffff' '>' 0.02
+expect_fraction "main aims in white" main $((wx + 664)) $((my + 144)) 352 84 '#ffffff' '>' 0.02
+
+# The four motions: each shows the star field, its caption and a moving satellite.
+menu_keys=("Down Return" "Down Down Return" "Down Down Down Return" "Down Down Down Down Return")
+for law in 1 2 3 4; do
+    read -r -a keys <<<"${menu_keys[$((law - 1))]}"
+    menu "${keys[@]}"
+    wait_window "Демонстрация"
+    sleep 1
+    shot "demo$law-a"
+    sleep 0.3
+    shot "demo$law-b"
+    expect_fraction "demonstration $law: star field" "demo$law-a" $((wx + 20)) $((wy + 20)) 150 150 '#000000' '>' 0.8
+    expect_fraction "demonstration $law: Earth in the middle" "demo$law-a" $((wx + 300)) $((wy + 295)) 40 40 '#000000' '<' 0.2
+    # White text on the light window colour: only near-white pixels count.
+    FUZZ=3% expect_fraction "demonstration $law: caption at 632,400" "demo$law-a" $((wx + 632)) $((wy + 400)) 358 105 '#ffffff' '>' 0.005
+    if [ "$law" -le 2 ]; then # the open paths leave the picture within a second or two
+        moved=$(changed_pixels "demo$law-a" "demo$law-b" "$wx" "$wy" 600 600)
+        [ "$moved" -gt 50 ] || fail "demonstration $law: the satellite did not move ($moved pixels changed)"
+        echo "ok: demonstration $law: the satellite moves ($moved pixels changed)"
+    fi
+    click 45 684 # "Назад"
+    wait_gone "Демонстрация"
+done
+
+# The experiment: dark until a speed is picked, then the orbit with its caption.
+menu Down Down Down Down Down Return
+wait_window "Эксперимент"
+sleep 0.5
+shot exp-open
+expect_fraction "experiment opens dark" exp-open $((wx + 20)) $((wy + 20)) 600 600 '#000000' '>' 0.999
+click 722 110 # "7.9"
+sleep 0.5
+shot exp-picked
+expect_fraction "experiment: star field after picking a speed" exp-picked $((wx + 300)) $((wy + 295)) 40 40 '#000000' '<' 0.2
+click 839 484 # "Полетели!!!"
+sleep 1
+shot exp-flying-a
+sleep 0.3
+shot exp-flying-b
+expect_fraction "experiment: orbit caption" exp-flying-a $((wx + 706)) $((wy + 368)) 276 84 '#ffffff' '>' 0.01
+moved=$(changed_pixels exp-flying-a exp-flying-b "$wx" "$wy" 600 600)
+[ "$moved" -gt 50 ] || fail "experiment: the satellite did not move ($moved pixels changed)"
+echo "ok: experiment: the satellite orbits ($moved pixels changed)"
+click 757 484 # "Назад"
+wait_gone "Эксперимент"
+
+# The transformation: the satellite circles; the slider's End key turns the path.
+menu Down Down Down Down Down Down Return
+wait_window "Модели превращения"
+sleep 1
+shot trans-a
+sleep 0.3
+shot trans-b
+expect_fraction "transformation: Earth near the centre" trans-a $((wx + 480)) $((wy + 275)) 40 40 '#000000' '<' 0.2
+moved=$(changed_pixels trans-a trans-b "$wx" "$wy" 1000 632)
+[ "$moved" -gt 50 ] || fail "transformation: the satellite did not move ($moved pixels changed)"
+echo "ok: transformation: the satellite circles ($moved pixels changed)"
+click 216 656 # the slider, near its handle
+xdotool key End
+sleep 0.5
+shot trans-hyperbola
+click 61 684 # "Назад"
+wait_gone "Модели превращения"
+
+# The reference: the circle's document beside its diagram.
+menu Right Down Right Return
+wait_window "Математическая справка"
+sleep 4
+shot reference
+expect_fraction "reference: window colour" reference $((wx + 1000)) $((wy + 600)) 100 50 '#ffffff' '>' 0.99
+expect_fraction "reference: the circle diagram at 670,45" reference $((wx + 670)) $((wy + 45)) 217 217 '#ffffff' '<' 0.98
+expect_fraction "reference: the document shows text" reference $((wx + 16)) $((wy + 16)) 633 678 '#ffffff' '<' 0.99
+click 941 684 # "Назад"
+wait_gone "Математическая справка"
+
+# The rules of use, beside the main window; "Назад" hides them.
+menu Left Down Return
+wait_window "Правила пользования"
+sleep 0.5
+shot rules
+expect_fraction "rules: text in the memo" rules $((wx + 8)) $((wy + 8)) 481 257 '#ffffff' '<' 0.97
+click 61 276 # "Назад"
+wait_gone "Правила пользования"
+
+# "Выход" ends the program.
+wx=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^X=//p')
+wy=$my
+click 940 656
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the program did not end after \"Выход\""
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "the program ended with status $status"; }
+echo "ok: \"Выход\" ended the program with status 0"
+
+left=$(cd "$work/home" && find . -mindepth 1 | head -n 20)
+[ -z "$left" ] || fail "the program left files in its home folder: $left"
+echo "ok: nothing written into the home folder"
