@@ -2,11 +2,27 @@
 
 #include "LocalFilesOnly.h"
 
+#include <QCoreApplication>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
 namespace curves {
+
+namespace {
+
+const QString engineName = QStringLiteral("curves-shared-browser-engine");
+
+// Qt runs post routines last-added first, before the application object's children go: this
+// one, added after the engine registered its own, deletes the page and profile while the engine
+// still runs, as it requires.
+void deleteSharedEngine()
+{
+    if (QCoreApplication *application = QCoreApplication::instance())
+        delete application->findChild<QObject *>(engineName, Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
 
 SharedEngine::SharedEngine(QObject *parent)
     : QObject(parent), profile_(new QWebEngineProfile), page_(nullptr)
@@ -25,6 +41,8 @@ SharedEngine::SharedEngine(QObject *parent)
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
 
     page_ = new QWebEnginePage(profile_);
+    setObjectName(engineName);
+    qAddPostRoutine(deleteSharedEngine);
 }
 
 SharedEngine::~SharedEngine()
