@@ -30,8 +30,10 @@ QSlider *addSpeedSlider(QWidget *client)
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(10);
     slider->setFocusPolicy(Qt::StrongFocus);
-    // A slider of the desktop's own colours, so its tick marks show on the black window.
-    slider->setPalette(QApplication::palette(slider));
+    // A slider on the desktop's own colour, so its tick marks show on the black window.
+    QPalette palette = slider->palette();
+    palette.setColor(QPalette::Window, QApplication::palette(slider).color(QPalette::Window));
+    slider->setPalette(palette);
     slider->setAutoFillBackground(true);
     place(slider, 208, 640, 801, 33);
     return slider;
