@@ -9,8 +9,8 @@ namespace curves {
 
 Browser *WebEngineModule::makeBrowser(QWidget *parent)
 {
-    // Owned by the application object, which Qt tears down while the engine still runs; the
-    // module's root object may be destroyed later than that.
+    // A child of the application object, deleted at its teardown before the engine stops (see
+    // SharedEngine.cpp); the module's root object may outlive the engine.
     if (engine_ == nullptr)
         engine_ = new SharedEngine(QCoreApplication::instance());
     return new WebEngineBrowser(engine_->page(), parent);
