@@ -3,6 +3,7 @@
 #include "BitmapFile.h"
 #include "Error.h"
 #include "platform/Guard.h"
+#include "platform/Label.h"
 
 #include <QFile>
 
@@ -31,4 +32,13 @@ QImage builtInBitmap(const QString &resourcePath)
     if (!file.open(QIODevice::ReadOnly))
         throw curves::Error("Built-in picture " + resourcePath.toStdString() + " is missing");
     return curves::decodeBitmap(file.readAll()).image.convertToFormat(QImage::Format_RGB32);
+}
+
+QLabel *addHiddenCaption(QWidget *parent, const char *name, const QRect &place, const char *text)
+{
+    using namespace curves::platform;
+    QLabel *label = addLabel(parent, QLatin1String(name), place, QString::fromUtf8(text),
+                             pixelFont(QStringLiteral("Times New Roman"), 19), clWhite, Wrap::Words);
+    label->hide();
+    return label;
 }

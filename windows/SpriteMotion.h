@@ -4,6 +4,8 @@
 #include "SpriteCompositor.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -27,3 +29,7 @@ void startTicking(QTimer &timer, int intervalMs, QWidget *window, std::function<
 // A bitmap from the program's resources, ready to paint: converted once, so that repainting
 // a sprite-sized patch of it converts nothing.
 QImage builtInBitmap(const QString &resourcePath);
+
+// A caption of the kind the demonstration and the experiment explain their paths with:
+// word-wrapped white Times New Roman, 19 pixels, hidden until a move shows it.
+QLabel *addHiddenCaption(QWidget *parent, const char *name, const QRect &place, const char *text);

@@ -1,7 +1,6 @@
 #include "Unit3.h"
 
 #include "SpriteMotion.h"
-#include "platform/Label.h"
 
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -14,14 +13,6 @@ namespace {
 
 constexpr int storedScrollPosition = 176;
 
-QLabel *addCaption(QWidget *content, const char *name, const QRect &place, const char *text)
-{
-    QLabel *label = addLabel(content, QLatin1String(name), place, QString::fromUtf8(text),
-                             pixelFont(QStringLiteral("Times New Roman"), 19), clWhite, Wrap::Words);
-    label->hide();
-    return label;
-}
-
 } // namespace
 
 TForm3::TForm3(curves::DemoModel &model, const int &demoLaw)
@@ -31,18 +22,18 @@ TForm3::TForm3(curves::DemoModel &model, const int &demoLaw)
       Image1(new Image(Image::Fit::Natural, Content)),
       // Above the picture, below the captions and the button.
       Layer(new DrawingLayer(Content)),
-      Label1(addCaption(Content, "Label1", QRect(624, 16, 358, 105),
+      Label1(addHiddenCaption(Content, "Label1", QRect(624, 16, 358, 105),
                         "При движении тела в поле Земного тяготения скорость V1=7,9 км/с, при "
                         "которой е=1 и тело движется по круговой траектории радиуса R, называется "
                         "круговой или первой космической скоростью.")),
-      Label2(addCaption(Content, "Label2", QRect(624, 152, 363, 84),
+      Label2(addHiddenCaption(Content, "Label2", QRect(624, 152, 363, 84),
                         "При движении тела в поле Земного тяготения скоростью V>7,9 км/с и е<1, "
                         "тело будет двигаться по эллиптической траектории.")),
-      Label3(addCaption(Content, "Label3", QRect(624, 256, 343, 105),
+      Label3(addHiddenCaption(Content, "Label3", QRect(624, 256, 343, 105),
                         "При движении тела в поле Земного тяготения скорость V2=11,2 км/с, тело "
                         "движется по параболической траектории, называется параболической или "
                         "второй космической скоростью.")),
-      Label4(addCaption(Content, "Label4", QRect(624, 392, 292, 105),
+      Label4(addHiddenCaption(Content, "Label4", QRect(624, 392, 292, 105),
                         "При движении тела в поле Земного тяготения скорость V3=16,7  км/с, тело "
                         "движется по гиперболической траектории, называется третьей космической "
                         "скоростью.")),

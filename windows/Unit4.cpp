@@ -1,21 +1,12 @@
 #include "Unit4.h"
 
 #include "SpriteMotion.h"
-#include "platform/Label.h"
 
 #include <array>
 
 using namespace curves::platform;
 
 namespace {
-
-QLabel *addCaption(QWidget *client, const char *name, const QRect &place, const char *text)
-{
-    QLabel *label = addLabel(client, QLatin1String(name), place, QString::fromUtf8(text),
-                             pixelFont(QStringLiteral("Times New Roman"), 19), clWhite, Wrap::Words);
-    label->hide();
-    return label;
-}
 
 RadioGroup *addSpeedGroup(QWidget *client)
 {
@@ -44,12 +35,12 @@ TForm4::TForm4(curves::ExperimentModel &model)
     : Form(QStringLiteral("Эксперимент"), clBtnText, Opens::Maximized, TitleBar::NoButtons),
       // Above the window's colour, below the captions and the controls.
       Layer(new DrawingLayer(client())),
-      Label1(addCaption(client(), "Label1", QRect(706, 184, 242, 63),
+      Label1(addHiddenCaption(client(), "Label1", QRect(706, 184, 242, 63),
                         "Тело бесконечно удаляеся, постепенно освобождаясь от Земного притяжения.")),
-      Label2(addCaption(client(), "Label2", QRect(706, 272, 250, 84),
+      Label2(addHiddenCaption(client(), "Label2", QRect(706, 272, 250, 84),
                         "Тело бесконечно удаляется из Солнечнгой системы, постепенно свобождаясь "
                         "от притяжения Солнца.")),
-      Label3(addCaption(client(), "Label3", QRect(706, 368, 276, 84),
+      Label3(addHiddenCaption(client(), "Label3", QRect(706, 368, 276, 84),
                         "Тело движется по круговой орбите и при такой скорости тело становится "
                         "искусственным спутником Земли.")),
       RadioGroup1(addSpeedGroup(client())),
