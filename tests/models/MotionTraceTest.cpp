@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,9 +28,10 @@ std::string readAll(const std::string &path) {
 
 // The steps are plain words, so a shell command line carries them unquoted.
 Result runTrace(const std::string &steps) {
-    const std::string dir = ::testing::TempDir();
-    const std::string out = dir + "motion-trace.out";
-    const std::string err = dir + "motion-trace.err";
+    // One pair of files per test process: ctest runs tests side by side.
+    const std::string base = ::testing::TempDir() + "motion-trace-" + std::to_string(getpid());
+    const std::string out = base + ".out";
+    const std::string err = base + ".err";
     const std::string command =
         std::string(MOTION_TRACE_PATH) + " " + steps + " >" + out + " 2>" + err;
     const int status = std::system(command.c_str());
@@ -38,6 +40,8 @@ Result runTrace(const std::string &steps) {
     std::istringstream text(readAll(out));
     for (std::string line; std::getline(text, line);) result.lines.push_back(line);
     result.errors = readAll(err);
+    std::remove(out.c_str());
+    std::remove(err.c_str());
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QScreen>
+#include <QShowEvent>
 #include <QScopedValueRollback>
 
 namespace curves::platform {
@@ -13,13 +14,8 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     setWindowTitle(caption);
     if (titleBar == TitleBar::NoButtons)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    if (opens == Opens::Maximized) {
-        // Where no window manager maximizes windows (a bare X server, a kiosk), the normal
-        // size already covers the screen as maximizing would.
-        if (const QScreen *display = screen())
-            resize(display->availableGeometry().size());
+    if (opens == Opens::Maximized)
         setWindowState(Qt::WindowMaximized);
-    }
 
     // The colour and font belong to the client area, so a menu bar keeps the desktop's look.
     client_->setObjectName(QStringLiteral("client"));
@@ -29,6 +25,20 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     client_->setPalette(palette);
     client_->setFont(defaultFont());
     setCentralWidget(client_);
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    // Where no window manager maximizes windows (a bare X server, a kiosk), a maximized
+    // window still covers the screen; with one, this only sets the size it restores to.
+    if (!event->spontaneous() && windowState().testFlag(Qt::WindowMaximized)) {
+        if (const QScreen *display = screen(); display && size() != display->availableSize()) {
+            const Qt::WindowStates state = windowState();
+            setGeometry(display->availableGeometry());
+            setWindowState(state);
+        }
+    }
+    QMainWindow::showEvent(event);
 }
 
 ModalResult Form::showModal()
