@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Measures every figure of docs/performance.md on this machine, under a private X server:
+# start-up against a minimal Qt program, memory before and after the reference window,
+# the reference window's first and later openings, the cost of a tick, the animation
+# timers' cadence, and memory over repeated openings of the animation windows.
+# Usage: tools/measure/performance.sh [BUILD_DIR]   (a release build is best; default build/)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(realpath "${1:-$root/build}")
+bin=$build/bin
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+mkdir -p "$work/home"
+export HOME=$work/home
+cd "$build/data"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo "## Start-up: time to the main window's first paint (median of 15, ms)"
+for program in minimal-window curves; do
+    for _ in $(seq 15); do
+        "$bin/first-paint" 100 300 000080 10000 -- "$bin/$program" 2>/dev/null
+        sleep 0.2
+    done >"$work/$program.txt"
+    printf '%-16s %7.1f ms   peak RSS %6d KiB\n' "$program" \
+        "$(awk '{ print $2 }' "$work/$program.txt" | median)" \
+        "$(awk '{ print $4 }' "$work/$program.txt" | median)"
+done
+awk -v a="$(awk '{ print $2 }' "$work/curves.txt" | median)" \
+    -v b="$(awk '{ print $2 }' "$work/minimal-window.txt" | median)" \
+    'BEGIN { printf "ratio curves / minimal-window: %.2f\n", a / b }'
+
+echo
+echo "## Memory before and after the reference window is first opened (KiB)"
+"$bin/curves" 2>/dev/null &
+app=$!
+pids+=($app)
+for _ in $(seq 100); do
+    main=$(xdotool search --onlyvisible --name '^Кривые второго порядка$' 2>/dev/null | head -n 1 || true)
+    [ -n "$main" ] && break
+    sleep 0.1
+done
+sleep 1
+tree_rss() { # the program and every process it started (the browser engine's among them)
+    local total=0 pid
+    for pid in $app $(pgrep -P "$app" 2>/dev/null) $(pgrep -f QtWebEngineProcess 2>/dev/null); do
+        total=$((total + $(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)))
+    done
+    echo "$total"
+}
+before_peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app/status")
+before_tree=$(tree_rss)
+xdotool windowfocus --sync "$main"
+xdotool key F10 && sleep 0.3 && xdotool key Right Down Right Return
+sleep 5
+after_peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app/status")
+after_tree=$(tree_rss)
+echo "program's peak RSS:            before $before_peak, after $after_peak"
+echo "program and its engine's RSS:  before $before_tree, after $after_tree"
+kill "$app"
+
+echo
+echo "## Reference window: creation to document loaded (ms)"
+"$bin/time-reference-window" 8 2>/dev/null
+
+echo
+echo "## Animation timers' cadence"
+"$bin/timer-cadence" 5 2>/dev/null
+
+echo
+echo "## Memory over repeated openings of each animation window"
+"$bin/window-churn" 100 2>/dev/null
+
+echo
+echo "## One tick: models, compositor, window (Google Benchmark)"
+"$bin/bench-models" --benchmark_min_time=0.2 2>/dev/null | grep -E '^(BM|Bench|[A-Za-z])' | grep -v '^-' || true
+"$bin/bench-render" --benchmark_min_time=0.2 2>/dev/null | grep -vE '^-|^Run|^[0-9]{4}' || true
+QT_QPA_UPDATE_IDLE_TIME=0 "$bin/bench-animation" --benchmark_min_time=0.2 2>/dev/null | grep -vE '^-|^Run|^[0-9]{4}' || true
