@@ -27,11 +27,8 @@ fail() {
 }
 
 # A private server on a free display, so the test neither needs nor disturbs a desktop.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/../../scripts/private-x-server.sh"
+start_private_x_server "$work" || fail "Xvfb did not start"
 
 # --- looking at the screen --------------------------------------------------------------
 shot() { import -window root "$shots/$1.png"; }

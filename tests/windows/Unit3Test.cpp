@@ -13,11 +13,6 @@ using namespace curves::platform;
 
 namespace {
 
-QPoint pixel(curves::Point position)
-{
-    return QPoint(position.x, position.y);
-}
-
 class Demonstration : public ::testing::Test {
 protected:
     // Opens the window as the menu does, with its timer left to the test.

@@ -14,11 +14,6 @@ using namespace curves::platform;
 
 namespace {
 
-QPoint pixel(curves::Point position)
-{
-    return QPoint(position.x, position.y);
-}
-
 class Transformation : public ::testing::Test {
 protected:
     // Opens the window as the menu does, with its timer left to the test.

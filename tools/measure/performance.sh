@@ -17,10 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+source "$root/scripts/private-x-server.sh"
+start_private_x_server "$work"
 mkdir -p "$work/home"
 export HOME=$work/home
 cd "$build/data"
