@@ -99,11 +99,34 @@ menu() {
     done
 }
 
+start_program() { # run folder
+    (cd "$1" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
+        HOME="$work/home" "$program") >"$work/program.log" 2>&1 &
+    app=$!
+    pids+=($app)
+}
+
+# --- without the rules file: an error box before the main window, then start-up goes on ---
+mkdir -p "$work/no-rules"
+cp -r "$work/run"/. "$work/no-rules/"
+rm "$work/no-rules/1.txt"
+start_program "$work/no-rules"
+wait_window "Кривые второго порядка. Законы физики иматематики."
+[ -z "$(window_id "Кривые второго порядка")" ] || fail "the main window came before the error box"
+shot no-rules
+echo "ok: a missing \"1.txt\" is reported before the main window"
+xdotool windowfocus --sync "$win"
+xdotool key Return
+wait_window "Кривые второго порядка"
+echo "ok: start-up goes on after the error box"
+xdotool windowfocus --sync "$win"
+xdotool key alt+Cyrillic_ve # "&Выход"
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "Alt+В did not end the program"
+echo "ok: Alt+В ends the program"
+
 # --- the run ----------------------------------------------------------------------------
-(cd "$work/run" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
-    HOME="$work/home" "$program") >"$work/program.log" 2>&1 &
-app=$!
-pids+=($app)
+start_program "$work/run"
 
 wait_window "Кривые второго порядка"
 main=$win
