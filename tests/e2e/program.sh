@@ -210,8 +210,12 @@ wait_gone "Модели превращения"
 # The reference: the circle's document beside its diagram.
 menu Right Down Right Return
 wait_window "Математическая справка"
-sleep 4
-shot reference
+# The first opening starts the browser engine: give a slow machine time to show the page.
+for _ in $(seq 60); do
+    sleep 0.5
+    shot reference
+    [ "$(fraction reference $((wx + 16)) $((wy + 16)) 633 678 '#ffffff')" \< 0.99 ] && break
+done
 expect_fraction "reference: window colour" reference $((wx + 1000)) $((wy + 600)) 100 50 '#ffffff' '>' 0.99
 expect_fraction "reference: the circle diagram at 670,45" reference $((wx + 670)) $((wy + 45)) 217 217 '#ffffff' '<' 0.98
 expect_fraction "reference: the document shows text" reference $((wx + 16)) $((wy + 16)) 633 678 '#ffffff' '<' 0.99
