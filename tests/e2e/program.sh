@@ -100,7 +100,7 @@ menu() {
 }
 
 start_program() { # run folder
-    (cd "$1" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
+    (cd "$1" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
         HOME="$work/home" "$program") >"$work/program.log" 2>&1 &
     app=$!
     pids+=($app)
