@@ -1,6 +1,17 @@
-# Sourced by scripts that need a display of their own: starts Xvfb on a free display number,
-# exports DISPLAY, and adds the server to the caller's `pids` array, which its exit trap ends.
-# Usage: start_private_x_server WORK_DIR
+# Sourced by scripts that need a display of their own.
+#   end_on_exit WORK_DIR         at exit, ends every process in `pids` and removes WORK_DIR
+#   start_private_x_server WORK_DIR
+#                                starts Xvfb on a free display number, exports DISPLAY and
+#                                adds the server to `pids`
+pids=()
+
+end_on_exit() {
+    private_work=$1
+    trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+          wait 2>/dev/null || true
+          rm -rf "$private_work"' EXIT
+}
+
 start_private_x_server() {
     local work=$1
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

@@ -13,13 +13,8 @@ shots=${3:-$work/shots}
 mkdir -p "$shots" "$work/home" "$work/run"
 cp -r "$data"/. "$work/run/"
 
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../scripts/private-x-server.sh"
+end_on_exit "$work"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -27,7 +22,6 @@ fail() {
 }
 
 # A private server on a free display, so the test neither needs nor disturbs a desktop.
-source "$(dirname "$0")/../../scripts/private-x-server.sh"
 start_private_x_server "$work" || fail "Xvfb did not start"
 
 # --- looking at the screen --------------------------------------------------------------

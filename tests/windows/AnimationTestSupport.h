@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Point.h"
 #include "platform/Form.h"
 
 #include <QDir>
@@ -27,12 +26,6 @@ private:
     QString previous_;
     QTemporaryDir folder_;
 };
-
-// A model's position as a layer pixel.
-inline QPoint pixel(curves::Point position)
-{
-    return QPoint(position.x, position.y);
-}
 
 // Shows the window as its modal showing would and waits until it is on screen.
 void showOnScreen(curves::platform::Form &window);

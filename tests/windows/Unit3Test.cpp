@@ -1,4 +1,5 @@
 #include "AnimationTestSupport.h"
+#include "SpriteMotion.h"
 #include "TestApplication.h"
 
 #include "MotionModels.h"
@@ -137,8 +138,8 @@ TEST_P(DemonstrationLaw, TicksShowTheCaptionAndMoveTheSatellite)
             EXPECT_EQ(layer, before) << "tick " << tick;
             continue;
         }
-        ASSERT_TRUE(spriteAt(layer, pixel(expected->newPos))) << "tick " << tick;
-        ASSERT_TRUE(backgroundAt(layer, background, pixel(expected->oldPos), pixel(expected->newPos)))
+        ASSERT_TRUE(spriteAt(layer, pixelPoint(expected->newPos))) << "tick " << tick;
+        ASSERT_TRUE(backgroundAt(layer, background, pixelPoint(expected->oldPos), pixelPoint(expected->newPos)))
             << "tick " << tick;
     }
     for (int k = 1; k <= 4; ++k)

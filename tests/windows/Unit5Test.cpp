@@ -1,4 +1,5 @@
 #include "AnimationTestSupport.h"
+#include "SpriteMotion.h"
 #include "TestApplication.h"
 
 #include "MotionModels.h"
@@ -34,8 +35,8 @@ protected:
         ASSERT_TRUE(expected);
         window.Timer1Timer();
         const QImage &layer = window.Layer->image();
-        EXPECT_TRUE(spriteAt(layer, pixel(expected->newPos)));
-        EXPECT_TRUE(backgroundAt(layer, background, pixel(expected->oldPos), pixel(expected->newPos)));
+        EXPECT_TRUE(spriteAt(layer, pixelPoint(expected->newPos)));
+        EXPECT_TRUE(backgroundAt(layer, background, pixelPoint(expected->oldPos), pixelPoint(expected->newPos)));
     }
 
     RunTimeFolder folder;

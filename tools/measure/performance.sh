@@ -9,15 +9,9 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath "${1:-$root/build}")
 bin=$build/bin
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$root/scripts/private-x-server.sh"
+end_on_exit "$work"
+
 start_private_x_server "$work"
 mkdir -p "$work/home"
 export HOME=$work/home
