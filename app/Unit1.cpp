@@ -84,6 +84,7 @@ QAction *TForm1::addSubmenu(QWidget *menu, const char *name, const QString &capt
 {
     auto *submenu = new QMenu(caption, menu);
     submenu->setObjectName(QLatin1String(name));
+    submenu->setAccessibleName(caption);
     QAction *item = submenu->menuAction();
     item->setObjectName(QLatin1String(name));
     menu->addAction(item);

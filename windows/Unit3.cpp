@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include "SpriteMotion.h"
+#include "platform/Accessibility.h"
 
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -56,6 +57,10 @@ TForm3::TForm3(curves::DemoModel &model, const int &demoLaw)
     Content->setObjectName(QStringLiteral("Content"));
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
     ScrollBox->setAccessibleName(QStringLiteral("Демонстрация"));
+    nameScrollBars(ScrollBox);
+    // The window opens with "Назад" focused, its one control, not the area around it.
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
+    BitBtn1->setFocus();
     ScrollBox->setFrameShape(QFrame::NoFrame);
     ScrollBox->setWidgetResizable(true);
     ScrollBox->setWidget(Content);

@@ -1,6 +1,7 @@
 #include "Unit6.h"
 
 #include "RunTimeFile.h"
+#include "platform/Accessibility.h"
 
 #include <QStringDecoder>
 
@@ -52,6 +53,7 @@ TForm6::TForm6()
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    nameScrollBars(Memo1);
     place(Memo1, 8, 8, 481, 257);
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

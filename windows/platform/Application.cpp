@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "Form.h"
 
 #include <QIcon>
@@ -15,6 +16,7 @@ Application::Application(int &argc, char **argv, QString title)
     // The program ends when its main window closes, not when the last visible window does:
     // an error box closing before the main window is shown must not end it.
     setQuitOnLastWindowClosed(false);
+    installAccessibility();
 }
 
 Application &Application::instance()
