@@ -2,11 +2,13 @@
 
 #include "Error.h"
 #include "platform/BitBtn.h"
+#include "platform/DrawingLayer.h"
 #include "platform/ErrorReport.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 
+#include <QAccessible>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -274,6 +276,40 @@ TEST(Label, GrowsWhereTheTextNeedsMoreRoomThanDesigned)
                               clWhite, Wrap::None);
     EXPECT_GE(single->width(), QFontMetrics(font).horizontalAdvance(text));
     EXPECT_EQ(single->accessibleName(), text);
+}
+
+TEST(Accessibility, PicturesAndDrawingLayersAreImagesUnderTheirNames)
+{
+    QWidget client;
+    client.resize(20, 20);
+    Image picture(Image::Fit::Natural, &client);
+    picture.setAccessibleName(QStringLiteral("Рисунок"));
+    DrawingLayer layer(&client);
+    for (QWidget *widget : std::initializer_list<QWidget *>{&picture, &layer}) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->role(), QAccessible::Graphic);
+        EXPECT_EQ(node->text(QAccessible::Name), widget->accessibleName());
+    }
+}
+
+// Qt Quick draws the browser's view in a window that is never shown, titled in English; the
+// application's node has the program's windows only.
+TEST(Accessibility, TheApplicationIsCalledByItsTitleAndHasOnlyItsOwnWindows)
+{
+    Form form(QStringLiteral("Окно"), clDefault, Opens::Normal, TitleBar::Default);
+    form.show();
+    QWindow offscreen;
+    offscreen.setTitle(QStringLiteral("Offscreen"));
+
+    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(&Application::instance());
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(application->text(QAccessible::Name), Application::instance().title());
+    QStringList windows;
+    for (int index = 0; index < application->childCount(); ++index)
+        windows << application->child(index)->text(QAccessible::Name);
+    EXPECT_EQ(windows, QStringList{QStringLiteral("Окно")});
+    EXPECT_EQ(application->indexOfChild(QAccessible::queryAccessibleInterface(&form)), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "TestApplication.h"
 #include "Unit2.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -102,6 +103,19 @@ TEST_F(ReferenceWindow, DiagramsAreTheBuiltInPicturesAtTheirOwnSizes)
     const auto images = pictures(*form);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(images[i]->picture().size(), sizes[i]);
+}
+
+TEST_F(ReferenceWindow, EachDiagramIsAnImageNamedAfterItsCurve)
+{
+    const auto form = open(0);
+    const QStringList curves{QStringLiteral("окружность"), QStringLiteral("эллипс"),
+                             QStringLiteral("парабола"), QStringLiteral("гипербола")};
+    const auto images = pictures(*form);
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(images[i]);
+        EXPECT_EQ(node->role(), QAccessible::Graphic);
+        EXPECT_TRUE(node->text(QAccessible::Name).contains(curves[i])) << node->text(QAccessible::Name).toStdString();
+    }
 }
 
 TEST_F(ReferenceWindow, RefusedNavigationIsReportedAndSkipsTheRestOfTheRow)

@@ -58,13 +58,15 @@ private:
     QString name_;
 };
 
-QAccessibleInterface *accessibleFor(const QString &, QObject *object)
+// Asked for each class of the object's, most derived first. Goes by class name, not by
+// dynamic_cast: Qt WebEngine's objects are built without run-time type information.
+QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
-    if (auto *application = dynamic_cast<Application *>(object))
-        return new ApplicationAccessible(application->title());
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (widget != nullptr && (dynamic_cast<Image *>(widget) != nullptr || dynamic_cast<DrawingLayer *>(widget) != nullptr))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (object == QCoreApplication::instance())
+        return new ApplicationAccessible(Application::instance().title());
+    if (className == QLatin1String(Image::staticMetaObject.className())
+        || className == QLatin1String(DrawingLayer::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
 }
 
