@@ -128,7 +128,9 @@ TEST_F(ReferenceBrowser, DocumentReachesNoNetwork)
     EXPECT_FALSE(server.hasPendingConnections());
 }
 
-int headingsUnder(QAccessibleInterface *node)
+// The document's nodes are the engine's, built without run-time type information, so the
+// sanitizer's check of their virtual calls cannot apply.
+__attribute__((no_sanitize("vptr"))) int headingsUnder(QAccessibleInterface *node)
 {
     int count = node->role() == QAccessible::Heading ? 1 : 0;
     for (int index = 0; index < node->childCount(); ++index)

@@ -9,6 +9,12 @@
 
 #include <unistd.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 // Qt's own setter of the shared context, which QGuiApplication calls at start-up for
 // Qt::AA_ShareOpenGLContexts; exported by Qt GUI, declared in no public header.
 QT_BEGIN_NAMESPACE
@@ -18,6 +24,21 @@ QT_END_NAMESPACE
 namespace curves {
 
 namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+// Mesa's driver is unloaded when the display closes, before the leak check at exit, and its
+// one-time allocations would then count as leaks; kept loaded, they are still referenced.
+void keepOpenGLDriverLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *) {
+            if (std::strstr(info->dlpi_name, "_dri.so") != nullptr)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#endif
 
 // Qt runs post routines last-added first: this one, added before the engine is loaded, runs
 // after the engine has stopped using the context.
@@ -66,6 +87,9 @@ void shareOpenGLWithBrowserEngine()
     }
     qt_gl_set_global_share_context(context);
     qAddPostRoutine(deleteSharedOpenGL);
+#ifdef __SANITIZE_ADDRESS__
+    keepOpenGLDriverLoaded();
+#endif
 }
 
 } // namespace curves
@@ -79,6 +103,12 @@ void shareOpenGLWithBrowserEngine()
 extern "C" const char *__asan_default_options()
 {
     return "new_delete_type_mismatch=0";
+}
+
+// The list of suppressions used stays off stderr, which a normal run leaves empty.
+extern "C" const char *__lsan_default_options()
+{
+    return "print_suppressions=0";
 }
 
 extern "C" const char *__lsan_default_suppressions()
