@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <QScopedValueRollback>
 
 namespace curves::platform {
@@ -12,8 +13,14 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     : client_(new QWidget(this))
 {
     setWindowTitle(caption);
+    // Every window may be maximized and minimized; "no buttons" asks for no close box (and
+    // no system menu) where the window manager honours the hint.
     if (titleBar == TitleBar::NoButtons)
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowMinMaxButtonsHint);
+    else
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     if (opens == Opens::Maximized)
         setWindowState(Qt::WindowMaximized);
 
@@ -69,6 +76,28 @@ void Form::showInFront()
     show();
     raise();
     activateWindow();
+}
+
+void Form::setOwner(QWidget &owner)
+{
+    QWindow *ownerWindow = owner.window()->windowHandle();
+    if (ownerWindow == nullptr) {
+        owner.window()->winId();
+        ownerWindow = owner.window()->windowHandle();
+    }
+    if (windowHandle() != nullptr && windowHandle()->transientParent() == ownerWindow)
+        return;
+    // Only a window of the dialog type is made transient for its owner on X11; the title-bar
+    // hints stay as they are. Not a Qt parent: the window keeps its own lifetime.
+    if (windowType() != Qt::Dialog) {
+        const Qt::WindowStates state = windowState();
+        const QRect normal = normalGeometry();
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        setGeometry(normal);
+        setWindowState(state);
+    }
+    winId();
+    windowHandle()->setTransientParent(ownerWindow);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -39,6 +39,10 @@ public:
     // Shows a modeless window and brings it to the front.
     void showInFront();
 
+    // Makes the window belong to `owner` (before it is first shown): the window system keeps
+    // it above its owner and minimizes, restores and stacks the two together.
+    void setOwner(QWidget &owner);
+
 signals:
     // The window was closed (by close(), its close box or the window system).
     void closed();
