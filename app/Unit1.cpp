@@ -34,6 +34,7 @@ TForm1::TForm1(MenuWindows windows)
       MainMenu1(menuBar()),
       windows_(std::move(windows))
 {
+    setDesignedPlace(-4, -4, 1032, 742);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Рисунок: цветные гиперболические траектории вокруг "
                                              "Земли с осями координат на звёздном небе"));

@@ -1,9 +1,12 @@
 #include "Form.h"
 
+#include "WindowSystem.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindow>
 #include <QScopedValueRollback>
 
@@ -34,18 +37,66 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     setCentralWidget(client_);
 }
 
+void Form::setDesignedPlace(int left, int top, int width, int height)
+{
+    // Placing a window clears its maximized state, so that is set again afterwards; the place
+    // stays the window's normal geometry.
+    const Qt::WindowStates state = windowState();
+    setGeometry(left, top, width, height);
+    setWindowState(state);
+}
+
+QRect Form::placeOnScreen() const
+{
+    const QRect normal = normalGeometry();
+    const QScreen *display = screen();
+    if (display == nullptr)
+        return normal;
+    // Before the window has a frame of its own, its owner's is the best guess.
+    QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && windowHandle() != nullptr && windowHandle()->transientParent() != nullptr)
+        frame = windowHandle()->transientParent()->frameMargins();
+    return fitInside(normal, display->availableGeometry(), frame);
+}
+
 void Form::showEvent(QShowEvent *event)
 {
-    // Where no window manager maximizes windows (a bare X server, a kiosk), a maximized
-    // window still covers the screen; with one, this only sets the size it restores to.
-    if (!event->spontaneous() && windowState().testFlag(Qt::WindowMaximized)) {
-        if (const QScreen *display = screen(); display && size() != display->availableSize()) {
-            const Qt::WindowStates state = windowState();
-            setGeometry(display->availableGeometry());
+    const Qt::WindowStates state = windowState();
+    if (!event->spontaneous() && !state.testFlag(Qt::WindowMinimized)) {
+        // Where a window manager maximizes the window, its geometry now is the one it is
+        // restored to. Where none does (a bare X server, a kiosk), a maximized window
+        // covers the screen by itself.
+        QRect place = placeOnScreen();
+        if (state.testFlag(Qt::WindowMaximized) && !windowManagerMaximizes() && screen() != nullptr)
+            place = screen()->availableGeometry();
+        if (geometry() != place) {
+            setGeometry(place);
             setWindowState(state);
         }
     }
     QMainWindow::showEvent(event);
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    // Un-maximized by the window manager: it restores whatever place it remembers, which may
+    // lie partly off the screen; the window goes to its designed place instead, once the
+    // window manager has settled the frame it draws round a normal window.
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+        if (change->oldState().testFlag(Qt::WindowMaximized) && !(windowState() & sized)) {
+            // Once the pending events are in, and again a little later for a window manager
+            // that announces its new frame after the new state.
+            for (const int delayMs : {0, 300}) {
+                QTimer::singleShot(delayMs, this, [this, sized] {
+                    if (!(windowState() & sized) && geometry() != placeOnScreen())
+                        setGeometry(placeOnScreen());
+                });
+            }
+        }
+    }
+    QMainWindow::changeEvent(event);
 }
 
 ModalResult Form::showModal()

@@ -39,6 +39,10 @@ public:
     // Shows a modeless window and brings it to the front.
     void showInFront();
 
+    // The window's designed place and size (its client area). A maximized window goes back
+    // there when it is un-maximized; every window is moved and shrunk to fit the screen.
+    void setDesignedPlace(int left, int top, int width, int height);
+
     // Makes the window belong to `owner` (before it is first shown): the window system keeps
     // it above its owner and minimizes, restores and stacks the two together.
     void setOwner(QWidget &owner);
@@ -50,8 +54,12 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The place the window has, or returns to, when it is not maximized, fitted to the screen.
+    QRect placeOnScreen() const;
+
     QWidget *client_;
     ModalResult modalResult_ = ModalResult::None;
     QEventLoop *modalLoop_ = nullptr;
