@@ -1,10 +1,12 @@
 #include "Form.h"
 
+#include "DrawingLayer.h"
 #include "WindowSystem.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
@@ -13,7 +15,7 @@
 namespace curves::platform {
 
 Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar)
-    : client_(new QWidget(this))
+    : scrollArea_(new QScrollArea(this)), client_(new QWidget)
 {
     setWindowTitle(caption);
     // Every window may be maximized and minimized; "no buttons" asks for no close box (and
@@ -34,7 +36,12 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     palette.setColor(QPalette::Window, colourOf(colour, palette));
     client_->setPalette(palette);
     client_->setFont(defaultFont());
-    setCentralWidget(client_);
+    scrollArea_->setObjectName(QStringLiteral("clientScroll"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setWidget(client_);
+    setCentralWidget(scrollArea_);
 }
 
 void Form::setDesignedPlace(int left, int top, int width, int height)
@@ -59,8 +66,22 @@ QRect Form::placeOnScreen() const
     return fitInside(normal, display->availableGeometry(), frame);
 }
 
+void Form::fitClientToControls()
+{
+    // A client with a layout (one that scrolls its content itself) sizes itself.
+    if (client_->layout() != nullptr)
+        return;
+    QRect used;
+    for (QWidget *control : client_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!control->isHidden() && dynamic_cast<DrawingLayer *>(control) == nullptr)
+            used = used.united(control->geometry());
+    client_->setMinimumSize(used.isEmpty() ? QSize() : QSize(used.right() + 1, used.bottom() + 1));
+}
+
 void Form::showEvent(QShowEvent *event)
 {
+    if (!event->spontaneous())
+        fitClientToControls();
     const Qt::WindowStates state = windowState();
     if (!event->spontaneous() && !state.testFlag(Qt::WindowMinimized)) {
         // Where a window manager maximizes the window, its geometry now is the one it is

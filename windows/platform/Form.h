@@ -9,6 +9,7 @@
 #include <utility>
 
 class QEventLoop;
+class QScrollArea;
 
 namespace curves::platform {
 
@@ -24,8 +25,10 @@ class Form : public QMainWindow {
 public:
     Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar);
 
-    // The area the controls are placed on, in the form's colour and default font.
+    // The area the controls are placed on, in the form's colour and default font. Where the
+    // window is smaller than its controls need, the area scrolls as one within scrollArea().
     QWidget *client() const { return client_; }
+    QScrollArea *scrollArea() const { return scrollArea_; }
 
     // The creation handler; createForm() runs it inside guarded() once the window exists.
     virtual void FormCreate() {}
@@ -57,9 +60,13 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The client area is at least as large as its visible controls need, so that a window too
+    // small for them scrolls instead of cutting them off.
+    void fitClientToControls();
     // The place the window has, or returns to, when it is not maximized, fitted to the screen.
     QRect placeOnScreen() const;
 
+    QScrollArea *scrollArea_;
     QWidget *client_;
     ModalResult modalResult_ = ModalResult::None;
     QEventLoop *modalLoop_ = nullptr;
