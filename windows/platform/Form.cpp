@@ -1,9 +1,11 @@
 #include "Form.h"
 
+#include "BitBtn.h"
 #include "DrawingLayer.h"
 #include "WindowSystem.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QScreen>
 #include <QScrollArea>
@@ -170,6 +172,24 @@ void Form::setOwner(QWidget &owner)
     }
     winId();
     windowHandle()->setTransientParent(ownerWindow);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QAbstractButton *pressed = nullptr;
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            pressed = qobject_cast<QPushButton *>(focusWidget());
+        else if (event->key() == Qt::Key_Escape)
+            for (BitBtn *button : findChildren<BitBtn *>())
+                if (button->modalResult() == ModalResult::Retry && button->isVisible())
+                    pressed = button;
+        if (pressed != nullptr && pressed->isEnabled()) {
+            pressed->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -58,6 +58,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Enter presses the focused button; Escape presses the window's "back" button (the one
+    // of the retry kind), as its click would, with its modal result.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The client area is at least as large as its visible controls need, so that a window too
