@@ -45,10 +45,7 @@ TForm2::TForm2(int referenceCurve, const BrowserMaker &makeBrowser)
       BitBtn1(new BitBtn(bkRetry, QStringLiteral("&Назад"), client())),
       referenceCurve_(referenceCurve)
 {
-    // The designed place is the restored geometry; placing a window clears its maximized
-    // state, so that is set again afterwards.
-    setGeometry(266, 181, 696, 480);
-    setWindowState(windowState() | Qt::WindowMaximized);
+    setDesignedPlace(266, 181, 696, 480);
 
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setAccessibleName(QStringLiteral("Справочный документ"));

@@ -42,6 +42,7 @@ TForm3::TForm3(curves::DemoModel &model, const int &demoLaw)
       model_(model),
       demoLaw_(demoLaw)
 {
+    setDesignedPlace(192, 110, 812, 480);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Рисунок: звёздное небо с Землёй в центре"));
     place(Image1, 0, 0, 601, 601);

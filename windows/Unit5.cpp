@@ -73,6 +73,7 @@ TForm5::TForm5(curves::TransformModel &model)
       BitBtn1(new BitBtn(bkRetry, QStringLiteral("&Назад"), client())),
       model_(model)
 {
+    setDesignedPlace(-96, 82, 1032, 742);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Рисунок: звёздное небо с Землёй"));
     place(Image1, 8, 0, 1001, 633);

@@ -134,9 +134,8 @@ TEST_F(ReferenceWindow, IsTheDesignedWindow)
 
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Математическая справка"));
     EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
-    EXPECT_FALSE(form->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                         Qt::WindowMinimizeButtonHint |
-                                         Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(form->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
     EXPECT_EQ(form->client()->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(form->WebBrowser1->geometry(), QRect(16, 16, 633, 678));
     EXPECT_EQ(form->BitBtn1->geometry(), QRect(904, 672, 75, 25));
