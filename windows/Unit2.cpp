@@ -58,7 +58,8 @@ void TForm2::FormCreate()
         int height;
         int width;
     };
-    // The paths as the documents were always addressed, the first one drive-relative.
+    // Each curve's document by its path on drive E (the first path is drive-relative), and
+    // the diagram shown beside it with the size it takes.
     const Row rows[] = {
         {QStringLiteral("e:Новая папка\\окружность.mht"), Image1, 217, 217},
         {QStringLiteral("e:\\Новая папка\\эллипс.mht"), Image2, 241, 345},

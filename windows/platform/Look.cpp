@@ -29,8 +29,8 @@ QFont pixelFont(const QString &family, int pixelHeight, FontStyle style)
 {
     QFont font(family);
     font.setPixelSize(pixelHeight);
-    font.setBold(style == FontStyle::Bold || style == FontStyle::BoldItalic);
-    font.setItalic(style == FontStyle::Italic || style == FontStyle::BoldItalic);
+    font.setBold(style == FontStyle::BoldItalic);
+    font.setItalic(style == FontStyle::BoldItalic);
     return font;
 }
 

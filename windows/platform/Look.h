@@ -13,7 +13,7 @@ enum TColor { clDefault, clNavy, clBlack, clWhite, clAqua, clBtnText, clBtnHighl
 // clDefault and the system colours come from the palette, so they follow the desktop's theme.
 QColor colourOf(TColor colour, const QPalette &palette);
 
-enum class FontStyle { Regular, Bold, Italic, BoldItalic };
+enum class FontStyle { Regular, BoldItalic };
 
 // A font asked for by family name with a character height in pixels; fontconfig substitutes
 // an installed face with Cyrillic glyphs ("Times New Roman" -> Liberation Serif, ...).
