@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a tree of its own, with Debian's hardening flags, without the
+# tests and tools, and prints the package's path.
+# Usage: scripts/make-package.sh [BUILD_DIR [extra cmake arguments...]]
+# (the packages it needs: scripts/install-packages.sh scripts/build-packages.txt)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-package}
+shift || true
+
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+flags() { (cd "$root" && dpkg-buildflags --get "$1"); }
+cxxflags="$(flags CPPFLAGS) $(flags CXXFLAGS)"
+ldflags=$(flags LDFLAGS)
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+    -DBUILD_TESTING=OFF -DCURVES_BUILD_TOOLS=OFF \
+    "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
+    "-DCMAKE_SHARED_LINKER_FLAGS=$ldflags" "-DCMAKE_MODULE_LINKER_FLAGS=$ldflags" \
+    "-DCMAKE_STRIP=$root/packaging/strip.sh" "$@" >/dev/null
+cmake --build "$build" -j "$(nproc)"
+(cd "$build" && rm -f ./*.deb && cpack >/dev/null)
+ls "$build"/curves_*.deb
