@@ -53,10 +53,10 @@ install(FILES ${PROJECT_BINARY_DIR}/${CURVES_APP_ID}.metainfo.xml DESTINATION ${
 install(CODE "
     set(CURVES_APP_ID ${CURVES_APP_ID})
     set(CURVES_INSTALLED_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/curves\")
-    set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${CURVES_APP_ID}.desktop\")
-    configure_file(\"${PROJECT_SOURCE_DIR}/assets/desktop/curves.desktop.in\" \"\${entry}\" @ONLY)
+    set(entry \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${CURVES_APP_ID}.desktop\")
+    configure_file(\"${PROJECT_SOURCE_DIR}/assets/desktop/curves.desktop.in\" \"\$ENV{DESTDIR}\${entry}\" @ONLY)
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
-    message(STATUS \"Installing: \${entry}\")
+    message(STATUS \"Installing: \$ENV{DESTDIR}\${entry}\")
 ")
 
 # Manual page and changelog compressed the way Debian's tools check for.
