@@ -96,9 +96,12 @@ menu() {
     done
 }
 
+# The session bus address names no bus: without any address, D-Bus (with dbus-x11 installed)
+# would start a bus of its own and leave its address file in the home folder.
 start_program() { # run folder
     (cd "$1" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
-        HOME="$work/home" "$program") >"$work/program.log" 2>&1 &
+        HOME="$work/home" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
+        "$program") >"$work/program.log" 2>&1 &
     app=$!
     pids+=($app)
 }
