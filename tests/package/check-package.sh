@@ -74,8 +74,11 @@ dpkg -L curves >"$work/files"
 
 start_private_x_server "$work" || fail "Xvfb did not start"
 mkdir -p "$work/home" "$work/elsewhere"
+# As on a desktop there is a session bus address; here it names no bus, so D-Bus does not
+# start one of its own in the home folder.
 (cd "$work/elsewhere" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
-    HOME="$work/home" /usr/bin/curves) >"$work/program.log" 2>&1 &
+    HOME="$work/home" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" /usr/bin/curves) \
+    >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
 
