@@ -8,6 +8,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-package}
 shift || true
 
+# cpack rewrites the tree's install_manifest.txt: a tree installed with "cmake --install"
+# would lose the list its files are removed by. Trees made here are marked as such.
+mark=$build/.package-tree
+if [ -e "$build/install_manifest.txt" ] && [ ! -e "$mark" ]; then
+    echo "make-package.sh: $build was installed with cmake --install; package from another tree" >&2
+    exit 1
+fi
+mkdir -p "$build"
+touch "$mark"
+
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 flags() { (cd "$root" && dpkg-buildflags --get "$1"); }
 cxxflags="$(flags CPPFLAGS) $(flags CXXFLAGS)"
