@@ -42,9 +42,9 @@ QString WindowSystemStart::failureLine(const QString &fatal) const
         const QString display = message.text.mid(kNoDisplay.size()).trimmed();
         if (display.isEmpty())
             return QStringLiteral("curves: нет дисплея: переменная DISPLAY не задана; "
-                                  "программу запускают в графическом сеансе");
+                                  "запустите программу в графическом сеансе");
         return QStringLiteral("curves: нет связи с дисплеем «%1»; "
-                              "программу запускают в графическом сеансе")
+                              "запустите программу в графическом сеансе")
             .arg(display);
     }
     return QStringLiteral("curves: не удалось запустить оконную систему: ") +

@@ -61,7 +61,7 @@ TEST_P(CommandLine, EndsWithItsStatusAndMessage)
 }
 
 const QString kToHelp = QStringLiteral("; справка: curves --help\n");
-const QString kNeedsSession = QStringLiteral("; программу запускают в графическом сеансе\n");
+const QString kNeedsSession = QStringLiteral("; запустите программу в графическом сеансе\n");
 
 INSTANTIATE_TEST_SUITE_P(
     App, CommandLine,
