@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/debian-packages.txt that are missing.
+# Installs the Debian packages named in the given lists (one a line) that are not installed
+# yet, through sudo unless run as root.
+# Usage: scripts/install-packages.sh LIST...
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
 
 missing=()
-while read -r pkg; do
-  [ -n "$pkg" ] || continue
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-done < "$root/scripts/debian-packages.txt"
+for list in "$@"; do
+  while read -r pkg; do
+    [ -n "$pkg" ] || continue
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done <"$list"
+done
 
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=()
