@@ -41,6 +41,11 @@ public:
     // Loads the background file again and draws it at (0, 0); the saved patch stays.
     void reloadBackground();
 
+    // For a flight that starts afresh at `start`: takes the satellite off the surface (the
+    // patch saved under it goes back where it was drawn) and saves the patch at `start`
+    // instead, so the next restore there puts back that place's own background.
+    void restartAt(QPoint start);
+
 private:
     void savePatch(QPoint at);
 
@@ -54,6 +59,7 @@ private:
     qint32 spriteHeight = 0;
     PixelRect spriteRect;
     PixelRect posRect;
+    bool drawnAtPosRect = false; // the satellite stands on the patch saved last
 };
 
 } // namespace curves
