@@ -106,7 +106,7 @@ QImage parabolaDiagram(QSize pixels)
     sheet.label(QPointF(0, 0), QString::fromUtf8("директриса"), {}, 13, kGuide.darker(130));
     sheet.painter().restore();
     sheet.curve(sampled(sheet, -74, 84, 240, [p](double y) { return QPointF(y * y / (2 * p), y); }));
-    const double my = 50, mx = my * my / (2 * p);
+    const double my = 62, mx = my * my / (2 * p);
     const QPointF m = sheet.at(mx, my), f = sheet.at(p / 2, 0), n = sheet.at(-p / 2, my);
     sheet.segment(m, f, kRadius, false, 1.6);
     sheet.segment(m, n, kRadius, false, 1.6);
