@@ -170,6 +170,15 @@ struct Measured {
 
 using Measure = Measured (*)(const QImage &);
 
+// The property at each point found on the curve.
+std::vector<double> curveValues(const QImage &image, const Measured &m)
+{
+    std::vector<double> values;
+    for (const QPointF p : curvePoints(image, m.avoid))
+        values.push_back(m.property(p));
+    return values;
+}
+
 Measured circle(const QImage &image)
 {
     // Shown enlarged: its lines are three pixels wide.
@@ -183,22 +192,50 @@ Measured circle(const QImage &image)
     return m;
 }
 
-Measured ellipse(const QImage &image)
+// 2a: the distance between the curve's vertices on the focal axis. Near a vertex the curve
+// is x = v + k dy^2, so each side's v is fitted to the curve's points close to the axis
+// (a segment drawn along the axis may cover the vertex itself).
+double vertexDistance(const QImage &image, QPointF f1, QPointF f2, const std::vector<QPointF> &avoid)
+{
+    const QPointF centre = (f1 + f2) / 2;
+    double v[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+        double n = 0, su = 0, sx = 0, suu = 0, sux = 0;
+        for (const QPointF p : curvePoints(image, avoid)) {
+            const double dy = p.y() - centre.y();
+            if (std::abs(dy) > 8 || (p.x() > centre.x()) != bool(side))
+                continue;
+            const double u = dy * dy;
+            n += 1, su += u, sx += p.x(), suu += u * u, sux += u * p.x();
+        }
+        EXPECT_GE(n, 4) << "side " << side;
+        const double k = (n * sux - su * sx) / (n * suu - su * su);
+        v[side] = (sx - k * su) / n;
+    }
+    return v[1] - v[0];
+}
+
+// A curve with two foci whose marked equality combines the distances to them into 2a.
+Measured twoFoci(const QImage &image, double (*combine)(double, double))
 {
     const std::vector<QPointF> foci = dots(image, isFocusRed, 1), marked = dots(image, isCurveBlue, 1);
     EXPECT_EQ(foci.size(), 2u);
     EXPECT_EQ(marked.size(), 1u);
-    const QPointF f1 = foci.at(0), f2 = foci.at(1);
-    return {[f1, f2](QPointF p) { return distance(p, f1) + distance(p, f2); }, marked.at(0), marked, {}};
+    if (foci.size() != 2 || marked.empty())
+        return {};
+    const QPointF f1 = foci[0], f2 = foci[1], m = marked[0];
+    auto property = [f1, f2, combine](QPointF p) { return combine(distance(p, f1), distance(p, f2)); };
+    return {property, m, marked, {{"at M, = 2a", property(m) - vertexDistance(image, f1, f2, marked)}}};
+}
+
+Measured ellipse(const QImage &image)
+{
+    return twoFoci(image, [](double r1, double r2) { return r1 + r2; });
 }
 
 Measured hyperbola(const QImage &image)
 {
-    const std::vector<QPointF> foci = dots(image, isFocusRed, 1), marked = dots(image, isCurveBlue, 1);
-    EXPECT_EQ(foci.size(), 2u);
-    EXPECT_EQ(marked.size(), 1u);
-    const QPointF f1 = foci.at(0), f2 = foci.at(1);
-    return {[f1, f2](QPointF p) { return std::abs(distance(p, f1) - distance(p, f2)); }, marked.at(0), marked, {}};
+    return twoFoci(image, [](double r1, double r2) { return std::abs(r1 - r2); });
 }
 
 Measured parabola(const QImage &image)
@@ -212,6 +249,7 @@ Measured parabola(const QImage &image)
     const double directrix = leftmostLineColumn(image);
     Measured measured{[f, directrix](QPointF p) { return distance(p, f) - (p.x() - directrix); }, m, {m}, {}};
     measured.equalities = {{"|MF| = |MN|", distance(m, f) - distance(m, n)},
+                           {"along the curve, |PF| = distance to the directrix", median(curveValues(image, measured))},
                            {"N on the directrix", n.x() - directrix},
                            {"MN at right angles to it", n.y() - m.y()}};
     return measured;
@@ -240,15 +278,12 @@ TEST_P(ShownDiagram, MarkedEqualitiesHoldWithinAPixel)
     const Measured m = GetParam().measure(shown);
     if (HasFailure())
         return;
-    const std::vector<QPointF> points = curvePoints(shown, m.avoid);
-    ASSERT_GT(points.size(), 100u);
-    std::vector<double> values;
-    for (const QPointF p : points)
-        values.push_back(m.property(p));
+    const std::vector<double> values = curveValues(shown, m);
+    ASSERT_GT(values.size(), 100u);
     const double value = median(values);
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
     std::cout << GetParam().name << ": " << GetParam().equality << " = " << value << " px along the curve (" << *low
-              << " to " << *high << " over " << points.size() << " points), " << m.property(m.marked)
+              << " to " << *high << " over " << values.size() << " points), " << m.property(m.marked)
               << " at the marked point\n";
     EXPECT_NEAR(m.property(m.marked), value, 1.0);
     const size_t within = std::count_if(values.begin(), values.end(), [value](double v) { return std::abs(v - value) <= 1.0; });
