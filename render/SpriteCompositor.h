@@ -17,7 +17,7 @@ class Surface;
 // before the sprite is drawn at its next place. A tick never repaints the whole surface.
 //
 // Load failures throw Error ("Cannot open file ..." or "Bitmap image is not valid"). After a
-// setup that stopped at a failed load, restore and saveAndDraw draw nothing and throw
+// setup that stopped at a failed load, restore, saveAndDraw and restartAt draw nothing and throw
 // nothing; reloadBackground still tries its load and throws only its own failure.
 class SpriteCompositor {
 public:
