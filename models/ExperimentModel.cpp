@@ -27,11 +27,10 @@ void ExperimentModel::chooseSpeed(int index) {
     if (index >= 0) speedChoice_ = static_cast<LaunchSpeed>(wrappingAdd(index, 1));
 }
 
-std::optional<ExperimentMove> ExperimentModel::launch() {
+void ExperimentModel::launch() {
     pos_ = kLaunchPoint;
     expAngle_ = kLaunchAngle;
     paused_ = false;
-    return tick();
 }
 
 std::optional<ExperimentMove> ExperimentModel::tick() {

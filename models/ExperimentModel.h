@@ -63,10 +63,10 @@ public:
     // index is the speed group's selection: -1 none, else 0, 1 or 2. Pauses first.
     void chooseSpeed(int index);
 
-    // The launch point (437, 243) and expAngle 5.8, the pause lifted, then the first tick at
-    // once, whose move this returns. demoAngle is left where it stands, so a second flight
-    // away from Earth continues from where the first one stopped.
-    std::optional<ExperimentMove> launch();
+    // The launch point (437, 243) and expAngle 5.8, and the pause lifted; the window then
+    // ticks at once. demoAngle is left where it stands, so a second flight away from Earth
+    // continues from where the first one stopped.
+    void launch();
 
     // One timer tick; nullopt when paused or when nothing changes.
     std::optional<ExperimentMove> tick();

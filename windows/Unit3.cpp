@@ -6,12 +6,21 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-
 using namespace curves::platform;
 
 namespace {
 
 constexpr int storedScrollPosition = 176;
+
+// White text on the window's light colour cannot be read: each caption carries a backing of
+// the star field's black over its own rectangle.
+void backWithBlack(QLabel *caption)
+{
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::Window, colourOf(clBlack, palette));
+    caption->setPalette(palette);
+    caption->setAutoFillBackground(true);
+}
 
 } // namespace
 
@@ -46,6 +55,9 @@ TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
     Image1->setAccessibleName(QStringLiteral("Рисунок: звёздное небо с Землёй в центре"));
     place(Image1, 0, 0, 601, 601);
     guarded(this, [this] { Image1->setPicture(builtInBitmap(QStringLiteral(":/curves/demo.bmp"))); });
+
+    for (QLabel *label : {Label1, Label2, Label3, Label4})
+        backWithBlack(label);
 
     // The content is as high as the lowest visible control; hidden captions do not count.
     const QRect used = Image1->geometry().united(BitBtn1->geometry());

@@ -85,9 +85,12 @@ void TForm4::RadioGroup1Click()
 
 void TForm4::Button1Click()
 {
-    const auto move = model_.launch();
+    model_.launch();
+    // The flight restarts at the launch point: the satellite leaves its old place and the
+    // first move puts back the launch point's own background.
+    compositor_.restartAt(pixelPoint(model_.position()));
     mirrorPause();
-    showMove(move);
+    Timer1Timer();
 }
 
 void TForm4::Timer1Timer()

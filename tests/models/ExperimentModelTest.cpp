@@ -28,8 +28,8 @@ TEST_P(ExperimentFirstTicks, FirstFiveMovesFromTheLaunchPoint) {
     model.create();
     model.chooseSpeed(GetParam().speedIndex);
 
-    std::vector<std::optional<ExperimentMove>> moves{model.launch()};
-    for (int i = 1; i < 5; ++i) moves.push_back(model.tick());
+    model.launch();
+    const auto moves = runTicks(5, [&] { return model.tick(); });
     EXPECT_EQ(newPositions(moves), GetParam().positions);
     Point old = kLaunchPoint;
     for (const auto &move : moves) {
@@ -73,8 +73,8 @@ TEST_P(ExperimentFlightEnd, LastMovesThenStillForEver) {
     ExperimentModel &model = models.experiment();
     model.create();
     model.chooseSpeed(escape.speedIndex);
-    std::vector<std::optional<ExperimentMove>> moves{model.launch()};
-    for (std::size_t i = 1; i < escape.moves + 50; ++i) moves.push_back(model.tick());
+    model.launch();
+    const auto moves = runTicks(static_cast<int>(escape.moves) + 50, [&] { return model.tick(); });
 
     expectFlightEnd(moves, escape.moves, escape.secondLast, escape.last);
 }
@@ -91,7 +91,8 @@ TEST(ExperimentModel, SecondEscapeFromEarthContinuesFromTheSharedAngle) {
     model.launch();
     runTicks(140, [&] { return model.tick(); });
 
-    const auto first = model.launch();
+    model.launch();
+    const auto first = model.tick();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->oldPos, kLaunchPoint);
     EXPECT_EQ(first->newPos, (Point{562, 11271}));
@@ -113,8 +114,9 @@ TEST(ExperimentModel, LaunchWithoutSpeedResetsThePositionButNeverMoves) {
     ExperimentModel &model = models.experiment();
     model.create();
     model.chooseSpeed(-1);
-    EXPECT_FALSE(model.launch());
+    model.launch();
     EXPECT_FALSE(model.paused());
+    EXPECT_FALSE(model.tick());
     EXPECT_FALSE(model.tick());
     EXPECT_EQ(model.position(), kLaunchPoint);
 }
@@ -125,12 +127,14 @@ TEST(ExperimentModel, APausedTickChangesNothing) {
     model.create();
     model.chooseSpeed(1);
     model.launch();
+    model.tick();
     model.pause();
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(model.tick());
     EXPECT_EQ(model.position(), (Point{1, 520}));
     // The shared angle stood still too: the next flight goes on with the second point, as if
     // the paused ticks never happened.
-    EXPECT_EQ(model.launch()->newPos, (Point{22, 519}));
+    model.launch();
+    EXPECT_EQ(model.tick()->newPos, (Point{22, 519}));
 }
 
 TEST(ExperimentModel, PickingASpeedStopsTheFlightAtOnce) {
@@ -139,7 +143,7 @@ TEST(ExperimentModel, PickingASpeedStopsTheFlightAtOnce) {
     model.create();
     model.chooseSpeed(0);
     model.launch();
-    model.tick();
+    runTicks(2, [&] { return model.tick(); });
     const Point stopped = model.position();
     model.chooseSpeed(2);
     EXPECT_TRUE(model.paused());
@@ -155,7 +159,8 @@ TEST(ExperimentModel, ANewFlightStartsFromTheLaunchPointNotTheLastOrbitPosition)
     model.launch();
     runTicks(30, [&] { return model.tick(); });
     model.chooseSpeed(1);
-    const auto first = model.launch();
+    model.launch();
+    const auto first = model.tick();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->oldPos, kLaunchPoint);
     EXPECT_EQ(first->newPos, (Point{1, 520}));
@@ -167,12 +172,13 @@ TEST(ExperimentModel, ReopeningKeepsSpeedAndPositionButPausesAndResetsTheAngle) 
     model.create();
     model.chooseSpeed(1);
     model.launch();
-    runTicks(4, [&] { return model.tick(); });
+    runTicks(5, [&] { return model.tick(); });
     // The first patch of the new window is saved where the last flight left the sprite.
     EXPECT_EQ(model.create(), (Point{77, 514}));
     EXPECT_FALSE(model.tick());
     // The kept speed flies again, from the angle that creation put back at the start.
-    EXPECT_EQ(model.launch()->newPos, (Point{1, 520}));
+    model.launch();
+    EXPECT_EQ(model.tick()->newPos, (Point{1, 520}));
 }
 
 TEST(ExperimentModel, SharesTheDemonstrationAngle) {
@@ -185,7 +191,7 @@ TEST(ExperimentModel, SharesTheDemonstrationAngle) {
     experiment.create();
     experiment.chooseSpeed(1);
     experiment.launch();
-    runTicks(3, [&] { return experiment.tick(); });
+    runTicks(4, [&] { return experiment.tick(); });
 
     // Four steps of the one angle later, the demonstration's parabola goes on at its fifth point.
     EXPECT_EQ(demo.tick(DemoLaw::Parabola)->newPos, (Point{77, 514}));

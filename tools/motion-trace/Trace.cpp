@@ -54,7 +54,8 @@ void Trace::runStep(const Step &step) {
         experiment.chooseSpeed(step.value);
         return;
     case StepKind::ExpLaunch:
-        printExperimentMove(experiment.launch());
+        experiment.launch();
+        printExperimentMove(experiment.tick());
         return;
     case StepKind::ExpTick:
         for (std::int64_t i = 0; i < step.count; ++i) printExperimentMove(experiment.tick());
