@@ -41,7 +41,7 @@ std::optional<TransformMove> TransformModel::tick() {
         transAngle_ = stepAngle(t, -kStep0068);
         break;
     case TransformLaw::Parabola:
-        pos_ = {offsetPixel(560, (sinT / cosT) * s), offsetPixel(560, (cosT / sinT) * s)};
+        pos_ = parabolaPoint(sinT, cosT, s);
         transAngle_ = stepAngle(t, -kStep0068);
         break;
     case TransformLaw::Hyperbola:

@@ -4,6 +4,8 @@
 # screenshots that each shows what it must, leaves with "Выход", and checks that the
 # program ended with status 0, printed nothing on stderr and wrote nothing into its home
 # folder. As on a desktop, it runs in a session of its own: a session bus and a runtime folder.
+# Started in a folder of its run-time files, the program reads them there; started anywhere
+# else, from DATA_DIR, which must be the program's data folder ../share/curves.
 # Usage: program.sh PROGRAM DATA_DIR [SHOTS_DIR]
 set -euo pipefail
 
@@ -11,9 +13,10 @@ program=$(realpath "$1")
 data=$(realpath "$2")
 work=$(mktemp -d)
 shots=${3:-$work/shots}
-mkdir -p "$shots" "$work/home" "$work/run" "$work/runtime"
+mkdir -p "$shots" "$work/home" "$work/elsewhere" "$work/runtime"
 chmod 700 "$work/runtime"
-cp -r "$data"/. "$work/run/"
+[ "$data" = "$(realpath "$(dirname "$program")/../share/curves")" ] ||
+    { echo "FAIL: $data is not the data folder of $program" >&2; exit 1; }
 
 source "$(dirname "$0")/../../scripts/private-x-server.sh"
 end_on_exit "$work"
@@ -95,6 +98,8 @@ menu() {
     done
 }
 
+# A session bus of its own, as a desktop has: with no address at all, D-Bus (with dbus-x11
+# installed) would start a bus of its own and leave its address file in the home folder.
 start_program() { # run folder; the program's stderr goes to program.err, the bus's elsewhere
     (cd "$1" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
         -u DBUS_SESSION_BUS_ADDRESS HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
@@ -105,8 +110,9 @@ start_program() { # run folder; the program's stderr goes to program.err, the bu
 }
 
 # --- without the rules file: an error box before the main window, then start-up goes on ---
+# The folder holds the other run-time files, so the program reads there, not its data folder.
 mkdir -p "$work/no-rules"
-cp -r "$work/run"/. "$work/no-rules/"
+cp -r "$data"/. "$work/no-rules/"
 rm "$work/no-rules/1.txt"
 start_program "$work/no-rules"
 wait_window "Кривые второго порядка. Законы физики иматематики."
@@ -123,8 +129,8 @@ for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "Alt+В did not end the program"
 echo "ok: Alt+В ends the program"
 
-# --- the run ----------------------------------------------------------------------------
-start_program "$work/run"
+# --- the run, started in a folder without run-time files: they come from the data folder ---
+start_program "$work/elsewhere"
 
 wait_window "Кривые второго порядка"
 main=$win
