@@ -36,8 +36,9 @@ public:
     QAccessibleInterface *child(int index) const override
     {
         const QObjectList list = windows();
-        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list.at(index))
-                                                 : nullptr;
+        return index >= 0 && index < list.size()
+                   ? QAccessible::queryAccessibleInterface(list.at(index))
+                   : nullptr;
     }
 
 private:
@@ -64,8 +65,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
     if (object == QCoreApplication::instance())
         return new ApplicationAccessible(Application::instance().title());
-    if (className == QLatin1String(Image::staticMetaObject.className())
-        || className == QLatin1String(DrawingLayer::staticMetaObject.className()))
+    if (className == QLatin1String(Image::staticMetaObject.className()) ||
+        className == QLatin1String(DrawingLayer::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
 }
