@@ -3,10 +3,10 @@
 Turns assistive technology on for this session bus, starts the program, and checks the main
 window and every window its menu opens: each control and picture that shows has a Russian name
 and its proper role, nothing is named in English, the application is named in Russian and has
-no windows but its own, the reference document exposes its headings, the demonstration opens
-with "Назад" focused, the slider says what speed it stands for, and while a modal window shows,
-pressing main-menu items opens nothing. Then "Выход" must end the program with status 0 and
-nothing on stderr.
+no windows but its own, the reference document exposes its headings and names its picture, the
+demonstration opens with "Назад" focused, the slider says what speed it stands for, and while a
+modal window shows, pressing main-menu items opens nothing. Then "Выход" must end the program
+with status 0 and nothing on stderr.
 
 Usage (on a session bus of its own): screen_reader.py PROGRAM RUN_DIR
 """
@@ -158,7 +158,12 @@ def check_document(window):
         fail(f"document titled {document.name!r}")
     if "Определение" not in found or not all(CYRILLIC.search(name) for name in found):
         fail(f"document headings {found}")
-    ok(f"the document is read out: {document.name!r}, headings {found[:4]}...")
+    pictures = [node.name for node in pyatspi.utils.findAllDescendants(
+        document, lambda node: node.getRole() == pyatspi.ROLE_IMAGE)]
+    if not pictures or not all(CYRILLIC.search(name) for name in pictures):
+        fail(f"the document's pictures are named {pictures}")
+    ok(f"the document is read out: {document.name!r}, headings {found[:4]}..., "
+       f"pictures {pictures}")
 
 
 def open_window(application, main, item, title):
