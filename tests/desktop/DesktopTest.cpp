@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 
 using namespace curves::platform;
@@ -329,23 +330,35 @@ TEST_F(Desktop, AcceleratorsWorkByTheirKeysWithTheUsLayoutActiveAndByTheirLetter
 // --- the keyboard focus of a window that has just opened -------------------------------
 
 // Presses keys the moment a window other than the main one is on the screen, before the
-// program has handled anything that happened since.
+// program has handled anything that happened since. A window the keys did not take away is
+// closed by hand after two seconds, and counted.
 class KeysAtOnce : public QObject {
 public:
     KeysAtOnce(QWidget *main, QStringList keys) : main_(main), keys_(std::move(keys))
     {
+        stuck_.setSingleShot(true);
+        connect(&stuck_, &QTimer::timeout, this, [this] {
+            if (shown && shown->isVisible()) {
+                keptOpen = true;
+                shown->close();
+            }
+        });
         qApp->installEventFilter(this);
     }
     ~KeysAtOnce() override { qApp->removeEventFilter(this); }
 
     QPointer<Form> shown;
+    bool came = false;
+    bool keptOpen = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *form = qobject_cast<Form *>(watched);
-        if (event->type() == QEvent::Show && form != nullptr && form != main_ && form->isWindow()) {
+        if (event->type() == QEvent::Show && form != nullptr && form != main_ && form->isWindow() && !came) {
             shown = form;
+            came = true;
+            stuck_.start(2000);
             QObject::connect(form->windowHandle(), &QWindow::visibleChanged, this, [this](bool visible) {
                 if (visible)
                     QProcess::execute(QStringLiteral("xdotool"), QStringList{"key"} + keys_);
@@ -357,6 +370,7 @@ protected:
 private:
     QWidget *main_;
     QStringList keys_;
+    QTimer stuck_;
 };
 
 TEST_F(Desktop, AWindowOpenedByKeyboardTakesTheKeysPressedTheMomentItShowsFiftyTimesOver)
@@ -367,27 +381,20 @@ TEST_F(Desktop, AWindowOpenedByKeyboardTakesTheKeysPressedTheMomentItShowsFiftyT
         int keptOpen = 0;
         for (int round = 0; round < rounds; ++round) {
             const KeysAtOnce back(main.get(), {"alt+y"});
-            // A window the key did not reach is closed by hand after a while, and counted.
-            QTimer stuck;
-            stuck.setSingleShot(true);
-            QObject::connect(&stuck, &QTimer::timeout, [&] {
-                if (back.shown && back.shown->isVisible()) {
-                    ++keptOpen;
-                    back.shown->close();
-                }
-            });
             QProcess menu;
             menu.start(QStringLiteral("xdotool"), QStringList{"key", "--delay", "30", "F10"} + kind.menuKeys);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !back.shown.isNull(); }, 10000)) << kind.title << " " << round;
-            ++opened;
-            stuck.start(2000);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return back.shown.isNull() || !back.shown->isVisible(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return back.came; }, 10000)) << kind.title << " " << round;
+            QTest::qWaitFor([&] { return back.shown.isNull() || !back.shown->isVisible(); }, 5000);
+            opened += back.came ? 1 : 0;
+            keptOpen += back.keptOpen ? 1 : 0;
             menu.waitForFinished();
             rules->hide();
             QTest::qWait(50);
         }
+        std::cout << kind.title << ": opened " << opened << " times, the key did not arrive " << keptOpen
+                  << " times" << std::endl;
         EXPECT_EQ(opened, rounds) << kind.title;
-        EXPECT_EQ(keptOpen, 0) << kind.title << ": the key did not arrive " << keptOpen << " times of " << rounds;
+        EXPECT_EQ(keptOpen, 0) << kind.title;
     }
 }
 

@@ -4,6 +4,9 @@
 #include "Mnemonic.h"
 
 #include <QIcon>
+#include <QKeyEvent>
+
+#include <memory>
 #include <QScopedValueRollback>
 
 namespace curves::platform {
@@ -16,6 +19,7 @@ Application::Application(int &argc, char **argv, QString title)
     // The program ends when its main window closes, not when the last visible window does:
     // an error box closing before the main window is shown must not end it.
     setQuitOnLastWindowClosed(false);
+    installNativeEventFilter(&typeAhead_);
 }
 
 Application &Application::instance()
@@ -46,6 +50,13 @@ bool Application::notify(QObject *receiver, QEvent *event)
 {
     // An accelerator such as Alt+Н works by its key in any layout: with another layout
     // active the key gives another letter, which no shortcut knows.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && receiver->isWidgetType()) {
+        if (QWidget *instead = typeAhead_.receiverInstead(static_cast<QWidget *>(receiver)->window())) {
+            const std::unique_ptr<QEvent> moved(event->clone());
+            notify(instead, moved.get());
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
         if (QAbstractButton *button = buttonOnPhysicalKey(static_cast<QWidget *>(receiver)->window(),
                                                           *static_cast<QKeyEvent *>(event))) {
