@@ -48,8 +48,7 @@ int Application::run(Form &mainWindow)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
-    // An accelerator such as Alt+Н works by its key in any layout: with another layout
-    // active the key gives another letter, which no shortcut knows.
+    // A key that came to another window while a window just shown waits for the focus.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && receiver->isWidgetType()) {
         if (QWidget *instead = typeAhead_.receiverInstead(static_cast<QWidget *>(receiver)->window())) {
             const std::unique_ptr<QEvent> moved(event->clone());
@@ -57,6 +56,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
             return true;
         }
     }
+    // An accelerator such as Alt+Н works by its key in any layout: with another layout
+    // active the key gives another letter, which no shortcut knows.
     if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
         if (QAbstractButton *button = buttonOnPhysicalKey(static_cast<QWidget *>(receiver)->window(),
                                                           *static_cast<QKeyEvent *>(event))) {

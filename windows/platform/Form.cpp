@@ -6,16 +6,16 @@
 #include "WindowSystem.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
-#include <QEventLoop>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
-#include <QScopedValueRollback>
 
 namespace curves::platform {
 
@@ -200,8 +200,9 @@ void Form::keyPressEvent(QKeyEvent *event)
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             pressed = qobject_cast<QPushButton *>(focusWidget());
         else if (event->key() == Qt::Key_Escape)
-            for (BitBtn *button : findChildren<BitBtn *>())
-                if (button->modalResult() == ModalResult::Retry && button->isVisible())
+            for (QPushButton *button : findChildren<QPushButton *>()) // BitBtn has no meta-object
+                if (const auto *back = dynamic_cast<BitBtn *>(button);
+                    back != nullptr && back->modalResult() == ModalResult::Retry && back->isVisible())
                     pressed = button;
         if (pressed != nullptr && pressed->isEnabled()) {
             pressed->click();

@@ -26,9 +26,8 @@ public:
     Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar);
 
     // The area the controls are placed on, in the form's colour and default font. Where the
-    // window is smaller than its controls need, the area scrolls as one within scrollArea().
+    // window is smaller than its controls need, the area scrolls as one.
     QWidget *client() const { return client_; }
-    QScrollArea *scrollArea() const { return scrollArea_; }
 
     // The creation handler; createForm() runs it inside guarded() once the window exists.
     virtual void FormCreate() {}

@@ -74,7 +74,8 @@ QWidget *TypeAhead::receiverInstead(const QWidget *window) const
 {
     if (waiting_ == nullptr || !waiting_->isVisible() || waiting_->isActiveWindow() ||
         since_.hasExpired(waitingMs) || waiting_->windowHandle() == nullptr ||
-        window->windowHandle() == nullptr || ownedOrPopup(window->windowHandle(), waiting_->windowHandle()))
+        window->windowHandle() == nullptr || window->windowHandle() == QGuiApplication::modalWindow() ||
+        ownedOrPopup(window->windowHandle(), waiting_->windowHandle()))
         return nullptr;
     return waiting_->focusWidget() != nullptr ? waiting_->focusWidget() : waiting_.data();
 }

@@ -24,7 +24,8 @@ public:
     void focusRequested(QWidget *window);
 
     // Where a key event that came to a widget of `window` belongs: the focus widget of the
-    // window waiting for the focus, or nullptr where the key stays.
+    // window waiting for the focus, or nullptr where the key stays (always in a modal window,
+    // a window the waiting one owns, and popups).
     QWidget *receiverInstead(const QWidget *window) const;
 
     // On X11, keys for a window that a modal window blocks (which Qt drops before any widget
