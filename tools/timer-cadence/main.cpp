@@ -1,7 +1,7 @@
 // Measures how regularly each animation window's timer fires: opens the demonstration, the
 // experiment and the transformation window as the menu does, records the time of every
 // tick for a while, and prints the mean, median and 95th-percentile interval against the
-// nominal one. Run it in the run-time folder (build/data).
+// nominal one. Run it in the run-time folder (build/share/curves).
 //
 // Usage: timer-cadence [seconds per window]
 #include "MotionModels.h"
@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
         argc, argv, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     curves::MotionModels models;
-    const int demoLaw = 1;
+    const auto demoLaw = curves::DemoLaw::Circle;
 
     // One window at a time, each destroyed before the next, as the menu opens them.
     {

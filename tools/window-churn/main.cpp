@@ -1,6 +1,6 @@
 // Opens and closes each animation window many times, as a pupil going back and forth
 // through the menu would, and prints the resident memory after a warm-up and at the end:
-// a window that leaks shows as growth. Run it in the run-time folder (build/data).
+// a window that leaks shows as growth. Run it in the run-time folder (build/share/curves).
 //
 // Usage: window-churn [openings per window]
 #include "MotionModels.h"
@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
         argc, argv, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
     const int openings = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     curves::MotionModels models;
-    const int demoLaw = 2;
+    const auto demoLaw = curves::DemoLaw::Ellipse;
 
     churn("Демонстрация", openings, [&] { return createForm<TForm3>(models.demo(), demoLaw); });
     churn("Эксперимент", openings, [&] {

@@ -74,7 +74,8 @@ QWidget *TypeAhead::receiverInstead(const QWidget *window) const
 {
     if (waiting_ == nullptr || !waiting_->isVisible() || waiting_->isActiveWindow() ||
         since_.hasExpired(waitingMs) || waiting_->windowHandle() == nullptr ||
-        window->windowHandle() == nullptr || window->windowHandle() == QGuiApplication::modalWindow() ||
+        window->windowHandle() == nullptr ||
+        window->windowHandle() == QGuiApplication::modalWindow() ||
         ownedOrPopup(window->windowHandle(), waiting_->windowHandle()))
         return nullptr;
     return waiting_->focusWidget() != nullptr ? waiting_->focusWidget() : waiting_.data();
@@ -120,8 +121,10 @@ QRect fitInside(const QRect &designed, const QRect &available, const QMargins &f
     QRect outer = designed.marginsAdded(frame);
     outer.setWidth(std::min(outer.width(), available.width()));
     outer.setHeight(std::min(outer.height(), available.height()));
-    outer.moveLeft(std::clamp(outer.left(), available.left(), available.right() - outer.width() + 1));
-    outer.moveTop(std::clamp(outer.top(), available.top(), available.bottom() - outer.height() + 1));
+    outer.moveLeft(
+        std::clamp(outer.left(), available.left(), available.right() - outer.width() + 1));
+    outer.moveTop(
+        std::clamp(outer.top(), available.top(), available.bottom() - outer.height() + 1));
     return outer.marginsRemoved(frame);
 }
 

@@ -4,8 +4,8 @@
 #include <QElapsedTimer>
 #include <QMargins>
 #include <QPointer>
-#include <QWidget>
 #include <QRect>
+#include <QWidget>
 
 namespace curves::platform {
 
