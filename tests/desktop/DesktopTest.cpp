@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 
 using namespace curves::platform;
@@ -47,14 +48,36 @@ struct Kind {
 };
 
 const Kind kinds[] = {
-    {"Демонстрация", &TForm1::N11, QRect(192, 110, 812, 480), true, false, {"Down", "Down", "Return"}},
-    {"Эксперимент", &TForm1::N15, QRect(251, 148, 696, 480), true, false,
+    {"Демонстрация",
+     &TForm1::N11,
+     QRect(192, 110, 812, 480),
+     true,
+     false,
+     {"Down", "Down", "Return"}},
+    {"Эксперимент",
+     &TForm1::N15,
+     QRect(251, 148, 696, 480),
+     true,
+     false,
      {"Down", "Down", "Down", "Down", "Down", "Return"}},
-    {"Модели превращения", &TForm1::N16, QRect(-96, 82, 1032, 742), true, true,
+    {"Модели превращения",
+     &TForm1::N16,
+     QRect(-96, 82, 1032, 742),
+     true,
+     true,
      {"Down", "Down", "Down", "Down", "Down", "Down", "Return"}},
-    {"Математическая справка", &TForm1::N5, QRect(266, 181, 696, 480), true, false,
+    {"Математическая справка",
+     &TForm1::N5,
+     QRect(266, 181, 696, 480),
+     true,
+     false,
      {"Right", "Down", "Right", "Return"}},
-    {"Правила пользования", &TForm1::N14, QRect(268, 125, 556, 326), false, true, {"Left", "Down", "Return"}},
+    {"Правила пользования",
+     &TForm1::N14,
+     QRect(268, 125, 556, 326),
+     false,
+     true,
+     {"Left", "Down", "Return"}},
 };
 const Kind mainKind{"Кривые второго порядка", nullptr, QRect(-4, -4, 1032, 742), true, false, {}};
 
@@ -71,7 +94,9 @@ QString windowManagerName()
 // Sends real key events through the X server, to whichever window has the keyboard focus.
 void keys(const QStringList &names)
 {
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--delay", "40"} + names), 0);
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--delay", "40"} + names),
+        0);
 }
 
 void layout(const char *name)
@@ -82,7 +107,8 @@ void layout(const char *name)
 // Runs `check` once a window other than the main one is shown.
 class WhenShown : public QObject {
 public:
-    WhenShown(QWidget *main, std::function<void(Form &)> check) : main_(main), check_(std::move(check))
+    WhenShown(QWidget *main, std::function<void(Form &)> check)
+        : main_(main), check_(std::move(check))
     {
         qApp->installEventFilter(this);
     }
@@ -114,7 +140,8 @@ void settle(Form &window, bool maximized)
     if (hasWindowManager()) {
         const X11Window x(window);
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            const bool isMaximized = x.atoms("_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_VERT");
+            const bool isMaximized =
+                x.atoms("_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_VERT");
             return isMaximized == maximized && !x.frameExtents().isNull();
         })) << window.windowTitle().toStdString();
     }
@@ -129,12 +156,15 @@ protected:
         rules = createForm<TForm6>();
         MenuWindows windows;
         windows.reference = [](TForm1 &main) -> std::unique_ptr<Form> {
-            return createForm<TForm2>(main.referenceCurve, [](QWidget *parent) { return new BlankBrowser(parent); });
+            return createForm<TForm2>(main.referenceCurve,
+                                      [](QWidget *parent) { return new BlankBrowser(parent); });
         };
         windows.demonstration = [this](TForm1 &main) -> std::unique_ptr<Form> {
             return createForm<TForm3>(models.demo(), main.demoLaw);
         };
-        windows.experiment = [this](TForm1 &) -> std::unique_ptr<Form> { return createForm<TForm4>(models.experiment()); };
+        windows.experiment = [this](TForm1 &) -> std::unique_ptr<Form> {
+            return createForm<TForm4>(models.experiment());
+        };
         windows.transformation = [this](TForm1 &) -> std::unique_ptr<Form> {
             return createForm<TForm5>(models.transform());
         };
@@ -176,21 +206,26 @@ void expectHintsAndPlace(Form &window, const Kind &kind, const TForm1 &main)
     const X11Window x(window);
     const std::string title = kind.title;
     const QStringList allowed = x.atoms("_NET_WM_ALLOWED_ACTIONS");
-    EXPECT_TRUE(allowed.contains("_NET_WM_ACTION_MAXIMIZE_HORZ") && allowed.contains("_NET_WM_ACTION_MAXIMIZE_VERT"))
+    EXPECT_TRUE(allowed.contains("_NET_WM_ACTION_MAXIMIZE_HORZ") &&
+                allowed.contains("_NET_WM_ACTION_MAXIMIZE_VERT"))
         << title << ": " << allowed.join(' ').toStdString();
     // xfwm4 lets no transient window be minimized by itself: it goes with its owner.
     const bool owned = &window != &main;
     if (!(owned && windowManagerName() == "xfwm4"))
-        EXPECT_TRUE(allowed.contains("_NET_WM_ACTION_MINIMIZE")) << title << ": " << allowed.join(' ').toStdString();
+        EXPECT_TRUE(allowed.contains("_NET_WM_ACTION_MINIMIZE"))
+            << title << ": " << allowed.join(' ').toStdString();
     const uint32_t functions = x.motifFunctions();
-    EXPECT_TRUE((functions & X11Window::motifMinimize) && (functions & X11Window::motifMaximize)) << title;
+    EXPECT_TRUE((functions & X11Window::motifMinimize) && (functions & X11Window::motifMaximize))
+        << title;
     EXPECT_EQ(bool(functions & X11Window::motifClose), kind.closeBox) << title;
     EXPECT_EQ(x.transientFor(), owned ? X11Window(main).id() : 0u) << title;
-    EXPECT_EQ(x.atoms("_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_HORZ"), kind.maximized) << title;
+    EXPECT_EQ(x.atoms("_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_HORZ"), kind.maximized)
+        << title;
 
     if (kind.maximized) {
         x.requestMaximized(false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !x.atoms("_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_VERT"); }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !x.atoms("_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_VERT"); }));
         QTest::qWait(600); // the window moves to its place once the frame is known
     }
     const QMargins frame = x.frameExtents();
@@ -229,7 +264,8 @@ bool canBeBroughtIntoView(QWidget *control, QPoint point)
     const QPoint global = control->mapToGlobal(point);
     for (QWidget *up = control->parentWidget(); up != nullptr; up = up->parentWidget())
         if (auto *area = qobject_cast<QScrollArea *>(up))
-            shown = shown && area->viewport()->rect().contains(area->viewport()->mapFromGlobal(global));
+            shown =
+                shown && area->viewport()->rect().contains(area->viewport()->mapFromGlobal(global));
     return shown && control->screen()->geometry().contains(global);
 }
 
@@ -240,14 +276,15 @@ void expectEveryControlInView(Form &window)
         const QString name = control->objectName();
         const bool placed = control->parentWidget() == window.client() ||
                             control->parentWidget()->objectName() == QLatin1String("Content");
-        if (!placed || name.isEmpty() || name == QLatin1String("DrawingLayer") || name == QLatin1String("ScrollBox") ||
-            !control->isVisible())
+        if (!placed || name.isEmpty() || name == QLatin1String("DrawingLayer") ||
+            name == QLatin1String("ScrollBox") || !control->isVisible())
             continue;
         ++controls;
-        for (const QPoint corner : {QPoint(0, 0), QPoint(control->width() - 1, control->height() - 1)})
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(control->width() - 1, control->height() - 1)})
             EXPECT_TRUE(canBeBroughtIntoView(control, corner))
-                << window.windowTitle().toStdString() << ": " << name.toStdString() << " at " << corner.x() << ","
-                << corner.y();
+                << window.windowTitle().toStdString() << ": " << name.toStdString() << " at "
+                << corner.x() << "," << corner.y();
     }
     EXPECT_GT(controls, 0) << window.windowTitle().toStdString();
 }
@@ -293,8 +330,9 @@ TEST_F(Desktop, EscapeGoesBackInEveryWindowOpenedFromTheMainOneWithTheBackButton
             EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); })) << kind.title;
             // "Назад" of the demonstration gives retry; the others close, which gives cancel.
             if (kind.maximized)
-                EXPECT_EQ(window.modalResult(), std::string(kind.title) == "Демонстрация" ? ModalResult::Retry
-                                                                                          : ModalResult::Cancel)
+                EXPECT_EQ(window.modalResult(), std::string(kind.title) == "Демонстрация"
+                                                    ? ModalResult::Retry
+                                                    : ModalResult::Cancel)
                     << kind.title;
         });
     }
@@ -316,7 +354,8 @@ TEST_F(Desktop, AcceleratorsWorkByTheirKeysWithTheUsLayoutActiveAndByTheirLetter
         for (const Kind &kind : kinds) {
             whileOpen(kind, [&](Form &window) {
                 keys({l.back});
-                EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); })) << kind.title << " " << l.layout;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }))
+                    << kind.title << " " << l.layout;
             });
         }
     }
@@ -329,27 +368,43 @@ TEST_F(Desktop, AcceleratorsWorkByTheirKeysWithTheUsLayoutActiveAndByTheirLetter
 // --- the keyboard focus of a window that has just opened -------------------------------
 
 // Presses keys the moment a window other than the main one is on the screen, before the
-// program has handled anything that happened since.
+// program has handled anything that happened since. A window the keys did not take away is
+// closed by hand after two seconds, and counted.
 class KeysAtOnce : public QObject {
 public:
     KeysAtOnce(QWidget *main, QStringList keys) : main_(main), keys_(std::move(keys))
     {
+        stuck_.setSingleShot(true);
+        connect(&stuck_, &QTimer::timeout, this, [this] {
+            if (shown && shown->isVisible()) {
+                keptOpen = true;
+                shown->close();
+            }
+        });
         qApp->installEventFilter(this);
     }
     ~KeysAtOnce() override { qApp->removeEventFilter(this); }
 
     QPointer<Form> shown;
+    bool came = false;
+    bool keptOpen = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *form = qobject_cast<Form *>(watched);
-        if (event->type() == QEvent::Show && form != nullptr && form != main_ && form->isWindow()) {
+        if (event->type() == QEvent::Show && form != nullptr && form != main_ && form->isWindow() &&
+            !came) {
             shown = form;
-            QObject::connect(form->windowHandle(), &QWindow::visibleChanged, this, [this](bool visible) {
-                if (visible)
-                    QProcess::execute(QStringLiteral("xdotool"), QStringList{"key"} + keys_);
-            }, Qt::SingleShotConnection);
+            came = true;
+            stuck_.start(2000);
+            QObject::connect(
+                form->windowHandle(), &QWindow::visibleChanged, this,
+                [this](bool visible) {
+                    if (visible)
+                        QProcess::execute(QStringLiteral("xdotool"), QStringList{"key"} + keys_);
+                },
+                Qt::SingleShotConnection);
         }
         return false;
     }
@@ -357,6 +412,7 @@ protected:
 private:
     QWidget *main_;
     QStringList keys_;
+    QTimer stuck_;
 };
 
 TEST_F(Desktop, AWindowOpenedByKeyboardTakesTheKeysPressedTheMomentItShowsFiftyTimesOver)
@@ -367,27 +423,22 @@ TEST_F(Desktop, AWindowOpenedByKeyboardTakesTheKeysPressedTheMomentItShowsFiftyT
         int keptOpen = 0;
         for (int round = 0; round < rounds; ++round) {
             const KeysAtOnce back(main.get(), {"alt+y"});
-            // A window the key did not reach is closed by hand after a while, and counted.
-            QTimer stuck;
-            stuck.setSingleShot(true);
-            QObject::connect(&stuck, &QTimer::timeout, [&] {
-                if (back.shown && back.shown->isVisible()) {
-                    ++keptOpen;
-                    back.shown->close();
-                }
-            });
             QProcess menu;
-            menu.start(QStringLiteral("xdotool"), QStringList{"key", "--delay", "30", "F10"} + kind.menuKeys);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !back.shown.isNull(); }, 10000)) << kind.title << " " << round;
-            ++opened;
-            stuck.start(2000);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return back.shown.isNull() || !back.shown->isVisible(); }, 5000));
+            menu.start(QStringLiteral("xdotool"),
+                       QStringList{"key", "--delay", "30", "F10"} + kind.menuKeys);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return back.came; }, 10000))
+                << kind.title << " " << round;
+            QTest::qWaitFor([&] { return back.shown.isNull() || !back.shown->isVisible(); }, 5000);
+            opened += back.came ? 1 : 0;
+            keptOpen += back.keptOpen ? 1 : 0;
             menu.waitForFinished();
             rules->hide();
             QTest::qWait(50);
         }
+        std::cout << kind.title << ": opened " << opened << " times, the key did not arrive "
+                  << keptOpen << " times" << std::endl;
         EXPECT_EQ(opened, rounds) << kind.title;
-        EXPECT_EQ(keptOpen, 0) << kind.title << ": the key did not arrive " << keptOpen << " times of " << rounds;
+        EXPECT_EQ(keptOpen, 0) << kind.title;
     }
 }
 

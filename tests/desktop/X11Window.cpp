@@ -22,7 +22,8 @@ xcb_window_t root()
 xcb_atom_t atom(const char *name)
 {
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-        xcb_intern_atom_reply(connection(), xcb_intern_atom(connection(), 0, uint16_t(qstrlen(name)), name), nullptr),
+        xcb_intern_atom_reply(
+            connection(), xcb_intern_atom(connection(), 0, uint16_t(qstrlen(name)), name), nullptr),
         &free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -30,17 +31,20 @@ xcb_atom_t atom(const char *name)
 QString atomName(xcb_atom_t value)
 {
     std::unique_ptr<xcb_get_atom_name_reply_t, decltype(&free)> reply(
-        xcb_get_atom_name_reply(connection(), xcb_get_atom_name(connection(), value), nullptr), &free);
+        xcb_get_atom_name_reply(connection(), xcb_get_atom_name(connection(), value), nullptr),
+        &free);
     if (!reply)
         return {};
-    return QString::fromLatin1(xcb_get_atom_name_name(reply.get()), xcb_get_atom_name_name_length(reply.get()));
+    return QString::fromLatin1(xcb_get_atom_name_name(reply.get()),
+                               xcb_get_atom_name_name_length(reply.get()));
 }
 
 std::vector<uint32_t> values(xcb_window_t window, const char *property)
 {
     std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
         xcb_get_property_reply(connection(),
-                               xcb_get_property(connection(), 0, window, atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+                               xcb_get_property(connection(), 0, window, atom(property),
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
                                nullptr),
         &free);
     if (!reply || reply->format != 32)
@@ -86,8 +90,8 @@ QRect X11Window::geometry() const
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> size(
         xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), id_), nullptr), &free);
     std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> place(
-        xcb_translate_coordinates_reply(connection(), xcb_translate_coordinates(connection(), id_, root(), 0, 0),
-                                        nullptr),
+        xcb_translate_coordinates_reply(
+            connection(), xcb_translate_coordinates(connection(), id_, root(), 0, 0), nullptr),
         &free);
     if (!size || !place)
         return {};

@@ -5,7 +5,10 @@
 #include "Mnemonic.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
+
+#include <memory>
 
 namespace curves::platform {
 
@@ -18,6 +21,7 @@ Application::Application(int &argc, char **argv, QString title)
     // an error box closing before the main window is shown must not end it.
     setQuitOnLastWindowClosed(false);
     installAccessibility();
+    installNativeEventFilter(&typeAhead_);
 }
 
 Application &Application::instance()
@@ -46,6 +50,14 @@ int Application::run(Form &mainWindow)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    // A key that came to another window while a window just shown waits for the focus.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && receiver->isWidgetType()) {
+        if (QWidget *instead = typeAhead_.receiverInstead(static_cast<QWidget *>(receiver)->window())) {
+            const std::unique_ptr<QEvent> moved(event->clone());
+            notify(instead, moved.get());
+            return true;
+        }
+    }
     // An accelerator such as Alt+Н works by its key in any layout: with another layout
     // active the key gives another letter, which no shortcut knows.
     if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErrorReport.h"
+#include "WindowSystem.h"
 
 #include <QApplication>
 
@@ -25,6 +26,9 @@ public:
 
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
 
+    // Keys pressed while a window that has just been shown waits for the focus are its own.
+    TypeAhead &typeAhead() { return typeAhead_; }
+
     // Shows the error to the user. A failure raised while a box is already on screen (a
     // timer ticking under it, say) is dropped rather than stacking boxes without end.
     void report(QWidget *window, const std::exception &error);
@@ -41,6 +45,7 @@ private:
     QString title_;
     ErrorReporter reporter_;
     bool reporting_ = false;
+    TypeAhead typeAhead_;
 };
 
 } // namespace curves::platform

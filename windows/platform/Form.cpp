@@ -1,18 +1,21 @@
 #include "Form.h"
 
+#include "Application.h"
 #include "BitBtn.h"
 #include "DrawingLayer.h"
 #include "WindowSystem.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
-#include <QScopedValueRollback>
 
 namespace curves::platform {
 
@@ -55,9 +58,8 @@ void Form::setDesignedPlace(int left, int top, int width, int height)
     setWindowState(state);
 }
 
-QRect Form::placeOnScreen() const
+QRect Form::placeOnScreen(const QRect &normal) const
 {
-    const QRect normal = normalGeometry();
     const QScreen *display = screen();
     if (display == nullptr)
         return normal;
@@ -89,7 +91,8 @@ void Form::showEvent(QShowEvent *event)
         // Where a window manager maximizes the window, its geometry now is the one it is
         // restored to. Where none does (a bare X server, a kiosk), a maximized window
         // covers the screen by itself.
-        QRect place = placeOnScreen();
+        QRect place = placeOnScreen(normalGeometry());
+        restored_ = place;
         if (state.testFlag(Qt::WindowMaximized) && !windowManagerMaximizes() && screen() != nullptr)
             place = screen()->availableGeometry();
         if (geometry() != place) {
@@ -113,8 +116,8 @@ void Form::changeEvent(QEvent *event)
             // that announces its new frame after the new state.
             for (const int delayMs : {0, 300}) {
                 QTimer::singleShot(delayMs, this, [this, sized] {
-                    if (!(windowState() & sized) && geometry() != placeOnScreen())
-                        setGeometry(placeOnScreen());
+                    if (!(windowState() & sized) && geometry() != placeOnScreen(restored_))
+                        setGeometry(placeOnScreen(restored_));
                 });
             }
         }
@@ -128,9 +131,7 @@ ModalResult Form::showModal()
     QEventLoop loop;
     const QScopedValueRollback<QEventLoop *> running(modalLoop_, &loop);
     setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
+    showAndActivate();
     loop.exec();
     hide();
     setWindowModality(Qt::NonModal);
@@ -147,9 +148,27 @@ void Form::setModalResult(ModalResult result)
 void Form::showInFront()
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    showAndActivate();
+}
+
+void Form::showAndActivate()
+{
     show();
     raise();
     activateWindow();
+    Application::instance().typeAhead().focusRequested(this);
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    // Leaving a window that has (or was about to get) the focus gives it back to its owner,
+    // whether or not a window manager would: without one, nothing else does.
+    const QWindow *focused = QGuiApplication::focusWindow();
+    if (!event->spontaneous() && windowHandle() != nullptr && (focused == nullptr || focused == windowHandle())) {
+        if (QWindow *owner = windowHandle()->transientParent(); owner != nullptr && owner->isVisible())
+            owner->requestActivate();
+    }
+    QMainWindow::hideEvent(event);
 }
 
 void Form::setOwner(QWidget &owner)
@@ -181,8 +200,9 @@ void Form::keyPressEvent(QKeyEvent *event)
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             pressed = qobject_cast<QPushButton *>(focusWidget());
         else if (event->key() == Qt::Key_Escape)
-            for (BitBtn *button : findChildren<BitBtn *>())
-                if (button->modalResult() == ModalResult::Retry && button->isVisible())
+            for (QPushButton *button : findChildren<QPushButton *>()) // BitBtn has no meta-object
+                if (const auto *back = dynamic_cast<BitBtn *>(button);
+                    back != nullptr && back->modalResult() == ModalResult::Retry && back->isVisible())
                     pressed = button;
         if (pressed != nullptr && pressed->isEnabled()) {
             pressed->click();

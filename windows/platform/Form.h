@@ -26,9 +26,8 @@ public:
     Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar);
 
     // The area the controls are placed on, in the form's colour and default font. Where the
-    // window is smaller than its controls need, the area scrolls as one within scrollArea().
+    // window is smaller than its controls need, the area scrolls as one.
     QWidget *client() const { return client_; }
-    QScrollArea *scrollArea() const { return scrollArea_; }
 
     // The creation handler; createForm() runs it inside guarded() once the window exists.
     virtual void FormCreate() {}
@@ -58,19 +57,27 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     // Enter presses the focused button; Escape presses the window's "back" button (the one
     // of the retry kind), as its click would, with its modal result.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Shows the window in front and asks for the keyboard focus for it; keys pressed before
+    // the window system gives it are the window's too.
+    void showAndActivate();
     // The client area is at least as large as its visible controls need, so that a window too
     // small for them scrolls instead of cutting them off.
     void fitClientToControls();
-    // The place the window has, or returns to, when it is not maximized, fitted to the screen.
-    QRect placeOnScreen() const;
+    // `normal` (the place the window has, or returns to, when it is not maximized) fitted to
+    // the screen with the window's frame.
+    QRect placeOnScreen(const QRect &normal) const;
 
     QScrollArea *scrollArea_;
     QWidget *client_;
+    // Where the window returns to when un-maximized: the window system's own geometry is
+    // still the maximized one when the un-maximizing is announced.
+    QRect restored_;
     ModalResult modalResult_ = ModalResult::None;
     QEventLoop *modalLoop_ = nullptr;
 };

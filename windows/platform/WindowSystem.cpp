@@ -1,6 +1,7 @@
 #include "WindowSystem.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -50,7 +51,58 @@ bool x11WindowManagerMaximizes(xcb_connection_t *connection, xcb_window_t root)
     return supports("_NET_WM_STATE_MAXIMIZED_VERT") && supports("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
+// Whether `window` is `owner`, a window it owns, or a popup: input there is the window's own.
+bool ownedOrPopup(const QWindow *window, const QWindow *owner)
+{
+    if (window->type() == Qt::Popup || window->type() == Qt::ToolTip)
+        return true;
+    for (const QWindow *up = window; up != nullptr; up = up->transientParent())
+        if (up == owner)
+            return true;
+    return false;
+}
+
 } // namespace
+
+void TypeAhead::focusRequested(QWidget *window)
+{
+    waiting_ = window;
+    since_.start();
+}
+
+QWidget *TypeAhead::receiverInstead(const QWidget *window) const
+{
+    if (waiting_ == nullptr || !waiting_->isVisible() || waiting_->isActiveWindow() ||
+        since_.hasExpired(waitingMs) || waiting_->windowHandle() == nullptr ||
+        window->windowHandle() == nullptr ||
+        window->windowHandle() == QGuiApplication::modalWindow() ||
+        ownedOrPopup(window->windowHandle(), waiting_->windowHandle()))
+        return nullptr;
+    return waiting_->focusWidget() != nullptr ? waiting_->focusWidget() : waiting_.data();
+}
+
+bool TypeAhead::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    auto *event = static_cast<xcb_generic_event_t *>(message);
+    const uint8_t type = event->response_type & 0x7f;
+    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
+        return false;
+    const QWindow *modal = QGuiApplication::modalWindow();
+    if (modal == nullptr || modal->handle() == nullptr || !modal->isVisible())
+        return false;
+    // Press and release have the same layout.
+    auto *key = reinterpret_cast<xcb_key_press_event_t *>(event);
+    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->handle() != nullptr && xcb_window_t(window->winId()) == key->event) {
+            if (!ownedOrPopup(window, modal))
+                key->event = xcb_window_t(modal->winId());
+            break;
+        }
+    }
+    return false;
+}
 
 bool windowManagerMaximizes()
 {
@@ -69,8 +121,10 @@ QRect fitInside(const QRect &designed, const QRect &available, const QMargins &f
     QRect outer = designed.marginsAdded(frame);
     outer.setWidth(std::min(outer.width(), available.width()));
     outer.setHeight(std::min(outer.height(), available.height()));
-    outer.moveLeft(std::clamp(outer.left(), available.left(), available.right() - outer.width() + 1));
-    outer.moveTop(std::clamp(outer.top(), available.top(), available.bottom() - outer.height() + 1));
+    outer.moveLeft(
+        std::clamp(outer.left(), available.left(), available.right() - outer.width() + 1));
+    outer.moveTop(
+        std::clamp(outer.top(), available.top(), available.bottom() - outer.height() + 1));
     return outer.marginsRemoved(frame);
 }
 

@@ -1,13 +1,43 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
+#include <QWidget>
 
 namespace curves::platform {
 
 // Whether a window manager or compositor is there to maximize windows. Without one (a bare X
 // server, the offscreen platform) a maximized window has to cover the screen by itself.
 bool windowManagerMaximizes();
+
+// Keys pressed as soon as a window shows go where the keyboard focus was until the window
+// system has moved it to the new window, some time later: to the main window, which takes
+// them for its own or, while a modal window blocks it, drops them. This hands them to the new
+// window instead, as if it had had the focus from the moment it was shown.
+class TypeAhead : public QAbstractNativeEventFilter {
+public:
+    // `window` has been shown and asked for the focus. Waiting ends once it has it, or after
+    // a while (a window manager may give it to another window).
+    void focusRequested(QWidget *window);
+
+    // Where a key event that came to a widget of `window` belongs: the focus widget of the
+    // window waiting for the focus, or nullptr where the key stays (always in a modal window,
+    // a window the waiting one owns, and popups).
+    QWidget *receiverInstead(const QWidget *window) const;
+
+    // On X11, keys for a window that a modal window blocks (which Qt drops before any widget
+    // sees them) go to the modal window.
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+    static constexpr int waitingMs = 1500;
+
+private:
+    QPointer<QWidget> waiting_;
+    QElapsedTimer since_;
+};
 
 // Where a window designed at `designed` (its client area) goes on a screen whose free area is
 // `available`: moved and, where it is larger, shrunk so that the window with its frame lies
