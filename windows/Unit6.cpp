@@ -11,20 +11,70 @@ using namespace curves::platform;
 // Far more than any rules text; a huge or binary file is cut here instead of stalling start-up.
 constexpr qint64 maxRulesBytes = 1024 * 1024;
 
-// The locale's encoding (UTF-8); a file written on a Russian Windows machine is Windows-1251,
-// so bytes that are not valid UTF-8 are read as that rather than as replacement characters.
+// Counts, outside a sequence cut short at the end, the well-formed multi-byte UTF-8 characters
+// and the bytes that belong to none.
+struct Utf8Census {
+    qsizetype characters = 0;
+    qsizetype strayBytes = 0;
+};
+
+Utf8Census utf8Census(const QByteArray &bytes)
+{
+    Utf8Census census;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        const unsigned char lead = p[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3
+                           : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
+        int good = 1;
+        while (good < length && i + good < size) {
+            const unsigned char next = p[i + good];
+            // The second byte's range excludes overlong forms, surrogates and values past U+10FFFF.
+            const unsigned char low = good > 1 ? 0x80 : lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
+            const unsigned char high = good > 1 ? 0xbf : lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
+            if (next < low || next > high)
+                break;
+            ++good;
+        }
+        if (good == length) {
+            ++census.characters;
+        } else if (length > 0 && i + good == size) {
+            break;
+        } else {
+            ++census.strayBytes;
+        }
+        i += good;
+    }
+    return census;
+}
+
+// A byte-order mark names the encoding. Otherwise the text is 8-bit: UTF-8 (the system's
+// encoding here) when it is, or when at most one byte in eight non-ASCII characters is
+// stray, those bytes then shown as replacement characters; a file written on a Russian
+// Windows machine is Windows-1251, whose letters are almost never well-formed UTF-8.
 QString decodeRulesText(const QByteArray &bytes)
 {
-    QStringDecoder system(QStringConverter::System);
-    // Stateful: a sequence cut by the size cap at the very end is not counted as an error.
-    QString text = system.decode(bytes);
-    if (!system.hasError())
-        return text;
+    if (const auto bom = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decoder(*bom);
+        return decoder.decode(bytes);
+    }
+    const Utf8Census census = utf8Census(bytes);
+    if (census.strayBytes * 8 <= census.characters) {
+        // Stateful: a sequence cut by the size cap at the very end is not counted as an error.
+        QStringDecoder utf8(QStringConverter::Utf8);
+        return utf8.decode(bytes);
+    }
     QStringDecoder windows1251("windows-1251");
     return windows1251.decode(bytes);
 }
 
-// Lines end at CR, LF or CR LF; the text ends at a NUL, as 8-bit text does, and a final line
+// Lines end at CR, LF or CR LF; the text ends at its first NUL character, as 8-bit text does
+// (in UTF-16 the NUL bytes of other characters are not NUL characters), and a final line
 // break ends the last line rather than starting an empty one.
 QString linesOf(QString text)
 {
@@ -36,6 +86,37 @@ QString linesOf(QString text)
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text;
+}
+
+// The text box lays out a whole line of the text at once, in a time that grows faster than
+// the line's length (a 1 MiB word took seconds), so a line longer than this is shown as
+// several, each ending at its last blank within the bound, or at the bound inside a word.
+constexpr qsizetype maxShownLine = 8192;
+
+QString withBoundedLines(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size() + text.size() / maxShownLine);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), start);
+        const qsizetype end = lineEnd < 0 ? text.size() : lineEnd;
+        if (end - start <= maxShownLine) {
+            shown += QStringView(text).mid(start, end - start + (lineEnd < 0 ? 0 : 1));
+            start = end + 1;
+            continue;
+        }
+        qsizetype cut = start + maxShownLine;
+        const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), cut - 1);
+        if (blank > start)
+            cut = blank + 1;
+        else if (text[cut].isLowSurrogate())
+            --cut;
+        shown += QStringView(text).mid(start, cut - start);
+        shown += QLatin1Char('\n');
+        start = cut;
+    }
+    return shown;
 }
 
 } // namespace
@@ -50,6 +131,8 @@ TForm6::TForm6()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(QStringLiteral("Правила пользования"));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A word longer than the line breaks where the line ends instead of running out of sight.
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(Memo1, 8, 8, 481, 257);
@@ -64,7 +147,7 @@ void TForm6::FormCreate()
     resize(width(), 326);
     resize(556, height());
     const curves::FileBytes file = curves::readRunTimeFile(QStringLiteral("1.txt"), maxRulesBytes);
-    Memo1->setPlainText(linesOf(decodeRulesText(file.bytes)));
+    Memo1->setPlainText(withBoundedLines(linesOf(decodeRulesText(file.bytes))));
 }
 
 void TForm6::BitBtn1Click()
