@@ -1,8 +1,10 @@
 #include "LoadBrowser.h"
 
 #include "BrowserModule.h"
+#include "SharedMemoryPlace.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPluginLoader>
 #include <QVBoxLayout>
@@ -43,6 +45,10 @@ Browser *loadBrowser(QWidget *parent, const QString &modulePath)
 {
     // A loaded plugin stays loaded when its loader goes: Qt keeps one instance per file and
     // hands it to every later loader of the same path, so nothing here needs to outlive a call.
+    const SharedMemoryPlace memory = sharedMemoryPlace(QStringLiteral("/dev/shm"), QDir::tempPath());
+    if (memory == SharedMemoryPlace::None)
+        return new NoticeBrowser(parent, QStringLiteral("No shared memory for the engine"));
+    useSharedMemoryPlace(memory);
     QPluginLoader loader(modulePath);
     auto *module = qobject_cast<BrowserModule *>(loader.instance());
     if (module == nullptr)

@@ -2,6 +2,10 @@
 
 #include "Browser.h"
 
+#include <QPointer>
+
+class QLabel;
+class QStackedLayout;
 class QWebEnginePage;
 class QWebEngineView;
 
@@ -11,6 +15,9 @@ namespace curves {
 // navigation; until then the view has no page and shows nothing. A browser that goes leaves the
 // page empty, so the next window does not show its document for a moment. One browser shows the page
 // at a time, as only one reference window is open at a time.
+//
+// A document that cannot be shown, and one whose page process ends while it is on screen (killed,
+// crashed, out of memory), give way to a notice naming the document and its folder.
 class WebEngineBrowser : public Browser {
 public:
     WebEngineBrowser(QWebEnginePage *page, QWidget *parent);
@@ -21,8 +28,15 @@ public:
     void setLoadFinishedHandler(std::function<void(bool ok)> handler) override;
 
 private:
-    QWebEnginePage *page_;
+    void takePage();
+    void showNotice();
+    void finished(bool ok);
+
+    QPointer<QWebEnginePage> page_; // the engine deletes a page whose process has ended
+    QStackedLayout *layout_;
     QWebEngineView *view_;
+    QLabel *notice_;
+    QString document_;
     bool showsPage_ = false;
     std::function<void(bool)> loadFinished_;
 };
