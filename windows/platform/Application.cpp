@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "BoundedEnd.h"
 #include "Form.h"
 
 #include <QIcon>
@@ -38,7 +39,10 @@ int Application::run(Form &mainWindow)
     connect(&mainWindow, &Form::closed, this, [] { QCoreApplication::quit(); });
     mainWindow.setWindowIconText(title_);
     mainWindow.show();
-    return exec();
+    const int status = exec();
+    // What is left is teardown, which takes well under a second.
+    endProcessAfter(std::chrono::seconds(5), status);
+    return status;
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
