@@ -2,7 +2,9 @@
 # Drives the real program as a user does, under a private X server: opens every window
 # through the menu with the keyboard, works its controls with the pointer, checks on
 # screenshots that each shows what it must, leaves with "Выход", and checks that the
-# program ended with status 0 and wrote nothing into its home folder.
+# program ended with status 0 and wrote nothing into its home folder. Started in a folder of
+# its run-time files, the program reads them there; started anywhere else, from DATA_DIR,
+# which must be the program's data folder ../share/curves.
 # Usage: program.sh PROGRAM DATA_DIR [SHOTS_DIR]
 set -euo pipefail
 
@@ -10,8 +12,9 @@ program=$(realpath "$1")
 data=$(realpath "$2")
 work=$(mktemp -d)
 shots=${3:-$work/shots}
-mkdir -p "$shots" "$work/home" "$work/run"
-cp -r "$data"/. "$work/run/"
+mkdir -p "$shots" "$work/home" "$work/elsewhere"
+[ "$data" = "$(realpath "$(dirname "$program")/../share/curves")" ] ||
+    { echo "FAIL: $data is not the data folder of $program" >&2; exit 1; }
 
 source "$(dirname "$0")/../../scripts/private-x-server.sh"
 end_on_exit "$work"
@@ -93,16 +96,20 @@ menu() {
     done
 }
 
+# The session bus address names no bus: without any address, D-Bus (with dbus-x11 installed)
+# would start a bus of its own and leave its address file in the home folder.
 start_program() { # run folder
     (cd "$1" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
-        HOME="$work/home" "$program") >"$work/program.log" 2>&1 &
+        HOME="$work/home" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
+        "$program") >"$work/program.log" 2>&1 &
     app=$!
     pids+=($app)
 }
 
 # --- without the rules file: an error box before the main window, then start-up goes on ---
+# The folder holds the other run-time files, so the program reads there, not its data folder.
 mkdir -p "$work/no-rules"
-cp -r "$work/run"/. "$work/no-rules/"
+cp -r "$data"/. "$work/no-rules/"
 rm "$work/no-rules/1.txt"
 start_program "$work/no-rules"
 wait_window "Кривые второго порядка. Законы физики иматематики."
@@ -119,8 +126,8 @@ for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "Alt+В did not end the program"
 echo "ok: Alt+В ends the program"
 
-# --- the run ----------------------------------------------------------------------------
-start_program "$work/run"
+# --- the run, started in a folder without run-time files: they come from the data folder ---
+start_program "$work/elsewhere"
 
 wait_window "Кривые второго порядка"
 main=$win
