@@ -105,14 +105,21 @@ expect_browser() { # notice|document what
     echo "ok: $what: a $want (dark fraction $got)"
 }
 
-back() {
-    xdotool windowfocus --sync "$reference" key alt+Cyrillic_en # "&Назад"
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name '^Математическая справка$' >/dev/null 2>&1 || return 0
-        sleep 0.1
+# Presses a key in a window until the window is gone; a key sent while the window system
+# is still settling focus can be lost.
+press_until_gone() { # window key what
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || true
+        for _ in $(seq 30); do
+            xdotool getwindowname "$1" >/dev/null 2>&1 && xdotool search --onlyvisible --name . |
+                grep -qx "$1" || return 0
+            sleep 0.1
+        done
     done
-    fail "\"Назад\" did not close the reference window"
+    fail "$3 did not close its window"
 }
+
+back() { press_until_gone "$reference" alt+Cyrillic_en '"Назад"'; }
 
 # Every process below the program.
 descendants() { # pid
@@ -139,9 +146,9 @@ quit_program() { # folder
     local engine status=0
     engine=$(descendants "$app")
     [ -n "$engine" ] || [ "${no_engine:-}" = 1 ] || fail "no engine processes were running"
-    xdotool windowfocus --sync "$main" key alt+Cyrillic_ve
+    press_until_gone "$main" alt+Cyrillic_ve '"Выход"'
     for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$app" 2>/dev/null && fail "the program did not end within 10 s of \"Выход\""
+    kill -0 "$app" 2>/dev/null && fail "the program did not end within 10 s of its main window closing"
     wait "$app" || status=$?
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
     for pid in $engine; do
