@@ -29,25 +29,25 @@ start_private_x_server "$work" || fail "Xvfb did not start"
 
 # A run folder with the program's run-time files and documents.
 run_folder() { # name
-    mkdir -p "$work/$1/tmp"
+    mkdir -p "$work/$1/tmp" "$work/$1/shm"
     cp -r "$data"/. "$work/$1/"
     documents="$work/$1/e/Новая папка"
 }
 
 # Starts the program in a run folder, its temporary folder inside it; with a mode, in a
-# private mount namespace whose /dev/shm is a 256 KiB tmpfs made full or read-only, and for
-# "no-memory" a read-only temporary folder as well.
-start_program() { # folder [full|readonly|no-memory]
+# private mount namespace whose /dev/shm is a 256 KiB tmpfs made full or read-only, for
+# "no-memory" with a read-only temporary folder as well, and for "own" the run folder's shm/.
+start_program() { # folder [full|readonly|no-memory|own]
     local folder=$1 mode=${2:-}
     local run=(env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM
         HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$folder/tmp" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
         "$program")
     if [ -n "$mode" ]; then
         run=(unshare -m --propagation private bash -c '
-            mount -t tmpfs -o size=256k tmpfs /dev/shm
+            if [ "$1" = own ]; then mount --bind "$2/../shm" /dev/shm; else mount -t tmpfs -o size=256k tmpfs /dev/shm; fi
             case $1 in
                 full) dd if=/dev/zero of=/dev/shm/filler bs=4k 2>/dev/null ;;
-                *) mount -o remount,ro /dev/shm ;;
+                readonly | no-memory) mount -o remount,ro /dev/shm ;;
             esac
             if [ "$1" = no-memory ]; then mount -t tmpfs -o ro,size=1m tmpfs "$2"; fi
             shift 2
@@ -156,7 +156,7 @@ quit_program() { # folder
         kill -0 "$pid" 2>/dev/null &&
             fail "engine process $pid outlived the program by 5 s: $(ps -o pid,ppid,stat,args -p "$pid" | cut -c1-160)"
     done
-    [ -z "$(ls -A "$1/tmp")" ] || fail "left in the temporary folder: $(ls -A "$1/tmp")"
+    [ -z "$(find "$1/tmp" -mindepth 1)" ] || fail "left in the temporary folder: $(find "$1/tmp" -mindepth 1)"
     echo "ok: \"Выход\" ended the program with status 0, nothing of it left"
 }
 
@@ -212,3 +212,22 @@ open_reference 2
 expect_browser notice "/dev/shm and the temporary folder read-only"
 back
 no_engine=1 quit_program "$work/no-memory"
+
+# SIGTERM and SIGINT end the program and its engine, leaving nothing in /dev/shm.
+for signal in TERM INT; do
+    run_folder "signal-$signal"
+    start_program "$work/signal-$signal" own
+    open_reference 1
+    expect_browser document "before SIG$signal: the circle's document"
+    engine=$(descendants "$app")
+    kill -s "$signal" "$app"
+    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null && fail "SIG$signal did not end the program"
+    for pid in $engine; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -0 "$pid" 2>/dev/null && fail "engine process $pid outlived SIG$signal"
+    done
+    left=$(find "$work/signal-$signal/shm" "$work/signal-$signal/tmp" -mindepth 1)
+    [ -z "$left" ] || fail "SIG$signal left files in /dev/shm or the temporary folder: $left"
+    echo "ok: SIG$signal ended the program and its engine, nothing left in /dev/shm or the temporary folder"
+done
