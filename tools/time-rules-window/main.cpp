@@ -4,7 +4,7 @@
 // start-up reading (creation) and of the showing (from show until the text is painted), the
 // median of several runs, and whether the showing stays within the 200 ms budget.
 //
-// Usage: time-rules-window [runs]     (QT_QPA_PLATFORM as for any Qt program; offscreen if unset)
+// Usage: time-rules-window [runs]     (on the X display if there is one, else offscreen)
 #include "Unit6.h"
 
 #include <QCoreApplication>
@@ -82,7 +82,7 @@ qint64 median(std::vector<qint64> values)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     curves::platform::Application application(argc, argv, QStringLiteral("time-rules-window"));
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
