@@ -15,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -178,6 +180,7 @@ void copyShippedDocuments(const RunFolder &run)
 TEST_F(ReferenceBrowser, ADocumentThatCannotBeShownGivesANoticeNamingItAndItsFolder)
 {
     const QString name = QStringLiteral("эллипс.mht");
+    int fifoWriter = -1; // keeps a FIFO's content readable while a case runs
     const struct {
         const char *what;
         std::function<bool(const QString &path)> spoil;
@@ -186,6 +189,17 @@ TEST_F(ReferenceBrowser, ADocumentThatCannotBeShownGivesANoticeNamingItAndItsFol
         {"a FIFO",
          [](const QString &path) {
              return QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         }},
+        {"a FIFO whose writer has put a whole document in it",
+         [&fifoWriter](const QString &path) {
+             QFile shipped(path);
+             const QByteArray document = shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
+             const QByteArray fifo = QFile::encodeName(path);
+             if (document.isEmpty() || !QFile::remove(path) || ::mkfifo(fifo.constData(), 0600) != 0)
+                 return false;
+             fifoWriter = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);
+             return fifoWriter >= 0 && ::write(fifoWriter, document.constData(), document.size()) ==
+                                           document.size();
          }},
         {"a folder", [](const QString &path) { return QFile::remove(path) && QDir().mkdir(path); }},
         {"empty", [](const QString &path) { return QFile::resize(path, 0); }},
@@ -223,6 +237,8 @@ TEST_F(ReferenceBrowser, ADocumentThatCannotBeShownGivesANoticeNamingItAndItsFol
         EXPECT_TRUE(form->WebBrowser1->title().isEmpty());
         EXPECT_FALSE(form->Image2->isHidden());
         EXPECT_TRUE(errors_.isEmpty());
+        if (fifoWriter >= 0)
+            ::close(std::exchange(fifoWriter, -1));
     }
 }
 
