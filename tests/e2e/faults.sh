@@ -193,7 +193,8 @@ alive "after the next opening"
 quit_program "$work/killed"
 
 # --- /dev/shm full or read-only ----------------------------------------------------------
-if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
+if [ "$(id -u)" -ne 0 ] ||
+    ! unshare -m --propagation private mount -t tmpfs -o size=64k tmpfs /dev/shm 2>/dev/null; then
     echo "skipped: /dev/shm cases (a private mount namespace is not permitted here)"
     exit 0
 fi

@@ -6,7 +6,8 @@
 set -euo pipefail
 mode=$1
 shift
-if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
+if [ "$(id -u)" -ne 0 ] ||
+    ! unshare -m --propagation private mount -t tmpfs -o size=64k tmpfs /dev/shm 2>/dev/null; then
     echo "skipped: making a private mount namespace for /dev/shm is not permitted here"
     exit 77
 fi
