@@ -18,36 +18,56 @@ struct Utf8Census {
     qsizetype strayBytes = 0;
 };
 
+// The length of the UTF-8 sequence a byte starts; 0 for a byte that starts none.
+int sequenceLength(unsigned char lead)
+{
+    if (lead >= 0xc2 && lead <= 0xdf)
+        return 2;
+    if (lead >= 0xe0 && lead <= 0xef)
+        return 3;
+    if (lead >= 0xf0 && lead <= 0xf4)
+        return 4;
+    return 0;
+}
+
+// Whether a byte continues a sequence at the given place (1: the second byte); the second
+// byte's range leaves out overlong forms, surrogates and values past U+10FFFF.
+bool continues(unsigned char lead, int place, unsigned char next)
+{
+    unsigned char low = 0x80, high = 0xbf;
+    if (place == 1) {
+        if (lead == 0xe0)
+            low = 0xa0;
+        else if (lead == 0xf0)
+            low = 0x90;
+        else if (lead == 0xed)
+            high = 0x9f;
+        else if (lead == 0xf4)
+            high = 0x8f;
+    }
+    return next >= low && next <= high;
+}
+
 Utf8Census utf8Census(const QByteArray &bytes)
 {
     Utf8Census census;
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype size = bytes.size();
     for (qsizetype i = 0; i < size;) {
-        const unsigned char lead = p[i];
-        if (lead < 0x80) {
+        if (p[i] < 0x80) {
             ++i;
             continue;
         }
-        const int length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3
-                           : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
+        const int length = sequenceLength(p[i]);
         int good = 1;
-        while (good < length && i + good < size) {
-            const unsigned char next = p[i + good];
-            // The second byte's range excludes overlong forms, surrogates and values past U+10FFFF.
-            const unsigned char low = good > 1 ? 0x80 : lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
-            const unsigned char high = good > 1 ? 0xbf : lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
-            if (next < low || next > high)
-                break;
+        while (good < length && i + good < size && continues(p[i], good, p[i + good]))
             ++good;
-        }
-        if (good == length) {
+        if (good == length)
             ++census.characters;
-        } else if (length > 0 && i + good == size) {
+        else if (length > 0 && i + good == size)
             break;
-        } else {
+        else
             ++census.strayBytes;
-        }
         i += good;
     }
     return census;
@@ -107,9 +127,9 @@ QString withBoundedLines(const QString &text)
             continue;
         }
         qsizetype cut = start + maxShownLine;
-        const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), cut - 1);
-        if (blank > start)
-            cut = blank + 1;
+        const qsizetype blank = QStringView(text).mid(start, maxShownLine).lastIndexOf(u' ');
+        if (blank > 0)
+            cut = start + blank + 1;
         else if (text[cut].isLowSurrogate())
             --cut;
         shown += QStringView(text).mid(start, cut - start);

@@ -19,9 +19,9 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -193,17 +193,20 @@ TEST_F(ReferenceBrowser, ADocumentThatCannotBeShownGivesANoticeNamingItAndItsFol
         {"a FIFO whose writer has put a whole document in it",
          [&fifoWriter](const QString &path) {
              QFile shipped(path);
-             const QByteArray document = shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
+             const QByteArray document =
+                 shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
              const QByteArray fifo = QFile::encodeName(path);
-             if (document.isEmpty() || !QFile::remove(path) || ::mkfifo(fifo.constData(), 0600) != 0)
+             if (document.isEmpty() || !QFile::remove(path) ||
+                 ::mkfifo(fifo.constData(), 0600) != 0)
                  return false;
              fifoWriter = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);
-             return fifoWriter >= 0 && ::write(fifoWriter, document.constData(), document.size()) ==
-                                           document.size();
+             return fifoWriter >= 0 &&
+                    ::write(fifoWriter, document.constData(), document.size()) == document.size();
          }},
         {"a folder", [](const QString &path) { return QFile::remove(path) && QDir().mkdir(path); }},
         {"empty", [](const QString &path) { return QFile::resize(path, 0); }},
-        {"cut short", [](const QString &path) { return QFile::resize(path, QFileInfo(path).size() / 2); }},
+        {"cut short",
+         [](const QString &path) { return QFile::resize(path, QFileInfo(path).size() / 2); }},
         {"2 GiB, sparse", [](const QString &path) { return QFile::resize(path, qint64(2) << 30); }},
         {"random bytes",
          [](const QString &path) {
@@ -214,7 +217,8 @@ TEST_F(ReferenceBrowser, ADocumentThatCannotBeShownGivesANoticeNamingItAndItsFol
              return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
          }},
         // Permissions do not hold for root, so there the file stays readable and is shown.
-        {"unreadable", [](const QString &path) { return geteuid() != 0 && QFile::setPermissions(path, {}); }},
+        {"unreadable",
+         [](const QString &path) { return geteuid() != 0 && QFile::setPermissions(path, {}); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -44,7 +44,8 @@ QByteArray randomBytes()
 
 QByteArray utf16Words()
 {
-    const QString words = QStringLiteral("Правила пользования программой. ").repeated(mebibyte / 66);
+    const QString words =
+        QStringLiteral("Правила пользования программой. ").repeated(mebibyte / 66);
     QByteArray bytes("\xff\xfe");
     bytes.append(reinterpret_cast<const char *>(words.utf16()), words.size() * 2);
     return bytes;
@@ -112,8 +113,9 @@ int main(int argc, char **argv)
         }
         const qint64 shown = median(showing);
         withinBudget = withinBudget && shown <= budgetMilliseconds;
-        std::printf("%-36s %7lld ms %7lld ms%s\n", text.what, static_cast<long long>(median(creation)),
-                    static_cast<long long>(shown), shown <= budgetMilliseconds ? "" : "  over budget");
+        std::printf("%-36s %7lld ms %7lld ms%s\n", text.what,
+                    static_cast<long long>(median(creation)), static_cast<long long>(shown),
+                    shown <= budgetMilliseconds ? "" : "  over budget");
         std::fflush(stdout);
     }
     return withinBudget ? 0 : 1;

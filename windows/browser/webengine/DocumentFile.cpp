@@ -33,7 +33,8 @@ QByteArray headersOf(const QByteArray &bytes)
 QByteArray multipartBoundary(const QByteArray &headers)
 {
     static const QRegularExpression contentType(
-        QStringLiteral("^content-type:\\s*multipart/[^\\n]*;\\s*boundary=(\"([^\"]+)\"|([^\\s;]+))"),
+        QStringLiteral(
+            "^content-type:\\s*multipart/[^\\n]*;\\s*boundary=(\"([^\"]+)\"|([^\\s;]+))"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = contentType.match(QString::fromLatin1(headers));
     if (!match.hasMatch())

@@ -24,8 +24,7 @@ void deleteSharedEngine()
 
 } // namespace
 
-SharedEngine::SharedEngine(QObject *parent)
-    : QObject(parent), profile_(new QWebEngineProfile)
+SharedEngine::SharedEngine(QObject *parent) : QObject(parent), profile_(new QWebEngineProfile)
 {
     // Off the record (no storage name): cache, cookies and storage stay in memory.
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);

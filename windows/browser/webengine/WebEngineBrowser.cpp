@@ -41,7 +41,8 @@ void WebEngineBrowser::navigate(const QString &path)
     if (!isShowableDocument(document_)) {
         showNotice();
         // Reported once the caller's event loop runs, as a finished load would be.
-        QMetaObject::invokeMethod(this, [this] { finished(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { finished(false); }, Qt::QueuedConnection);
         return;
     }
     if (!showsPage_)

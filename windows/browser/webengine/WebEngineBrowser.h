@@ -13,8 +13,8 @@ namespace curves {
 
 // The browser drawn by Qt WebEngine. It shows the module's one page, taken over on the first
 // navigation; until then the view has no page and shows nothing. A browser that goes leaves the
-// page empty, so the next window does not show its document for a moment. One browser shows the page
-// at a time, as only one reference window is open at a time.
+// page empty, so the next window does not show its document for a moment. One browser shows the
+// page at a time, as only one reference window is open at a time.
 //
 // A document that cannot be shown, and one whose page process ends while it is on screen (killed,
 // crashed, out of memory), give way to a notice naming the document and its folder.
