@@ -102,6 +102,22 @@ TEST_F(RulesWindow, AWordLongerThanTheLineWrapsAnywhere)
         ASSERT_LE(first->lineAt(i).naturalTextWidth(), form->Memo1->viewport()->width()) << i;
 }
 
+// One paragraph far longer than the box lays out at once: it is all there, and where it is
+// shown in pieces each ends at a blank, not inside a word.
+TEST_F(RulesWindow, AVeryLongParagraphKeepsItsWordsWhole)
+{
+    const QString paragraph = QStringLiteral("слово ").repeated(20000) + QStringLiteral("конец");
+    writeRules(paragraph.toUtf8());
+    const auto form = createForm<TForm6>();
+
+    EXPECT_EQ(form->Memo1->toPlainText().remove(QLatin1Char('\n')), paragraph);
+    const QTextDocument *document = form->Memo1->document();
+    ASSERT_GT(document->blockCount(), 1);
+    for (QTextBlock block = document->firstBlock(); block != document->lastBlock();
+         block = block.next())
+        ASSERT_TRUE(block.text().endsWith(u' ')) << block.blockNumber();
+}
+
 TEST_F(RulesWindow, AMissingFileIsReportedAndTheWindowKeepsItsSizeAndFirstLine)
 {
     RecordedErrors errors;
