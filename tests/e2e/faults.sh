@@ -4,8 +4,9 @@
 # document is on screen; and (as root, in a private mount namespace) /dev/shm full or
 # read-only, with and without a usable temporary folder. In every case the program stays up,
 # the browser area shows a notice or the document, "Выход" ends the program with status 0
-# within a bounded time, and none of its processes and none of its files in /dev/shm or the
-# temporary folder are left.
+# within a bounded time, and none of its processes and none of its files in the temporary
+# folder are left. SIGTERM and SIGINT end it and its engine with nothing left in the
+# temporary folder or (as root) in /dev/shm.
 # Usage: faults.sh PROGRAM DATA_DIR
 set -euo pipefail
 
@@ -130,13 +131,16 @@ descendants() { # pid
     done
 }
 
-# The engine's page processes: the children of its sandboxed zygote.
+# The engine's page processes: the processes at the bottom of what its sandboxed zygote has
+# forked (the zygote's own helper sits in between when the sandbox is on).
 page_processes() {
-    local pid
-    for pid in $(descendants "$app"); do
-        tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q -- '--type=zygote' || continue
-        tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q -- '--no-zygote-sandbox' && continue
-        pgrep -P "$pid" || true
+    local pid line
+    for pid in $(pgrep -P "$app"); do
+        line=$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) || continue
+        [[ $line == *--type=zygote* && $line != *--no-zygote-sandbox* ]] || continue
+        for pid in $(descendants "$pid"); do
+            [ -n "$(pgrep -P "$pid")" ] || echo "$pid"
+        done
     done
 }
 
@@ -192,9 +196,34 @@ back
 alive "after the next opening"
 quit_program "$work/killed"
 
+private_mounts=
+if [ "$(id -u)" -eq 0 ] &&
+    unshare -m --propagation private mount -t tmpfs -o size=64k tmpfs /dev/shm 2>/dev/null; then
+    private_mounts=1
+fi
+
+# SIGTERM and SIGINT end the program and its engine, leaving nothing in the temporary folder
+# nor (where a private mount namespace gives it a /dev/shm of its own to look at) in /dev/shm.
+for signal in TERM INT; do
+    run_folder "signal-$signal"
+    start_program "$work/signal-$signal" ${private_mounts:+own}
+    open_reference 1
+    expect_browser document "before SIG$signal: the circle's document"
+    engine=$(descendants "$app")
+    kill -s "$signal" "$app"
+    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null && fail "SIG$signal did not end the program"
+    for pid in $engine; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -0 "$pid" 2>/dev/null && fail "engine process $pid outlived SIG$signal"
+    done
+    left=$(find "$work/signal-$signal/shm" "$work/signal-$signal/tmp" -mindepth 1)
+    [ -z "$left" ] || fail "SIG$signal left files in /dev/shm or the temporary folder: $left"
+    echo "ok: SIG$signal ended the program and its engine, nothing left in /dev/shm or the temporary folder"
+done
+
 # --- /dev/shm full or read-only ----------------------------------------------------------
-if [ "$(id -u)" -ne 0 ] ||
-    ! unshare -m --propagation private mount -t tmpfs -o size=64k tmpfs /dev/shm 2>/dev/null; then
+if [ -z "$private_mounts" ]; then
     echo "skipped: /dev/shm cases (a private mount namespace is not permitted here)"
     exit 0
 fi
@@ -213,22 +242,3 @@ open_reference 2
 expect_browser notice "/dev/shm and the temporary folder read-only"
 back
 no_engine=1 quit_program "$work/no-memory"
-
-# SIGTERM and SIGINT end the program and its engine, leaving nothing in /dev/shm.
-for signal in TERM INT; do
-    run_folder "signal-$signal"
-    start_program "$work/signal-$signal" own
-    open_reference 1
-    expect_browser document "before SIG$signal: the circle's document"
-    engine=$(descendants "$app")
-    kill -s "$signal" "$app"
-    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$app" 2>/dev/null && fail "SIG$signal did not end the program"
-    for pid in $engine; do
-        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -0 "$pid" 2>/dev/null && fail "engine process $pid outlived SIG$signal"
-    done
-    left=$(find "$work/signal-$signal/shm" "$work/signal-$signal/tmp" -mindepth 1)
-    [ -z "$left" ] || fail "SIG$signal left files in /dev/shm or the temporary folder: $left"
-    echo "ok: SIG$signal ended the program and its engine, nothing left in /dev/shm or the temporary folder"
-done

@@ -252,10 +252,12 @@ QByteArray commandLine(pid_t pid)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The engine's page processes: those its sandboxed zygote, a child of this process, forked.
+// The engine's page processes: the processes at the bottom of what its sandboxed zygote, a
+// child of this process, has forked (the zygote's own helper sits in between when the
+// sandbox is on).
 std::vector<pid_t> pageProcesses()
 {
-    std::map<pid_t, pid_t> parents;
+    std::multimap<pid_t, pid_t> children;
     QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
     while (processes.hasNext()) {
         bool isPid = false;
@@ -266,14 +268,22 @@ std::vector<pid_t> pageProcesses()
         const QByteArray line = stat.readAll();
         const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
         if (fields.size() > 1)
-            parents[pid] = fields[1].toInt();
+            children.emplace(fields[1].toInt(), pid);
+    }
+    std::vector<pid_t> below;
+    const auto [first, last] = children.equal_range(getpid());
+    for (auto child = first; child != last; ++child) {
+        const QByteArray line = commandLine(child->second);
+        if (line.contains("--type=zygote") && !line.contains("--no-zygote-sandbox"))
+            below.push_back(child->second);
     }
     std::vector<pid_t> found;
-    for (const auto &[pid, zygote] : parents) {
-        const QByteArray zygoteLine = commandLine(zygote);
-        if (parents.count(zygote) && parents[zygote] == getpid() &&
-            zygoteLine.contains("--type=zygote") && !zygoteLine.contains("--no-zygote-sandbox"))
-            found.push_back(pid);
+    for (std::size_t i = 0; i < below.size(); ++i) {
+        const auto [from, to] = children.equal_range(below[i]);
+        for (auto child = from; child != to; ++child)
+            below.push_back(child->second);
+        if (i > 0 && from == to)
+            found.push_back(below[i]);
     }
     return found;
 }
