@@ -33,8 +33,7 @@ public:
 
 QString browserModulePath()
 {
-    return QCoreApplication::applicationDirPath() +
-           QStringLiteral("/" CURVES_MODULE_FROM_PROGRAM "/curves_webengine");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" CURVES_MODULE_FROM_PROGRAM "/curves_webengine");
 }
 
 QString browserMissingNotice()
@@ -44,13 +43,13 @@ QString browserMissingNotice()
 
 Browser *loadBrowser(QWidget *parent, const QString &modulePath)
 {
-    // A loaded plugin stays loaded when its loader goes: Qt keeps one instance per file and
-    // hands it to every later loader of the same path, so nothing here needs to outlive a call.
     const SharedMemoryPlace memory =
         sharedMemoryPlace(QStringLiteral("/dev/shm"), QDir::tempPath());
     if (memory == SharedMemoryPlace::None)
         return new NoticeBrowser(parent, QStringLiteral("No shared memory for the engine"));
     useSharedMemoryPlace(memory);
+    // A loaded plugin stays loaded when its loader goes: Qt keeps one instance per file and
+    // hands it to every later loader of the same path, so nothing here needs to outlive a call.
     QPluginLoader loader(modulePath);
     auto *module = qobject_cast<BrowserModule *>(loader.instance());
     if (module == nullptr)
