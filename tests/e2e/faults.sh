@@ -144,6 +144,17 @@ page_processes() {
     done
 }
 
+# Each of the engine's processes ends within 5 s of the program.
+expect_ended() { # pids what
+    local pid
+    for pid in $1; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -0 "$pid" 2>/dev/null &&
+            fail "engine process $pid outlived $2 by 5 s: $(ps -o stat,args -p "$pid" | cut -c1-160)"
+    done
+    return 0
+}
+
 # "Выход" (Alt+В), then: ended with status 0 within 10 s, no process of it left, nothing in
 # its temporary folder.
 quit_program() { # folder
@@ -155,11 +166,7 @@ quit_program() { # folder
     kill -0 "$app" 2>/dev/null && fail "the program did not end within 10 s of its main window closing"
     wait "$app" || status=$?
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
-    for pid in $engine; do
-        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -0 "$pid" 2>/dev/null &&
-            fail "engine process $pid outlived the program by 5 s: $(ps -o pid,ppid,stat,args -p "$pid" | cut -c1-160)"
-    done
+    expect_ended "$engine" "the program"
     [ -z "$(find "$1/tmp" -mindepth 1)" ] || fail "left in the temporary folder: $(find "$1/tmp" -mindepth 1)"
     echo "ok: \"Выход\" ended the program with status 0, nothing of it left"
 }
@@ -213,10 +220,7 @@ for signal in TERM INT; do
     kill -s "$signal" "$app"
     for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$app" 2>/dev/null && fail "SIG$signal did not end the program"
-    for pid in $engine; do
-        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -0 "$pid" 2>/dev/null && fail "engine process $pid outlived SIG$signal"
-    done
+    expect_ended "$engine" "SIG$signal"
     left=$(find "$work/signal-$signal/shm" "$work/signal-$signal/tmp" -mindepth 1)
     [ -z "$left" ] || fail "SIG$signal left files in /dev/shm or the temporary folder: $left"
     echo "ok: SIG$signal ended the program and its engine, nothing left in /dev/shm or the temporary folder"
