@@ -57,8 +57,11 @@ void WebEngineBrowser::takePage()
     view_->setPage(page_);
     showsPage_ = true;
     QObject::connect(page_, &QWebEnginePage::loadFinished, this, &WebEngineBrowser::finished);
-    QObject::connect(page_, &QWebEnginePage::renderProcessTerminated, this,
-                     &WebEngineBrowser::showNotice);
+    QObject::connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        // The engine deletes the page soon; until then it must not be loaded again.
+        page_ = nullptr;
+        showNotice();
+    });
 }
 
 void WebEngineBrowser::showNotice()

@@ -32,7 +32,7 @@ private:
     void showNotice();
     void finished(bool ok);
 
-    QPointer<QWebEnginePage> page_; // the engine deletes a page whose process has ended
+    QPointer<QWebEnginePage> page_; // none once its process has ended: the engine deletes it
     QStackedLayout *layout_;
     QWebEngineView *view_;
     QLabel *notice_;
