@@ -1,6 +1,5 @@
 #include "Application.h"
 
-#include "BoundedEnd.h"
 #include "Form.h"
 
 #include <QIcon>
@@ -39,10 +38,7 @@ int Application::run(Form &mainWindow)
     connect(&mainWindow, &Form::closed, this, [] { QCoreApplication::quit(); });
     mainWindow.setWindowIconText(title_);
     mainWindow.show();
-    const int status = exec();
-    // What is left is teardown, which takes well under a second.
-    endProcessAfter(std::chrono::seconds(5), status);
-    return status;
+    return exec();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -30,8 +30,7 @@ public:
     void report(QWidget *window, const std::exception &error);
 
     // Shows the main window and runs the event loop until the main window closes, which ends
-    // the program whatever other windows are open. From then on the process ends within a
-    // few seconds, whatever its teardown waits for.
+    // the program whatever other windows are open.
     int run(Form &mainWindow);
 
     // Last resort for an exception thrown from a virtual event handler outside guarded():
