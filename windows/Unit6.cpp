@@ -1,6 +1,7 @@
 #include "Unit6.h"
 
 #include "RunTimeFile.h"
+#include "platform/Accessibility.h"
 
 #include <QStringDecoder>
 
@@ -156,6 +157,7 @@ TForm6::TForm6()
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    nameScrollBars(Memo1);
     place(Memo1, 8, 8, 481, 257);
 }
 
