@@ -5,6 +5,7 @@
 #include "WindowSystemStart.h"
 
 #include "platform/Application.h"
+#include "platform/BoundedEnd.h"
 
 #include <memory>
 
@@ -30,5 +31,8 @@ int main(int argc, char *argv[])
         return *status;
     curves::enterDataFolder(QCoreApplication::applicationDirPath());
     Session session;
-    return application->run(session.mainWindow());
+    const int status = application->run(session.mainWindow());
+    // What is left is teardown, which takes well under a second.
+    curves::platform::endProcessAfter(std::chrono::seconds(5), status);
+    return status;
 }

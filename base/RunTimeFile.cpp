@@ -62,6 +62,7 @@ FileBytes readRunTimeFile(const QString &name, qint64 maxBytes)
         throw Error(cannotOpenMessage(name, EISDIR));
 
     FileBytes result;
+    result.regular = S_ISREG(info.st_mode);
     QByteArray &bytes = result.bytes;
     char chunk[64 * 1024];
     for (;;) {

@@ -8,6 +8,7 @@ namespace curves {
 struct FileBytes {
     QByteArray bytes;
     bool complete = true; // false when the file holds more than the cap allowed to read
+    bool regular = false; // a regular file, not a pipe, device or socket
 };
 
 // Reads at most maxBytes of the file named relative to the working directory. A file that

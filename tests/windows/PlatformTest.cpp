@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "platform/BitBtn.h"
+#include "platform/BoundedEnd.h"
 #include "platform/DrawingLayer.h"
 #include "platform/ErrorReport.h"
 #include "platform/Form.h"
@@ -16,6 +17,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -437,3 +440,15 @@ TEST(Accessibility, TheApplicationIsCalledByItsTitleAndHasOnlyItsOwnWindows)
 }
 
 } // namespace
+
+TEST(EndProcessAfter, EndsAProcessThatWouldNeverEndWithTheGivenStatus)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            curves::platform::endProcessAfter(std::chrono::milliseconds(50), 3);
+            for (;;)
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+        },
+        ::testing::ExitedWithCode(3), "");
+}

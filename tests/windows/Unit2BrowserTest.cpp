@@ -4,8 +4,10 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,8 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -170,6 +178,170 @@ TEST_F(ReferenceBrowser, LaterOpeningsShowTheirOwnDocument)
             EXPECT_EQ(waitForLoad(), std::optional<bool>(true));
             EXPECT_EQ(form->WebBrowser1->title(), titles[curve - 1]);
         }
+    }
+    EXPECT_TRUE(errors_.isEmpty());
+}
+
+// The notice the browser shows in place of a document, or an empty text when there is none.
+QString visibleNotice(const TForm2 &form)
+{
+    for (const QLabel *label : form.WebBrowser1->findChildren<QLabel *>())
+        if (label->isVisible() && !label->text().isEmpty())
+            return label->text();
+    return {};
+}
+
+// A run folder with the shipped documents, one of them replaced by what `spoil` makes.
+struct RunFolder {
+    QTemporaryDir dir;
+    QString documents() const { return dir.filePath(QStringLiteral("e/Новая папка")); }
+};
+
+void copyShippedDocuments(const RunFolder &run)
+{
+    ASSERT_TRUE(QDir().mkpath(run.documents()));
+    QDirIterator shipped(QStringLiteral(CURVES_ASSETS_DIR "/e/Новая папка"), QDir::Files);
+    while (shipped.hasNext()) {
+        const QString from = shipped.next();
+        ASSERT_TRUE(QFile::copy(from, run.documents() + u'/' + shipped.fileName()));
+    }
+}
+
+TEST_F(ReferenceBrowser, ADocumentThatCannotBeShownGivesANoticeNamingItAndItsFolder)
+{
+    const QString name = QStringLiteral("эллипс.mht");
+    int fifoWriter = -1; // keeps a FIFO's content readable while a case runs
+    const struct {
+        const char *what;
+        std::function<bool(const QString &path)> spoil;
+    } cases[] = {
+        {"missing", [](const QString &path) { return QFile::remove(path); }},
+        {"a FIFO",
+         [](const QString &path) {
+             return QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         }},
+        {"a FIFO whose writer has put a whole document in it",
+         [&fifoWriter](const QString &path) {
+             QFile shipped(path);
+             const QByteArray document =
+                 shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
+             const QByteArray fifo = QFile::encodeName(path);
+             if (document.isEmpty() || !QFile::remove(path) ||
+                 ::mkfifo(fifo.constData(), 0600) != 0)
+                 return false;
+             fifoWriter = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);
+             return fifoWriter >= 0 &&
+                    ::write(fifoWriter, document.constData(), document.size()) == document.size();
+         }},
+        {"a folder", [](const QString &path) { return QFile::remove(path) && QDir().mkdir(path); }},
+        {"empty", [](const QString &path) { return QFile::resize(path, 0); }},
+        {"cut short",
+         [](const QString &path) { return QFile::resize(path, QFileInfo(path).size() / 2); }},
+        {"2 GiB, sparse", [](const QString &path) { return QFile::resize(path, qint64(2) << 30); }},
+        {"random bytes",
+         [](const QString &path) {
+             QFile file(path);
+             QByteArray bytes(16384, '\0');
+             for (char &byte : bytes)
+                 byte = static_cast<char>(std::rand());
+             return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+         }},
+        // Permissions do not hold for root, so there the file stays readable and is shown.
+        {"unreadable",
+         [](const QString &path) { return geteuid() != 0 && QFile::setPermissions(path, {}); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder run;
+        copyShippedDocuments(run);
+        const QString path = run.documents() + u'/' + name;
+        if (!c.spoil(path))
+            continue;
+        ASSERT_TRUE(QDir::setCurrent(run.dir.path()));
+        finished_.reset();
+        const auto form = open(2);
+        form->show();
+
+        EXPECT_EQ(waitForLoad(), std::optional<bool>(false));
+        const QString notice = visibleNotice(*form);
+        EXPECT_TRUE(notice.contains(u'«' + name + u'»')) << notice.toStdString();
+        EXPECT_TRUE(notice.contains(u'«' + QFileInfo(run.documents()).canonicalFilePath() + u'»') ||
+                    notice.contains(u'«' + run.documents() + u'»'))
+            << notice.toStdString();
+        EXPECT_TRUE(form->WebBrowser1->title().isEmpty());
+        EXPECT_FALSE(form->Image2->isHidden());
+        EXPECT_TRUE(errors_.isEmpty());
+        if (fifoWriter >= 0)
+            ::close(std::exchange(fifoWriter, -1));
+    }
+}
+
+QByteArray commandLine(pid_t pid)
+{
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The engine's page processes: the processes at the bottom of what its sandboxed zygote, a
+// child of this process, has forked (the zygote's own helper sits in between when the
+// sandbox is on).
+std::vector<pid_t> pageProcesses()
+{
+    std::multimap<pid_t, pid_t> children;
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        bool isPid = false;
+        const pid_t pid = QFileInfo(processes.next()).fileName().toInt(&isPid);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!isPid || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            children.emplace(fields[1].toInt(), pid);
+    }
+    std::vector<pid_t> below;
+    const auto [first, last] = children.equal_range(getpid());
+    for (auto child = first; child != last; ++child) {
+        const QByteArray line = commandLine(child->second);
+        if (line.contains("--type=zygote") && !line.contains("--no-zygote-sandbox"))
+            below.push_back(child->second);
+    }
+    std::vector<pid_t> found;
+    for (std::size_t i = 0; i < below.size(); ++i) {
+        const auto [from, to] = children.equal_range(below[i]);
+        for (auto child = from; child != to; ++child)
+            below.push_back(child->second);
+        if (i > 0 && from == to)
+            found.push_back(below[i]);
+    }
+    return found;
+}
+
+// As the out-of-memory killer does: the page process goes while its document is on screen.
+TEST_F(ReferenceBrowser, AKilledPageProcessCostsOnlyTheDocumentOnScreen)
+{
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        {
+            finished_.reset();
+            const auto form = open(1);
+            form->show();
+            ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+            const std::vector<pid_t> renderers = pageProcesses();
+            ASSERT_FALSE(renderers.empty());
+            for (const pid_t pid : renderers)
+                ::kill(pid, SIGKILL);
+            for (int i = 0; i < 100 && visibleNotice(*form).isEmpty(); ++i)
+                wait(100);
+            EXPECT_TRUE(visibleNotice(*form).contains(QStringLiteral("«окружность.mht»")));
+        }
+        finished_.reset();
+        const auto next = open(2);
+        next->show();
+        EXPECT_EQ(waitForLoad(), std::optional<bool>(true));
+        EXPECT_EQ(next->WebBrowser1->title(), QStringLiteral("Эллипс"));
+        EXPECT_TRUE(visibleNotice(*next).isEmpty());
     }
     EXPECT_TRUE(errors_.isEmpty());
 }

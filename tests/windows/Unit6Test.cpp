@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -35,19 +37,44 @@ protected:
     QString previous;
 };
 
-TEST_F(RulesWindow, ReadsTheFileInTheLocalesEncodingOrWindows1251)
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+    for (const QChar c : text) {
+        const char high = static_cast<char>(c.unicode() >> 8), low = static_cast<char>(c.unicode());
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+TEST_F(RulesWindow, ReadsTheFileInItsEncoding)
 {
     const QString russian = QStringLiteral("Правила\nКнопка \"Назад\"");
+    const QString russianCrLf = QStringLiteral("Правила\r\nКнопка \"Назад\"\r\n");
     const struct {
         const char *what;
         QByteArray bytes;
         QString text;
     } cases[] = {
         {"UTF-8 with CR LF", "Правила\r\nКнопка \"Назад\"\r\n", russian},
-        {"Windows-1251", "\xcf\xf0\xe0\xe2\xe8\xeb\xe0\r\n\xca\xed\xee\xef\xea\xe0 \"\xcd\xe0\xe7\xe0\xe4\"", russian},
+        {"UTF-8 with BOM", "\xef\xbb\xbfПравила\r\nКнопка \"Назад\"", russian},
+        {"UTF-8 with one stray byte", "Правила\r\nКнопка \xff\"Назад\"",
+         QStringLiteral("Правила\nКнопка \uFFFD\"Назад\"")},
+        {"UTF-16 LE with BOM", utf16(russianCrLf, false), russian},
+        {"UTF-16 BE with BOM", utf16(russianCrLf, true), russian},
+        {"UTF-16 ends at a NUL character", utf16(QStringLiteral("Текст\0Данные"), false),
+         QStringLiteral("Текст")},
+        {"Windows-1251",
+         "\xcf\xf0\xe0\xe2\xe8\xeb\xe0\r\n\xca\xed\xee\xef\xea\xe0 \"\xcd\xe0\xe7\xe0\xe4\"",
+         russian},
+        {"Windows-1251 with ё and guillemets", "\xc5\xf9\xb8 \xab\xcd\xe0\xe7\xe0\xe4\xbb",
+         QStringLiteral("Ещё «Назад»")},
+        {"CR-only line ends",
+         "\xcf\xf0\xe0\xe2\xe8\xeb\xe0\r\xca\xed\xee\xef\xea\xe0 \"\xcd\xe0\xe7\xe0\xe4\"\r",
+         russian},
         {"lone CR and LF, blank line kept", "one\rtwo\n\nthree\n\n", "one\ntwo\n\nthree\n"},
         {"empty", "", ""},
-        {"ends at a NUL", QByteArray("text\0binary", 11), "text"},
+        {"8-bit text ends at a NUL", QByteArray("text\0binary", 11), "text"},
     };
     for (const auto &c : cases) {
         writeRules(c.bytes);
@@ -56,6 +83,39 @@ TEST_F(RulesWindow, ReadsTheFileInTheLocalesEncodingOrWindows1251)
         EXPECT_EQ(form->Memo1->toPlainText(), c.text) << c.what;
         EXPECT_TRUE(errors.texts.empty()) << c.what;
     }
+}
+
+// The largest text read, one word without a break: all of it is shown, wrapped at the
+// window's width rather than running out of sight.
+TEST_F(RulesWindow, AWordLongerThanTheLineWrapsAnywhere)
+{
+    const QString word(512 * 1024, QChar(u'ж'));
+    writeRules(word.toUtf8() + "жжж");
+    const auto form = createForm<TForm6>();
+    form->showInFront();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(form->Memo1->toPlainText().remove(QLatin1Char('\n')), word);
+    const QTextLayout *first = form->Memo1->document()->firstBlock().layout();
+    ASSERT_GT(first->lineCount(), 1);
+    for (int i = 0; i < first->lineCount(); ++i)
+        ASSERT_LE(first->lineAt(i).naturalTextWidth(), form->Memo1->viewport()->width()) << i;
+}
+
+// One paragraph far longer than the box lays out at once: it is all there, and where it is
+// shown in pieces each ends at a blank, not inside a word.
+TEST_F(RulesWindow, AVeryLongParagraphKeepsItsWordsWhole)
+{
+    const QString paragraph = QStringLiteral("слово ").repeated(20000) + QStringLiteral("конец");
+    writeRules(paragraph.toUtf8());
+    const auto form = createForm<TForm6>();
+
+    EXPECT_EQ(form->Memo1->toPlainText().remove(QLatin1Char('\n')), paragraph);
+    const QTextDocument *document = form->Memo1->document();
+    ASSERT_GT(document->blockCount(), 1);
+    for (QTextBlock block = document->firstBlock(); block != document->lastBlock();
+         block = block.next())
+        ASSERT_TRUE(block.text().endsWith(u' ')) << block.blockNumber();
 }
 
 TEST_F(RulesWindow, AMissingFileIsReportedAndTheWindowKeepsItsSizeAndFirstLine)
@@ -73,7 +133,8 @@ TEST_F(RulesWindow, AHugeFileIsCutAtItsCap)
 {
     writeRules(QByteArray(3 * 1024 * 1024, 'a'));
     const auto form = createForm<TForm6>();
-    EXPECT_EQ(form->Memo1->toPlainText().size(), 1024 * 1024);
+    // Shown in lines of bounded length, all of the cap is there.
+    EXPECT_EQ(form->Memo1->toPlainText().remove(QLatin1Char('\n')), QString(1024 * 1024, u'a'));
 }
 
 TEST_F(RulesWindow, IsDesignedAsAnEditableWrappedTextWithoutScrollBars)

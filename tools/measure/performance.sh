@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures every figure of docs/performance.md on this machine, under a private X server:
 # start-up against a minimal Qt program, memory before and after the reference window,
-# the reference window's first and later openings, the cost of a tick, the animation
-# timers' cadence, and memory over repeated openings of the animation windows.
+# the reference window's first and later openings, the rules window's showing, the cost of
+# a tick, the animation timers' cadence, and memory over repeated openings of the animation
+# windows.
 # Usage: tools/measure/performance.sh [BUILD_DIR]   (a release build is best; default build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -65,6 +66,10 @@ kill "$app"
 echo
 echo "## Reference window: creation to document loaded (ms)"
 "$bin/time-reference-window" 8 2>/dev/null
+
+echo
+echo "## Rules window: reading at start-up and showing, for 1 MiB texts (median of 5, ms)"
+"$bin/time-rules-window" 5 2>/dev/null || echo "(over the 200 ms budget)"
 
 echo
 echo "## Animation timers' cadence"

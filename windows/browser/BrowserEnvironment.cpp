@@ -51,15 +51,19 @@ void deleteSharedOpenGL()
 
 } // namespace
 
+void addChromiumFlag(const QByteArray &flag)
+{
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.split(' ').contains(flag))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.isEmpty() ? flag : flag + ' ' + flags);
+}
+
 void prepareBrowserEngine()
 {
     // The view is a Qt Quick scene; without OpenGL it needs Qt Quick's software renderer.
     qputenv("QT_QUICK_BACKEND", "software");
 
-    const QByteArray noGpu("--disable-gpu");
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.split(' ').contains(noGpu))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.isEmpty() ? noGpu : noGpu + ' ' + flags);
+    addChromiumFlag("--disable-gpu");
 
     // With this set, the engine builds its accessibility tree (what a screen reader reads of a
     // document) whenever Qt's accessibility is active, from the first page or from the moment

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 namespace curves {
 
 // Prepares the process for the browser module; call it in main before the application object
@@ -15,5 +17,9 @@ void prepareBrowserEngine();
 // window for a program that may never show a document. Where no OpenGL context can be made,
 // the engine goes on without one.
 void shareOpenGLWithBrowserEngine();
+
+// Adds a switch to those the engine starts with, unless it is there already; has no effect
+// once the engine runs.
+void addChromiumFlag(const QByteArray &flag);
 
 } // namespace curves

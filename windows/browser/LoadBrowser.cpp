@@ -2,8 +2,10 @@
 
 #include "BrowserEnvironment.h"
 #include "BrowserModule.h"
+#include "SharedMemoryPlace.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPluginLoader>
 #include <QVBoxLayout>
@@ -42,6 +44,11 @@ QString browserMissingNotice()
 
 Browser *loadBrowser(QWidget *parent, const QString &modulePath)
 {
+    const SharedMemoryPlace memory =
+        sharedMemoryPlace(QStringLiteral("/dev/shm"), QDir::tempPath());
+    if (memory == SharedMemoryPlace::None)
+        return new NoticeBrowser(parent, QStringLiteral("No shared memory for the engine"));
+    useSharedMemoryPlace(memory);
     // A loaded plugin stays loaded when its loader goes: Qt keeps one instance per file and
     // hands it to every later loader of the same path, so nothing here needs to outlive a call.
     shareOpenGLWithBrowserEngine();

@@ -24,8 +24,7 @@ void deleteSharedEngine()
 
 } // namespace
 
-SharedEngine::SharedEngine(QObject *parent)
-    : QObject(parent), profile_(new QWebEngineProfile), page_(nullptr)
+SharedEngine::SharedEngine(QObject *parent) : QObject(parent), profile_(new QWebEngineProfile)
 {
     // Off the record (no storage name): cache, cookies and storage stay in memory.
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
@@ -40,9 +39,18 @@ SharedEngine::SharedEngine(QObject *parent)
     settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
 
-    page_ = new QWebEnginePage(profile_);
+    makePage();
     setObjectName(engineName);
     qAddPostRoutine(deleteSharedEngine);
+}
+
+void SharedEngine::makePage()
+{
+    page_ = new QWebEnginePage(profile_);
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        page_->deleteLater();
+        makePage();
+    });
 }
 
 SharedEngine::~SharedEngine()

@@ -1,27 +1,34 @@
 #include "WebEngineBrowser.h"
 
+#include "DocumentFile.h"
 #include "Error.h"
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QStackedLayout>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace curves {
 
 WebEngineBrowser::WebEngineBrowser(QWebEnginePage *page, QWidget *parent)
-    : Browser(parent), page_(page), view_(new QWebEngineView(this))
+    : Browser(parent), page_(page), layout_(new QStackedLayout(this)),
+      view_(new QWebEngineView(this)), notice_(new QLabel(this))
 {
     view_->setContextMenuPolicy(Qt::NoContextMenu);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setWordWrap(true);
+    notice_->setAlignment(Qt::AlignCenter);
+    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->addWidget(view_);
+    layout_->addWidget(notice_);
 }
 
 WebEngineBrowser::~WebEngineBrowser()
 {
-    if (showsPage_)
+    if (page_)
         page_->setHtml(QString());
 }
 
@@ -30,21 +37,48 @@ void WebEngineBrowser::navigate(const QString &path)
     const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     if (path.isEmpty() || !url.isValid())
         throw Error("Cannot navigate to \"" + path.toStdString() + "\"");
-    if (!showsPage_) {
-        // The view does not own the page: when the window goes, the page stays for the next.
-        view_->setPage(page_);
-        QObject::connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-            if (loadFinished_)
-                loadFinished_(ok);
-        });
-        showsPage_ = true;
+    document_ = url.toLocalFile();
+    if (!isShowableDocument(document_)) {
+        showNotice();
+        // Reported once the caller's event loop runs, as a finished load would be.
+        QMetaObject::invokeMethod(
+            this, [this] { finished(false); }, Qt::QueuedConnection);
+        return;
     }
+    if (!showsPage_)
+        takePage();
+    layout_->setCurrentWidget(view_);
     page_->load(url);
+}
+
+void WebEngineBrowser::takePage()
+{
+    // The view does not own the page: when the window goes, the page stays for the next.
+    view_->setPage(page_);
+    showsPage_ = true;
+    QObject::connect(page_, &QWebEnginePage::loadFinished, this, &WebEngineBrowser::finished);
+    QObject::connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        // The engine deletes the page soon; until then it must not be loaded again.
+        page_ = nullptr;
+        showNotice();
+    });
+}
+
+void WebEngineBrowser::showNotice()
+{
+    notice_->setText(documentNotice(document_));
+    layout_->setCurrentWidget(notice_);
+}
+
+void WebEngineBrowser::finished(bool ok)
+{
+    if (loadFinished_)
+        loadFinished_(ok);
 }
 
 QString WebEngineBrowser::title() const
 {
-    return showsPage_ ? page_->title() : QString();
+    return page_ && showsPage_ && layout_->currentWidget() == view_ ? page_->title() : QString();
 }
 
 void WebEngineBrowser::setLoadFinishedHandler(std::function<void(bool ok)> handler)

@@ -2,6 +2,10 @@
 
 #include "Browser.h"
 
+#include <QPointer>
+
+class QLabel;
+class QStackedLayout;
 class QWebEnginePage;
 class QWebEngineView;
 
@@ -9,8 +13,11 @@ namespace curves {
 
 // The browser drawn by Qt WebEngine. It shows the module's one page, taken over on the first
 // navigation; until then the view has no page and shows nothing. A browser that goes leaves the
-// page empty, so the next window does not show its document for a moment. One browser shows the page
-// at a time, as only one reference window is open at a time.
+// page empty, so the next window does not show its document for a moment. One browser shows the
+// page at a time, as only one reference window is open at a time.
+//
+// A document that cannot be shown, and one whose page process ends while it is on screen (killed,
+// crashed, out of memory), give way to a notice naming the document and its folder.
 class WebEngineBrowser : public Browser {
 public:
     WebEngineBrowser(QWebEnginePage *page, QWidget *parent);
@@ -21,8 +28,15 @@ public:
     void setLoadFinishedHandler(std::function<void(bool ok)> handler) override;
 
 private:
-    QWebEnginePage *page_;
+    void takePage();
+    void showNotice();
+    void finished(bool ok);
+
+    QPointer<QWebEnginePage> page_; // none once its process has ended: the engine deletes it
+    QStackedLayout *layout_;
     QWebEngineView *view_;
+    QLabel *notice_;
+    QString document_;
     bool showsPage_ = false;
     std::function<void(bool)> loadFinished_;
 };

@@ -1,0 +1,248 @@
+#!/usr/bin/env bash
+# The real program under a private X server, with the reference browser's engine in trouble:
+# documents that are a FIFO, a folder, empty or cut short; the page process killed while a
+# document is on screen; and (as root, in a private mount namespace) /dev/shm full or
+# read-only, with and without a usable temporary folder. In every case the program stays up,
+# the browser area shows a notice or the document, "Выход" ends the program with status 0
+# within a bounded time, and none of its processes and none of its files in the temporary
+# folder are left. SIGTERM and SIGINT end it and its engine with nothing left in the
+# temporary folder or (as root) in /dev/shm.
+# Usage: faults.sh PROGRAM DATA_DIR
+set -euo pipefail
+
+program=$(realpath "$1")
+data=$(realpath "$2")
+work=$(mktemp -d)
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+
+source "$(dirname "$0")/../../scripts/private-x-server.sh"
+end_on_exit "$work"
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/program.log" ] && tail -n 20 "$work/program.log" >&2
+    [ -n "${FAULTS_SHOT:-}" ] && import -window root "$FAULTS_SHOT"
+    exit 1
+}
+
+start_private_x_server "$work" || fail "Xvfb did not start"
+
+# A run folder with the program's run-time files and documents.
+run_folder() { # name
+    mkdir -p "$work/$1/tmp" "$work/$1/shm"
+    cp -r "$data"/. "$work/$1/"
+    documents="$work/$1/e/Новая папка"
+}
+
+# Starts the program in a run folder, its temporary folder inside it; with a mode, in a
+# private mount namespace whose /dev/shm is a 256 KiB tmpfs made full or read-only, for
+# "no-memory" with a read-only temporary folder as well, and for "own" the run folder's shm/.
+start_program() { # folder [full|readonly|no-memory|own]
+    local folder=$1 mode=${2:-}
+    local run=(env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM
+        HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$folder/tmp" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+        "$program")
+    if [ -n "$mode" ]; then
+        run=(unshare -m --propagation private bash -c '
+            if [ "$1" = own ]; then mount --bind "$2/../shm" /dev/shm; else mount -t tmpfs -o size=256k tmpfs /dev/shm; fi
+            case $1 in
+                full) dd if=/dev/zero of=/dev/shm/filler bs=4k 2>/dev/null ;;
+                readonly | no-memory) mount -o remount,ro /dev/shm ;;
+            esac
+            if [ "$1" = no-memory ]; then mount -t tmpfs -o ro,size=1m tmpfs "$2"; fi
+            shift 2
+            exec "$@"' faults "$mode" "$folder/tmp" "${run[@]}")
+    fi
+    (cd "$folder" && exec "${run[@]}") >"$work/program.log" 2>&1 &
+    app=$!
+    pids+=($app)
+    main=$(find_window "Кривые второго порядка")
+}
+
+find_window() { # title
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 ||
+        fail "window \"$1\" did not appear"
+}
+
+alive() { kill -0 "$app" 2>/dev/null || fail "the program ended: $*"; }
+
+# Opens the reference on curve 1 to 4 through the menu.
+open_reference() { # curve
+    local keys=(F10 Right Down Right)
+    for _ in $(seq 2 "$1"); do keys+=(Down); done
+    xdotool windowfocus --sync "$main"
+    for key in "${keys[@]}" Return; do
+        xdotool key "$key"
+        sleep 0.15
+    done
+    reference=$(find_window "Математическая справка")
+}
+
+# The fraction of dark pixels in the reference window's browser area: none for an empty
+# page, a little for a one-line notice, much for a document.
+ink() {
+    import -window "$reference" "$work/shot.png"
+    convert "$work/shot.png" -crop 633x678+16+16 -colorspace gray -threshold 60% \
+        -format '%[fx:1-mean]' info:
+}
+
+shows() { # notice|document fraction
+    case $1 in
+        notice) awk -v g="$2" 'BEGIN { exit !(g > 0.0005 && g < 0.01) }' ;;
+        document) awk -v g="$2" 'BEGIN { exit !(g >= 0.01) }' ;;
+    esac
+}
+
+expect_browser() { # notice|document what
+    local want=$1 what=$2 got
+    for _ in $(seq 40); do
+        sleep 0.5
+        alive "$what"
+        got=$(ink)
+        shows "$want" "$got" && break
+    done
+    shows "$want" "$got" || fail "$what: the browser area does not show a $want (dark fraction $got)"
+    echo "ok: $what: a $want (dark fraction $got)"
+}
+
+# Presses a key in a window until the window is gone; a key sent while the window system
+# is still settling focus can be lost.
+press_until_gone() { # window key what
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || true
+        for _ in $(seq 30); do
+            xdotool getwindowname "$1" >/dev/null 2>&1 && xdotool search --onlyvisible --name . |
+                grep -qx "$1" || return 0
+            sleep 0.1
+        done
+    done
+    fail "$3 did not close its window"
+}
+
+back() { press_until_gone "$reference" alt+Cyrillic_en '"Назад"'; }
+
+# Every process below the program.
+descendants() { # pid
+    local child
+    for child in $(pgrep -P "$1"); do
+        echo "$child"
+        descendants "$child"
+    done
+}
+
+# The engine's page processes: the processes at the bottom of what its sandboxed zygote has
+# forked (the zygote's own helper sits in between when the sandbox is on).
+page_processes() {
+    local pid line
+    for pid in $(pgrep -P "$app"); do
+        line=$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) || continue
+        [[ $line == *--type=zygote* && $line != *--no-zygote-sandbox* ]] || continue
+        for pid in $(descendants "$pid"); do
+            [ -n "$(pgrep -P "$pid")" ] || echo "$pid"
+        done
+    done
+}
+
+# Each of the engine's processes ends within 5 s of the program.
+expect_ended() { # pids what
+    local pid
+    for pid in $1; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -0 "$pid" 2>/dev/null &&
+            fail "engine process $pid outlived $2 by 5 s: $(ps -o stat,args -p "$pid" | cut -c1-160)"
+    done
+    return 0
+}
+
+# "Выход" (Alt+В), then: ended with status 0 within 10 s, no process of it left, nothing in
+# its temporary folder.
+quit_program() { # folder
+    local engine status=0
+    engine=$(descendants "$app")
+    [ -n "$engine" ] || [ "${no_engine:-}" = 1 ] || fail "no engine processes were running"
+    press_until_gone "$main" alt+Cyrillic_ve '"Выход"'
+    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null && fail "the program did not end within 10 s of its main window closing"
+    wait "$app" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    expect_ended "$engine" "the program"
+    [ -z "$(find "$1/tmp" -mindepth 1)" ] || fail "left in the temporary folder: $(find "$1/tmp" -mindepth 1)"
+    echo "ok: \"Выход\" ended the program with status 0, nothing of it left"
+}
+
+# --- documents that cannot be shown ------------------------------------------------------
+run_folder broken
+rm "$documents/окружность.mht" "$documents/эллипс.mht"
+mkfifo "$documents/окружность.mht"
+mkdir "$documents/эллипс.mht"
+: >"$documents/прабола.mht"
+head -c 8000 "$data/e/Новая папка/гипербола.mht" >"$documents/гипербола.mht"
+start_program "$work/broken"
+what=("" "a FIFO" "a folder" "an empty file" "a file cut short")
+for curve in 1 2 3 4; do
+    open_reference "$curve"
+    expect_browser notice "${what[$curve]} in place of document $curve"
+    back
+done
+no_engine=1 quit_program "$work/broken"
+
+# --- the page process killed while its document is on screen -----------------------------
+run_folder killed
+start_program "$work/killed"
+open_reference 1
+expect_browser document "the circle's document"
+victims=$(page_processes)
+[ -n "$victims" ] || fail "no page process found"
+kill -9 $victims
+expect_browser notice "the page process killed"
+back
+open_reference 2
+expect_browser document "the next opening"
+back
+alive "after the next opening"
+quit_program "$work/killed"
+
+private_mounts=
+if [ "$(id -u)" -eq 0 ] &&
+    unshare -m --propagation private mount -t tmpfs -o size=64k tmpfs /dev/shm 2>/dev/null; then
+    private_mounts=1
+fi
+
+# SIGTERM and SIGINT end the program and its engine, leaving nothing in the temporary folder
+# nor (where a private mount namespace gives it a /dev/shm of its own to look at) in /dev/shm.
+for signal in TERM INT; do
+    run_folder "signal-$signal"
+    start_program "$work/signal-$signal" ${private_mounts:+own}
+    open_reference 1
+    expect_browser document "before SIG$signal: the circle's document"
+    engine=$(descendants "$app")
+    kill -s "$signal" "$app"
+    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null && fail "SIG$signal did not end the program"
+    expect_ended "$engine" "SIG$signal"
+    left=$(find "$work/signal-$signal/shm" "$work/signal-$signal/tmp" -mindepth 1)
+    [ -z "$left" ] || fail "SIG$signal left files in /dev/shm or the temporary folder: $left"
+    echo "ok: SIG$signal ended the program and its engine, nothing left in /dev/shm or the temporary folder"
+done
+
+# --- /dev/shm full or read-only ----------------------------------------------------------
+if [ -z "$private_mounts" ]; then
+    echo "skipped: /dev/shm cases (a private mount namespace is not permitted here)"
+    exit 0
+fi
+for mode in full readonly; do
+    run_folder "shm-$mode"
+    start_program "$work/shm-$mode" "$mode"
+    open_reference 2
+    expect_browser document "/dev/shm $mode: the ellipse's document"
+    back
+    quit_program "$work/shm-$mode"
+done
+# Neither /dev/shm nor the temporary folder can serve: the engine is not started at all.
+run_folder no-memory
+start_program "$work/no-memory" no-memory
+open_reference 2
+expect_browser notice "/dev/shm and the temporary folder read-only"
+back
+no_engine=1 quit_program "$work/no-memory"

@@ -1,0 +1,16 @@
+#include "BoundedEnd.h"
+
+#include <cstdlib>
+#include <thread>
+
+namespace curves::platform {
+
+void endProcessAfter(std::chrono::milliseconds delay, int status)
+{
+    std::thread([delay, status] {
+        std::this_thread::sleep_for(delay);
+        std::_Exit(status);
+    }).detach();
+}
+
+} // namespace curves::platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <chrono>
+
+namespace curves::platform {
+
+// Ends the process with the given status once the given time has passed, whatever the rest
+// of it is doing then: for the program's own end, so that teardown waiting on something that
+// never answers (an engine thread stuck in the system) cannot keep the process alive.
+void endProcessAfter(std::chrono::milliseconds delay, int status);
+
+} // namespace curves::platform
