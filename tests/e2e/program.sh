@@ -2,22 +2,30 @@
 # Drives the real program as a user does, under a private X server: opens every window
 # through the menu with the keyboard, works its controls with the pointer, checks on
 # screenshots that each shows what it must, leaves with "Выход", and checks that the
-# program ended with status 0 and wrote nothing into its home folder.
+# program ended with status 0, left no process behind and wrote nothing into its home
+# folder, /tmp or /dev/shm. Runs in a desktop session of its own (a session bus).
 # Usage: program.sh PROGRAM DATA_DIR [SHOTS_DIR]
 set -euo pipefail
+scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
+source "$scripts/private-session.sh"
+enter_private_session "$0" "$@"
 
 program=$(realpath "$1")
 data=$(realpath "$2")
 work=$(mktemp -d)
 shots=${3:-$work/shots}
-mkdir -p "$shots" "$work/home" "$work/run"
+mkdir -p "$shots" "$work/home" "$work/tmp" "$work/run"
 cp -r "$data"/. "$work/run/"
 
-source "$(dirname "$0")/../../scripts/private-x-server.sh"
+source "$scripts/private-x-server.sh"
 end_on_exit "$work"
+
+# Every process of the program's carries this, so what it leaves running can be found.
+mark=CURVES_E2E_PROGRAM=$work
 
 fail() {
     echo "FAIL: $*" >&2
+    kill $(processes_with "$mark") 2>/dev/null || true
     exit 1
 }
 
@@ -95,9 +103,34 @@ menu() {
 
 start_program() { # run folder
     (cd "$1" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
-        HOME="$work/home" "$program") >"$work/program.log" 2>&1 &
+        HOME="$work/home" TMPDIR="$work/tmp" "$mark" \
+        "$scripts/private-tmp.sh" "$work/left" "$work" "$(dirname "$program")/.." -- "$program") \
+        >"$work/program.log" 2>&1 &
     app=$!
     pids+=($app)
+}
+
+# After the program has ended: none of its processes is left, and none of its files.
+expect_nothing_left() {
+    local left
+    for _ in $(seq 50); do
+        left=$(processes_with "$mark")
+        [ -z "$left" ] && break
+        sleep 0.1
+    done
+    [ -z "$left" ] || fail "the program left processes running: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
+    left=$(cd "$work/home" && find . -mindepth 1 | head -n 20)
+    [ -z "$left" ] || fail "the program left files in its home folder: $left"
+    left=$(find "$work/tmp" -mindepth 1 | head -n 20)
+    [ -z "$left" ] || fail "the program left files in its TMPDIR: $left"
+    if [ -e "$work/left" ]; then
+        left=$(head -n 20 "$work/left")
+        [ -z "$left" ] || fail "the program left files in /tmp or /dev/shm: $left"
+        echo "ok: no process left, nothing written into the home folder, /tmp or /dev/shm"
+    else
+        echo "ok: no process left, nothing written into the home folder or TMPDIR" \
+            "(/tmp and /dev/shm are not checked: a private view of them needs root and mount namespaces)"
+    fi
 }
 
 # --- without the rules file: an error box before the main window, then start-up goes on ---
@@ -118,6 +151,7 @@ xdotool key alt+Cyrillic_ve # "&Выход"
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "Alt+В did not end the program"
 echo "ok: Alt+В ends the program"
+expect_nothing_left
 
 # --- the run ----------------------------------------------------------------------------
 start_program "$work/run"
@@ -235,7 +269,4 @@ status=0
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "the program ended with status $status"; }
 echo "ok: \"Выход\" ended the program with status 0"
-
-left=$(cd "$work/home" && find . -mindepth 1 | head -n 20)
-[ -z "$left" ] || fail "the program left files in its home folder: $left"
-echo "ok: nothing written into the home folder"
+expect_nothing_left

@@ -1,0 +1,42 @@
+# Sourced by scripts that start the program, first thing.
+#   enter_private_session SCRIPT [ARGS...]
+#       runs SCRIPT again inside a desktop session of its own, as a logged-in user has one:
+#       a session bus (dbus-run-session) and a private XDG_RUNTIME_DIR. So nothing the script
+#       starts goes looking for a bus and launching one into the home folder. When SCRIPT
+#       ends, so does every process the session started, and the caller exits with
+#       SCRIPT's status. Returns at once when already inside such a session.
+#   processes_with VAR=VALUE
+#       the processes whose environment holds that assignment, which they pass on to
+#       everything they start: how a run's processes are found after their parent is gone.
+
+processes_with() {
+    local entry pid line
+    for entry in /proc/[0-9]*/environ; do
+        pid=${entry#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" != "$$" ] && [ "$pid" != "$BASHPID" ] || continue
+        # Read by the shell itself: a helper program would find itself.
+        while IFS= read -r -d '' line; do
+            [ "$line" != "$1" ] || { echo "$pid"; break; }
+        done 2>/dev/null <"$entry" || true
+    done
+}
+
+enter_private_session() {
+    [ -z "${CURVES_SESSION:-}" ] || return 0
+    local runtime status=0 left
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    CURVES_SESSION=$runtime XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$@" || status=$?
+    for _ in $(seq 20); do
+        left=$(processes_with "CURVES_SESSION=$runtime")
+        [ -n "$left" ] || break
+        sleep 0.1
+    done
+    if [ -n "$left" ]; then
+        echo "ending what the session left running: $(ps -o comm= -p "${left//$'\n'/,}" | tr '\n' ' ')" >&2
+        kill $left 2>/dev/null || true
+    fi
+    rm -rf "$runtime"
+    exit "$status"
+}
