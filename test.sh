@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite twice: a normal build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure. The tests
+# run in a desktop session of their own (a session bus), whatever session the caller has.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
+source "$root/scripts/private-session.sh"
 
 "$root/scripts/setup.sh" "$root/build"
-ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+in_private_session ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 "$root/scripts/setup.sh" "$root/build-sanitize" -DCURVES_SANITIZE=ON
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+in_private_session ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
