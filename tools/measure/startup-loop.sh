@@ -22,6 +22,7 @@ pattern=$(cat /proc/sys/kernel/core_pattern)
     echo "note: core dumps go to \"$pattern\", not to files here (set core_pattern to keep them)" >&2
 
 start_private_x_server "$work"
+xvfb=${pids[0]}
 mkdir -p "$work/home" "$work/run"
 cp -r "$build/data"/. "$work/run/"
 
@@ -32,7 +33,7 @@ for start in $(seq "$starts"); do
     rm -f "$work/run"/core*
     (cd "$work/run" && exec env HOME="$work/home" "$build/bin/curves") >"$work/start.log" 2>&1 &
     app=$!
-    pids=("${pids[@]}" "$app")
+    pids=("$xvfb" "$app") # only live ones: a pid ended long ago may be someone else's now
     for _ in $(seq 300); do
         main=$(main_window)
         [ -n "$main" ] || ! kill -0 "$app" 2>/dev/null && break
