@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program from its run-time files' folder.
+# Sets up, builds and starts the program. It reads its run-time files from the folder it is
+# started in when that holds any of them, otherwise from the build's build/share/curves/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/setup.sh" "$root/build"
-cd "$root/build/data"
-exec "$root/build/bin/curves"
+exec "$root/build/bin/curves" "$@"

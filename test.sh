@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite twice: a normal build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure. The tests
+# AddressSanitizer and UndefinedBehaviorSanitizer; then builds and checks the Debian package
+# (installing it for a moment when run as root). Exits non-zero on any failure. The tests
 # run in a desktop session of their own (a session bus), whatever session the caller has.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
@@ -12,3 +13,5 @@ in_private_session ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 "$root/scripts/setup.sh" "$root/build-sanitize" -DCURVES_SANITIZE=ON
 in_private_session ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+
+in_private_session "$root/tests/package/check-package.sh" "$root/build-package"

@@ -1,15 +1,30 @@
 #include "BrowserEnvironment.h"
+#include "CommandLine.h"
+#include "DataFolder.h"
 #include "Session.h"
+#include "WindowSystemStart.h"
 
 #include "platform/Application.h"
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
+    if (const auto status = curves::checkCommandLine(argc, argv))
+        return *status;
     // The reference window's browser, loaded later as a module, draws without OpenGL; that
     // has to be settled before the application object exists.
     curves::prepareBrowserEngine();
-    curves::platform::Application application(
-        argc, argv, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
+    std::unique_ptr<curves::platform::Application> application;
+    {
+        const curves::WindowSystemStart start;
+        // Takes Qt's own options out of argc and argv.
+        application = std::make_unique<curves::platform::Application>(
+            argc, argv, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
+    }
+    if (const auto status = curves::rejectLeftArguments(argc, argv))
+        return *status;
+    curves::enterDataFolder(QCoreApplication::applicationDirPath());
     Session session;
-    return application.run(session.mainWindow());
+    return application->run(session.mainWindow());
 }

@@ -66,6 +66,7 @@ void SpriteCompositor::saveAndDraw(QPoint next)
         return;
     savePatch(next);
     window->drawKeyed(next, sprite);
+    drawnAtPosRect = true;
 }
 
 void SpriteCompositor::reloadBackground()
@@ -75,6 +76,18 @@ void SpriteCompositor::reloadBackground()
     // Assigned only once loaded, so a failed reload keeps the picture that was there.
     background = opaqueRaster(loadBitmap(backgroundFile).image);
     window->drawImage(QPoint(0, 0), background);
+}
+
+void SpriteCompositor::restartAt(QPoint start)
+{
+    if (window == nullptr || saveUnder.isNull())
+        return;
+    // Before the first drawing the surface may not show the background yet, so nothing is
+    // put back then.
+    if (drawnAtPosRect)
+        window->drawImage(QPoint(posRect.left, posRect.top), saveUnder);
+    drawnAtPosRect = false;
+    savePatch(start);
 }
 
 // posRect := Bounds(at, sprite size); background's posRect into saveUnder's spriteRect.

@@ -17,7 +17,7 @@ class Surface;
 // before the sprite is drawn at its next place. A tick never repaints the whole surface.
 //
 // Load failures throw Error ("Cannot open file ..." or "Bitmap image is not valid"). After a
-// setup that stopped at a failed load, restore and saveAndDraw draw nothing and throw
+// setup that stopped at a failed load, restore, saveAndDraw and restartAt draw nothing and throw
 // nothing; reloadBackground still tries its load and throws only its own failure.
 class SpriteCompositor {
 public:
@@ -41,6 +41,11 @@ public:
     // Loads the background file again and draws it at (0, 0); the saved patch stays.
     void reloadBackground();
 
+    // For a flight that starts afresh at `start`: takes the satellite off the surface (the
+    // patch saved under it goes back where it was drawn) and saves the patch at `start`
+    // instead, so the next restore there puts back that place's own background.
+    void restartAt(QPoint start);
+
 private:
     void savePatch(QPoint at);
 
@@ -54,6 +59,7 @@ private:
     qint32 spriteHeight = 0;
     PixelRect spriteRect;
     PixelRect posRect;
+    bool drawnAtPosRect = false; // the satellite stands on the patch saved last
 };
 
 } // namespace curves

@@ -13,6 +13,16 @@ namespace {
 
 constexpr int storedScrollPosition = 176;
 
+// White text on the window's light colour cannot be read: each caption carries a backing of
+// the star field's black over its own rectangle.
+void backWithBlack(QLabel *caption)
+{
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::Window, colourOf(clBlack, palette));
+    caption->setPalette(palette);
+    caption->setAutoFillBackground(true);
+}
+
 } // namespace
 
 TForm3::TForm3(curves::DemoModel &model, const int &demoLaw)
@@ -45,6 +55,9 @@ TForm3::TForm3(curves::DemoModel &model, const int &demoLaw)
     Image1->setAccessibleName(QStringLiteral("Рисунок: звёздное небо с Землёй в центре"));
     place(Image1, 0, 0, 601, 601);
     guarded(this, [this] { Image1->setPicture(builtInBitmap(QStringLiteral(":/curves/demo.bmp"))); });
+
+    for (QLabel *label : {Label1, Label2, Label3, Label4})
+        backWithBlack(label);
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     place(BitBtn1, 8, 672, 75, 25);

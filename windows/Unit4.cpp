@@ -86,6 +86,9 @@ void TForm4::RadioGroup1Click()
 void TForm4::Button1Click()
 {
     model_.launch();
+    // The flight restarts at the launch point: the satellite leaves its old place and the
+    // first move puts back the launch point's own background.
+    compositor_.restartAt(pixelPoint(model_.position()));
     CheckBox1->setChecked(false);
     Timer1Timer();
 }

@@ -3,7 +3,9 @@
 # through the menu with the keyboard, works its controls with the pointer, checks on
 # screenshots that each shows what it must, leaves with "Выход", and checks that the
 # program ended with status 0, left no process behind and wrote nothing into its home
-# folder, /tmp or /dev/shm. Runs in a desktop session of its own (a session bus).
+# folder, /tmp or /dev/shm. Runs in a desktop session of its own (a session bus). Started in
+# a folder of its run-time files, the program reads them there; started anywhere else, from
+# DATA_DIR, which must be the program's data folder ../share/curves.
 # Usage: program.sh PROGRAM DATA_DIR [SHOTS_DIR]
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
@@ -14,8 +16,9 @@ program=$(realpath "$1")
 data=$(realpath "$2")
 work=$(mktemp -d)
 shots=${3:-$work/shots}
-mkdir -p "$shots" "$work/home" "$work/tmp" "$work/run"
-cp -r "$data"/. "$work/run/"
+mkdir -p "$shots" "$work/home" "$work/tmp" "$work/elsewhere"
+[ "$data" = "$(realpath "$(dirname "$program")/../share/curves")" ] ||
+    { echo "FAIL: $data is not the data folder of $program" >&2; exit 1; }
 
 source "$scripts/private-x-server.sh"
 end_on_exit "$work"
@@ -134,8 +137,9 @@ expect_nothing_left() {
 }
 
 # --- without the rules file: an error box before the main window, then start-up goes on ---
+# The folder holds the other run-time files, so the program reads there, not its data folder.
 mkdir -p "$work/no-rules"
-cp -r "$work/run"/. "$work/no-rules/"
+cp -r "$data"/. "$work/no-rules/"
 rm "$work/no-rules/1.txt"
 start_program "$work/no-rules"
 wait_window "Кривые второго порядка. Законы физики иматематики."
@@ -153,8 +157,8 @@ kill -0 "$app" 2>/dev/null && fail "Alt+В did not end the program"
 echo "ok: Alt+В ends the program"
 expect_nothing_left
 
-# --- the run ----------------------------------------------------------------------------
-start_program "$work/run"
+# --- the run, started in a folder without run-time files: they come from the data folder ---
+start_program "$work/elsewhere"
 
 wait_window "Кривые второго порядка"
 main=$win

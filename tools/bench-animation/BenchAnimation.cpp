@@ -4,8 +4,8 @@
 // repaint of the whole window, which is what a tick must not cost.
 //
 // Run from the run-time folder, on the display to measure:
-//   cd build/data && QT_QPA_PLATFORM=offscreen ../bin/bench-animation
-//   cd build/data && DISPLAY=:1 ../bin/bench-animation
+//   cd build/share/curves && QT_QPA_PLATFORM=offscreen ../../bin/bench-animation
+//   cd build/share/curves && DISPLAY=:1 ../../bin/bench-animation
 #include "MotionModels.h"
 #include "Unit3.h"
 #include "Unit4.h"

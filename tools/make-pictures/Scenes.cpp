@@ -130,12 +130,16 @@ QImage mainScene()
     return sky;
 }
 
-QImage moonIcon(int side)
+SphereLook moonIconLook(int side)
 {
-    QImage icon(side, side, QImage::Format_RGB32);
-    icon.fill(Qt::black);
-    drawSphere(icon, {QPointF(side / 2.0, side / 2.0), side * 0.45, 0.0, 0.3, Vec3{-0.45, 0.40, 0.80}, 0.10},
-               moonSurface());
+    return {QPointF(side / 2.0, side / 2.0), side * 0.45, 0.0, 0.3, Vec3{-0.45, 0.40, 0.80}, 0.10};
+}
+
+QImage moonIcon(int side, const QColor &background)
+{
+    QImage icon(side, side, background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    icon.fill(background);
+    drawSphere(icon, moonIconLook(side), moonSurface());
     return icon;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Sphere.h"
+
+#include <QColor>
 #include <QImage>
 #include <QSize>
 
@@ -19,7 +22,11 @@ QImage transformationScene(QSize sprite);
 // The window shows only the top-left 337 x 401, so everything that matters is there.
 QImage mainScene();
 
-// The program icon: a shaded Moon on black, `side` pixels square.
-QImage moonIcon(int side);
+// The program icon: a shaded Moon, `side` pixels square, on `background` (transparent for
+// the desktop's icon theme; black for the 24-bit window icon).
+QImage moonIcon(int side, const QColor &background);
+
+// Where and how the icon's Moon lies and is lit, for the drawing and the scalable icon.
+SphereLook moonIconLook(int side);
 
 } // namespace pictures

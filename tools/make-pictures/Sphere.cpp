@@ -40,9 +40,26 @@ Vec3 rotateZ(const Vec3 &v, double a)
     return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a), v.z};
 }
 
+} // namespace
+
 double dot(const Vec3 &a, const Vec3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-} // namespace
+// Tilt the axis, lean the pole a little towards the viewer, then spin.
+Vec3 bodyFromView(const Vec3 &view, double tilt, double spin)
+{
+    return rotateY(rotateX(rotateZ(view, tilt), 0.35), spin);
+}
+
+Vec3 viewFromBody(const Vec3 &body, double tilt, double spin)
+{
+    return rotateZ(rotateX(rotateY(body, -spin), -0.35), -tilt);
+}
+
+std::vector<Crater> moonCraters()
+{
+    return {{{0.30, 0.55, 0.78}, 0.20}, {{-0.45, -0.30, 0.84}, 0.16}, {{0.55, -0.45, 0.70}, 0.13},
+            {{-0.10, 0.05, 0.99}, 0.10}, {{-0.60, 0.50, 0.62}, 0.12}, {{0.20, -0.80, 0.56}, 0.09}};
+}
 
 void drawSphere(QImage &picture, const SphereLook &look, const Surface &surface)
 {
@@ -63,8 +80,7 @@ void drawSphere(QImage &picture, const SphereLook &look, const Surface &surface)
                     if (rr > 1.0)
                         continue;
                     const Vec3 normal{ux, uy, std::sqrt(1.0 - rr)};
-                    // Tilt the axis, lean the pole a little towards the viewer, then spin.
-                    const Vec3 body = rotateY(rotateX(rotateZ(normal, look.tilt), 0.35), look.spin);
+                    const Vec3 body = bodyFromView(normal, look.tilt, look.spin);
                     const Rgb albedo = surface(body);
                     const double lambert = std::max(0.0, dot(normal, look.light));
                     const double light = look.ambient + (1.0 - look.ambient) * std::pow(lambert, 0.8);
@@ -78,13 +94,19 @@ void drawSphere(QImage &picture, const SphereLook &look, const Surface &surface)
             }
             if (covered == 0)
                 continue;
+            // The sphere over what is there, transparent pixels included: on an opaque
+            // picture `alpha` is exactly 1 and this is a plain blend.
             const double coverage = static_cast<double>(covered) / (kSamples * kSamples);
             const QColor under = picture.pixelColor(px, py);
+            const double underAlpha = under.alphaF();
+            const double alpha = coverage + underAlpha * (1.0 - coverage);
             auto channel = [&](double mean, double back) {
-                return static_cast<int>(std::lround(255.0 * (mean / covered * coverage + back * (1.0 - coverage))));
+                return static_cast<int>(
+                    std::lround(255.0 * ((mean / covered * coverage + back * underAlpha * (1.0 - coverage)) / alpha)));
             };
-            picture.setPixelColor(px, py, QColor(channel(sum.r, under.redF()), channel(sum.g, under.greenF()),
-                                                 channel(sum.b, under.blueF())));
+            picture.setPixelColor(px, py,
+                                  QColor(channel(sum.r, under.redF()), channel(sum.g, under.greenF()),
+                                         channel(sum.b, under.blueF()), static_cast<int>(std::lround(255.0 * alpha))));
         }
     }
 }
@@ -130,14 +152,7 @@ Surface earthSurface()
 Surface moonSurface()
 {
     const Noise maria(1959), grain(1966);
-    struct Crater {
-        Vec3 at;
-        double size;
-    };
-    // Unit vectors with angular radii: a few large craters that still read at 32 pixels.
-    const Crater craters[] = {{{0.30, 0.55, 0.78}, 0.20}, {{-0.45, -0.30, 0.84}, 0.16},
-                              {{0.55, -0.45, 0.70}, 0.13}, {{-0.10, 0.05, 0.99}, 0.10},
-                              {{-0.60, 0.50, 0.62}, 0.12}, {{0.20, -0.80, 0.56}, 0.09}};
+    const std::vector<Crater> craters = moonCraters();
     return [=](const Vec3 &p) {
         const double sea = smoothstep(0.50, 0.60, maria.fractal(p.x * 1.8, p.y * 1.8, p.z * 1.8, 4));
         double shade = 0.78 - 0.30 * sea + 0.10 * (grain.fractal(p.x * 8, p.y * 8, p.z * 8, 3) - 0.5);

@@ -4,6 +4,7 @@
 #include <QPointF>
 
 #include <functional>
+#include <vector>
 
 namespace pictures {
 
@@ -27,7 +28,8 @@ struct SphereLook {
     double ambient;     // brightness of the night side
 };
 
-// Draws a lit, anti-aliased (4x4 supersampled) sphere over the picture.
+// Draws a lit, anti-aliased (4x4 supersampled) sphere over the picture, whose pixels may
+// be transparent.
 void drawSphere(QImage &picture, const SphereLook &look, const Surface &surface);
 
 // Soft blue halo around a planet, drawn before the planet itself.
@@ -35,5 +37,19 @@ void drawAtmosphere(QImage &picture, QPointF centre, double radius);
 
 Surface earthSurface();
 Surface moonSurface();
+
+double dot(const Vec3 &a, const Vec3 &b);
+
+// The turn drawSphere gives a body, from the viewer's frame to the body's, and back.
+Vec3 bodyFromView(const Vec3 &view, double tilt, double spin);
+Vec3 viewFromBody(const Vec3 &body, double tilt, double spin);
+
+struct Crater {
+    Vec3 at;     // towards the crater's middle, body coordinates (about unit length)
+    double size; // angular radius, radians
+};
+
+// The Moon's few large craters, the ones that still read at 32 pixels.
+std::vector<Crater> moonCraters();
 
 } // namespace pictures

@@ -1,13 +1,15 @@
 // Draws the program's pictures and writes them into the assets folder given on the
 // command line (built-in pictures to builtin/, run-time files to runtime/, the
-// application icon sizes beside them).
+// application icon's sizes and scalable drawing beside them).
 
 #include "Diagrams.h"
+#include "MoonIconSvg.h"
 #include "Palette.h"
 #include "Satellite.h"
 #include "Scenes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
 
@@ -23,6 +25,13 @@ void write(const QImage &image, const QString &path, const char *format, int qua
         writer.setQuality(quality);
     if (!writer.write(image))
         throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()).toStdString());
+}
+
+void writeText(const QByteArray &text, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
 }
 
 void writeAll(const QDir &assets)
@@ -45,14 +54,14 @@ void writeAll(const QDir &assets)
     write(transform.copy(0, 0, 1000, 632), runtime + QString::fromUtf8("фон3.bmp"), "bmp");
 
     write(pictures::mainScene(), builtin + "main.jpg", "jpeg", 90);
-    write(pictures::circleDiagram(), builtin + "circle.jpg", "jpeg", 92);
-    write(pictures::ellipseDiagram(), builtin + "ellipse.jpg", "jpeg", 92);
-    write(pictures::parabolaDiagram(), builtin + "parabola.jpg", "jpeg", 92);
-    write(pictures::hyperbolaDiagram(), builtin + "hyperbola.jpg", "jpeg", 92);
+    for (const pictures::Diagram &diagram : pictures::diagrams())
+        write(diagram.draw(diagram.stored), builtin + diagram.file, "jpeg", 92);
 
-    write(pictures::moonIcon(32), builtin + "icon.bmp", "bmp");
-    for (int side : {16, 32, 48, 64, 128, 256})
-        write(pictures::moonIcon(side), assets.filePath(QStringLiteral("icon-%1.png").arg(side)), "png");
+    write(pictures::moonIcon(32, Qt::black), builtin + "icon.bmp", "bmp");
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        write(pictures::moonIcon(side, Qt::transparent), assets.filePath(QStringLiteral("icon-%1.png").arg(side)),
+              "png");
+    writeText(pictures::moonIconSvg(), assets.filePath("icon.svg"));
 }
 
 } // namespace

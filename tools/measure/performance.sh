@@ -17,7 +17,7 @@ end_on_exit "$work"
 start_private_x_server "$work"
 mkdir -p "$work/home"
 export HOME=$work/home
-cd "$build/data"
+cd "$build/share/curves"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

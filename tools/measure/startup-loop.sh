@@ -24,7 +24,7 @@ pattern=$(cat /proc/sys/kernel/core_pattern)
 start_private_x_server "$work"
 xvfb=${pids[0]}
 mkdir -p "$work/home" "$work/run"
-cp -r "$build/data"/. "$work/run/"
+cp -r "$build/share/curves"/. "$work/run/"
 
 main_window() { xdotool search --onlyvisible --name '^Кривые второго порядка$' 2>/dev/null | head -n 1 || true; }
 

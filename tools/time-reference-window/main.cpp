@@ -3,7 +3,7 @@
 // them. Opens the window for each curve in turn, as the menu does, and prints each time.
 //
 // Usage: time-reference-window [openings] [milliseconds to keep each window on screen]
-// Run it in the run-time folder (build/data), where the documents are.
+// Run it in the run-time folder (build/share/curves), where the documents are.
 #include "BrowserEnvironment.h"
 #include "LoadBrowser.h"
 #include "Unit2.h"

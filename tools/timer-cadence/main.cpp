@@ -1,7 +1,7 @@
 // Measures how regularly each animation window's timer fires: opens the demonstration, the
 // experiment and the transformation window as the menu does, records the time of every
 // tick for a while, and prints the mean, median and 95th-percentile interval against the
-// nominal one. Run it in the run-time folder (build/data).
+// nominal one. Run it in the run-time folder (build/share/curves).
 //
 // Usage: timer-cadence [seconds per window]
 #include "MotionModels.h"

@@ -1,6 +1,6 @@
 // Opens and closes each animation window many times, as a pupil going back and forth
 // through the menu would, and prints the resident memory after a warm-up and at the end:
-// a window that leaks shows as growth. Run it in the run-time folder (build/data).
+// a window that leaks shows as growth. Run it in the run-time folder (build/share/curves).
 //
 // Usage: window-churn [openings per window]
 #include "MotionModels.h"

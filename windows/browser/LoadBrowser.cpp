@@ -31,7 +31,7 @@ public:
 
 QString browserModulePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/curves/curves_webengine");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" CURVES_MODULE_FROM_PROGRAM "/curves_webengine");
 }
 
 QString browserMissingNotice()

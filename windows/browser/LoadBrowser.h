@@ -6,7 +6,8 @@
 
 namespace curves {
 
-// Where the browser module is installed: lib/curves/ beside the program's bin/ folder.
+// Where the browser module is installed: the library folder's curves/, found from the
+// program's own folder (bin/ beside it), in the build tree as installed.
 QString browserModulePath();
 
 // Makes a browser owned by parent from the browser module, loading the module the first time

@@ -15,8 +15,9 @@ QColor colourOf(TColor colour, const QPalette &palette);
 
 enum class FontStyle { Regular, Bold, Italic, BoldItalic };
 
-// A font asked for by family name with a character height in pixels; fontconfig substitutes
-// an installed face with Cyrillic glyphs ("Times New Roman" -> Liberation Serif, ...).
+// A font asked for by family name with a character height in pixels. Where the family is not
+// installed, or cannot show Cyrillic, the first installed of its stand-ins that can is used
+// ("Times New Roman" -> Liberation Serif, DejaVu Serif), so each text comes out in one face.
 QFont pixelFont(const QString &family, int pixelHeight, FontStyle style = FontStyle::Regular);
 
 // Every window's default font.

@@ -1,0 +1,74 @@
+# Installed tree: the program in bin/, its browser module in the library folder's curves/,
+# the run-time files and reference documents in share/curves/, the desktop entry, AppStream
+# metadata, icons, manual page, licence and changelog where the desktop and Debian look.
+set(CURVES_APP_ID ru.curves.Curves)
+install(TARGETS curves RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS curves_webengine LIBRARY DESTINATION ${CURVES_MODULE_DIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/runtime/ ${PROJECT_SOURCE_DIR}/assets/e
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/curves)
+
+set(icon_theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+foreach(size 16 22 24 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/assets/icon-${size}.png
+        DESTINATION ${icon_theme}/${size}x${size}/apps RENAME ${CURVES_APP_ID}.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg
+    DESTINATION ${icon_theme}/scalable/apps RENAME ${CURVES_APP_ID}.svg)
+
+# Where the project is published, if anywhere: the metainfo's home page and the address of
+# its screenshots (docs/screenshots/ of the repository) come from it, and without it the
+# metainfo names neither, rather than an address nobody answers for.
+set(CURVES_PUBLIC_URL "" CACHE STRING "Web address where the project's repository is published")
+set(CURVES_METAINFO_URLS "")
+if(CURVES_PUBLIC_URL)
+    string(APPEND CURVES_METAINFO_URLS "\n  <url type=\"homepage\">${CURVES_PUBLIC_URL}</url>\n  <screenshots>")
+    foreach(shot IN ITEMS "main|The main window|Главное окно"
+            "demonstration|A satellite on an elliptical path|Спутник на эллиптической траектории"
+            "experiment|The experiment with three initial speeds|Эксперимент с тремя начальными скоростями"
+            "transformation|A circle turning into a hyperbola|Превращение окружности в гиперболу"
+            "reference|The reference on the circle|Справка об окружности"
+            "rules|The rules of use|Правила пользования")
+        string(REPLACE "|" ";" shot "${shot}")
+        list(GET shot 0 name)
+        list(GET shot 1 caption)
+        list(GET shot 2 caption_ru)
+        set(type "")
+        if(name STREQUAL "main")
+            set(type " type=\"default\"")
+        endif()
+        string(APPEND CURVES_METAINFO_URLS "\n    <screenshot${type}>"
+            "\n      <caption>${caption}</caption>"
+            "\n      <caption xml:lang=\"ru\">${caption_ru}</caption>"
+            "\n      <image>${CURVES_PUBLIC_URL}/docs/screenshots/${name}.jpg</image>"
+            "\n    </screenshot>")
+    endforeach()
+    string(APPEND CURVES_METAINFO_URLS "\n  </screenshots>")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/curves.metainfo.xml.in
+    ${PROJECT_BINARY_DIR}/${CURVES_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${CURVES_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The entry starts the program in its data folder. That path is absolute, so it is written
+# at install time, when the prefix is final (CPack installs under a prefix of its own).
+install(CODE "
+    set(CURVES_APP_ID ${CURVES_APP_ID})
+    set(CURVES_INSTALLED_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/curves\")
+    set(entry \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${CURVES_APP_ID}.desktop\")
+    configure_file(\"${PROJECT_SOURCE_DIR}/assets/desktop/curves.desktop.in\" \"\$ENV{DESTDIR}\${entry}\" @ONLY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
+    message(STATUS \"Installing: \$ENV{DESTDIR}\${entry}\")
+")
+
+# Manual page and changelog compressed the way Debian's tools check for.
+function(curves_gzip source output)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -DIN=${source} -DOUT=${output} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Gzip.cmake
+        DEPENDS ${source} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Gzip.cmake
+        VERBATIM)
+endfunction()
+set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+curves_gzip(${packaging}/curves.1 ${PROJECT_BINARY_DIR}/curves.1.gz)
+curves_gzip(${packaging}/changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_target(curves_compressed_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/curves.1.gz ${PROJECT_BINARY_DIR}/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/curves.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -1,0 +1,4 @@
+#!/bin/sh
+# The strip the Debian package is made with: besides the symbols, drop the compiler's
+# version notes, as Debian's own packaging tools do.
+exec strip --remove-section=.comment --remove-section=.note "$@"

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a tree of its own, with Debian's hardening flags, without the
+# tests and tools, and prints the package's path.
+# Usage: scripts/make-package.sh [BUILD_DIR [extra cmake arguments...]]
+# (the packages it needs: scripts/install-packages.sh scripts/build-packages.txt)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-package}
+shift || true
+
+# cpack rewrites the tree's install_manifest.txt: a tree installed with "cmake --install"
+# would lose the list its files are removed by. Trees made here are marked as such.
+mark=$build/.package-tree
+if [ -e "$build/install_manifest.txt" ] && [ ! -e "$mark" ]; then
+    echo "make-package.sh: $build was installed with cmake --install; package from another tree" >&2
+    exit 1
+fi
+mkdir -p "$build"
+touch "$mark"
+
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+flags() { (cd "$root" && dpkg-buildflags --get "$1"); }
+cxxflags="$(flags CPPFLAGS) $(flags CXXFLAGS)"
+ldflags=$(flags LDFLAGS)
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+    -DBUILD_TESTING=OFF -DCURVES_BUILD_TOOLS=OFF \
+    "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
+    "-DCMAKE_SHARED_LINKER_FLAGS=$ldflags" "-DCMAKE_MODULE_LINKER_FLAGS=$ldflags" \
+    "-DCMAKE_STRIP=$root/packaging/strip.sh" "$@" >/dev/null
+cmake --build "$build" -j "$(nproc)"
+(cd "$build" && rm -f ./*.deb && cpack >/dev/null)
+ls "$build"/curves_*.deb

@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it as a school's administrator would meet it:
+# lintian (pedantic) finds no error or warning, and every other tag it or the AppStream
+# validator reports is explained in the README; the desktop entry and the metainfo validate
+# and compose. Then, as root (or with sudo without a password), it installs the package onto
+# this machine, starts the installed program from an empty home in a folder that holds none
+# of its files, opens a motion window and a reference document and sees no error box, ends
+# it with "Выход", purges the package and finds nothing of it left behind.
+# Usage: check-package.sh [BUILD_DIR [extra cmake arguments...]]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$root/build-package}
+shift || true
+work=$(mktemp -d)
+source "$root/scripts/private-x-server.sh"
+end_on_exit "$work"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# --- the package and its metadata ---------------------------------------------------------
+deb=$("$root/scripts/make-package.sh" "$build" "$@" | tail -n 1)
+echo "ok: built $deb"
+
+# Tags that are not errors or warnings may stay only where the README says why.
+explained() { # tag-lines...
+    local tag
+    for tag in $(awk '{ print $3 }' <<<"$1" | sort -u); do
+        grep -q -- "\`$tag\`" "$root/README.md" || fail "tag $tag is not explained in the README: $1"
+    done
+}
+tags=$(lintian --pedantic --display-info --display-experimental "$deb" 2>/dev/null | grep -E '^[EWIPX]: ' || true)
+grep -E '^[EW]: ' <<<"$tags" && fail "lintian reports errors or warnings"
+[ -z "$tags" ] || explained "$tags"
+echo "ok: lintian --pedantic: no error or warning${tags:+; explained: $(awk '{ print $3 }' <<<"$tags" | sort -u | xargs)}"
+
+dpkg-deb -x "$deb" "$work/unpacked"
+desktop-file-validate "$work"/unpacked/usr/share/applications/*.desktop || fail "desktop entry"
+metainfo=$(appstreamcli validate --pedantic --strict --no-net --format=yaml "$work"/unpacked/usr/share/metainfo/*.xml) ||
+    fail "metainfo: $metainfo"
+notes=$(sed -n 's/^- tag: *//p' <<<"$metainfo" | awk '{ print "P: curves: " $1 }')
+[ -z "$notes" ] || explained "$notes"
+echo "ok: desktop entry and metainfo validate"
+appstreamcli compose --no-net --result-root="$work/catalog" --origin=curves "$work/unpacked" >"$work/compose.log" 2>&1 ||
+    fail "compose: $(cat "$work/compose.log")"
+zgrep -q '<id>ru.curves.Curves</id>' "$work"/catalog/usr/share/swcatalog/xml/curves.xml.gz ||
+    fail "the composed catalog lacks the program: $(cat "$work/compose.log")"
+echo "ok: the metainfo composes"
+
+# --- installed onto this machine ----------------------------------------------------------
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    if ! sudo -n true 2>/dev/null; then
+        echo "SKIPPED: installing the package needs root or sudo without a password"
+        exit 0
+    fi
+    sudo=(sudo -n)
+fi
+
+# One check at a time per machine; a package someone installed is not this test's to remove.
+exec 9>/tmp/curves-package-check.lock
+flock 9
+if dpkg-query -W -f='${Status}' curves 2>/dev/null | grep -q 'installed'; then
+    fail "the package curves is already installed here; the check installs and purges it"
+fi
+apt_get() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 -y -qq "$@"; }
+purge() { apt_get purge curves >/dev/null 2>&1 || true; }
+trap 'purge; for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+apt_get install --no-install-recommends "$deb" >/dev/null
+echo "ok: installed"
+dpkg -L curves >"$work/files"
+
+start_private_x_server "$work" || fail "Xvfb did not start"
+mkdir -p "$work/home" "$work/elsewhere"
+# As on a desktop there is a session bus address; here it names no bus, so D-Bus does not
+# start one of its own in the home folder.
+(cd "$work/elsewhere" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
+    HOME="$work/home" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" /usr/bin/curves) \
+    >"$work/program.log" 2>&1 &
+app=$!
+pids+=($app)
+
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
+wait_for() { # title
+    local id
+    for _ in $(seq 300); do
+        id=$(window "$1")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$app" 2>/dev/null || fail "the program ended while waiting for \"$1\": $(cat "$work/program.log")"
+        sleep 0.1
+    done
+    fail "window \"$1\" did not appear"
+}
+# Error boxes carry the application's title.
+no_error_box() {
+    [ -z "$(window "Кривые второго порядка. Законы физики иматематики.")" ] || {
+        import -window root "$work/error.png"
+        fail "an error box appeared $1"
+    }
+}
+keys() { # window keys...
+    xdotool windowfocus --sync "$1"
+    shift
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep 0.2
+    done
+}
+
+main=$(wait_for "Кривые второго порядка")
+sleep 1
+no_error_box "at start-up"
+echo "ok: the main window opened with no error box"
+
+keys "$main" F10 Down Return
+demo=$(wait_for "Демонстрация")
+sleep 1
+no_error_box "in the demonstration"
+keys "$demo" alt+Cyrillic_en # "&Назад"
+echo "ok: the demonstration opened with no error box"
+
+keys "$main" F10 Right Down Right Return
+reference=$(wait_for "Математическая справка")
+eval "$(xdotool getwindowgeometry --shell "$reference")"
+# The document's area turns from blank white to text once the engine has loaded it.
+for _ in $(seq 60); do
+    sleep 0.5
+    import -window root "$work/reference.png"
+    white=$(convert "$work/reference.png" -crop "633x678+$((X + 16))+$((Y + 16))" +repage \
+        -fuzz 12% -fill black +opaque white -colorspace gray -format '%[fx:mean]' info:)
+    awk -v w="$white" 'BEGIN { exit !(w < 0.99) }' && break
+done
+awk -v w="$white" 'BEGIN { exit !(w < 0.99) }' || fail "the reference document stayed blank (white $white)"
+no_error_box "in the reference window"
+keys "$reference" alt+Cyrillic_en
+echo "ok: the reference document opened (white fraction $white)"
+
+keys "$main" alt+Cyrillic_ve # "&Выход"
+status=0
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the program did not end after Alt+В"
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
+left=$(cd "$work/home" && find . -mindepth 1 | head -n 5)
+[ -z "$left" ] || fail "the program wrote into its home folder: $left"
+echo "ok: \"Выход\" ended the program with status 0, nothing written into its home"
+
+# --- purged: nothing of it stays ----------------------------------------------------------
+apt_get purge curves >/dev/null
+dpkg-query -W -f='${Status}' curves 2>/dev/null | grep -q 'installed' && fail "curves is still installed"
+while IFS= read -r path; do
+    [ -e "$path" ] || continue
+    dpkg -S "$path" >/dev/null 2>&1 || echo "$path"
+done <"$work/files" >"$work/left"
+[ ! -s "$work/left" ] || fail "left behind after purge: $(cat "$work/left")"
+echo "ok: purged, nothing left behind"
