@@ -14,4 +14,4 @@ in_private_session ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 "$root/scripts/setup.sh" "$root/build-sanitize" -DCURVES_SANITIZE=ON
 in_private_session ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
 
-in_private_session "$root/tests/package/check-package.sh" "$root/build-package"
+"$root/tests/package/check-package.sh" "$root/build-package"
