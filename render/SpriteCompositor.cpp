@@ -32,8 +32,7 @@ QImage keyedRaster(const QImage &image)
 
 } // namespace
 
-void SpriteCompositor::setup(Surface &surface, const QString &backgroundFileName,
-                             const StartPosition &start)
+void SpriteCompositor::load(Surface &surface, const QString &backgroundFileName)
 {
     window = &surface;
     backgroundFile = backgroundFileName;
@@ -49,8 +48,13 @@ void SpriteCompositor::setup(Surface &surface, const QString &backgroundFileName
     saveUnder.fill(Qt::transparent);
 
     spriteRect = PixelRect::bounds(0, 0, spriteWidth, spriteHeight);
+}
 
-    savePatch(start());
+void SpriteCompositor::startAt(QPoint start)
+{
+    if (window == nullptr || saveUnder.isNull())
+        return;
+    savePatch(start);
 }
 
 void SpriteCompositor::restore(QPoint old)

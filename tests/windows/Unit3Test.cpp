@@ -32,7 +32,7 @@ protected:
     RunTimeFolder folder;
     QImage background = backgroundPicture(QStringLiteral("фон2.bmp"));
     curves::MotionModels models;
-    int demoLaw = 1;
+    curves::DemoLaw demoLaw = curves::DemoLaw::Circle;
 };
 
 TEST_F(Demonstration, IsDesignedWithPictureHiddenCaptionsAndButton)
@@ -116,7 +116,7 @@ TEST_F(Demonstration, VeryLowWindowOpensAtTheStoredPosition)
 }
 
 struct LawCase {
-    int law;
+    curves::DemoLaw law;
     int captionShown; // 1..4
 };
 
@@ -151,7 +151,9 @@ TEST_P(DemonstrationLaw, TicksShowTheCaptionAndMoveTheSatellite)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLaws, DemonstrationLaw,
-                         ::testing::Values(LawCase{1, 1}, LawCase{2, 2}, LawCase{3, 3}, LawCase{4, 4}));
+                         ::testing::Values(LawCase{curves::DemoLaw::Circle, 1}, LawCase{curves::DemoLaw::Ellipse, 2},
+                                           LawCase{curves::DemoLaw::Parabola, 3},
+                                           LawCase{curves::DemoLaw::Hyperbola, 4}));
 
 // WCAG relative luminance of an sRGB colour.
 double luminance(QRgb colour)
@@ -217,11 +219,11 @@ TEST_F(Demonstration, ReadsTheMainWindowsLawOnEveryTick)
 {
     const auto window = open();
     window->Timer1Timer();
-    demoLaw = 2;
+    demoLaw = curves::DemoLaw::Ellipse;
     window->Timer1Timer();
     EXPECT_TRUE(window->Label1->isVisible()); // a caption once shown stays
     EXPECT_TRUE(window->Label2->isVisible());
-    demoLaw = 0;
+    demoLaw = curves::DemoLaw::None;
     const QImage before = window->Layer->image();
     window->Timer1Timer();
     EXPECT_EQ(window->Layer->image(), before);

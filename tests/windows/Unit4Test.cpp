@@ -297,7 +297,9 @@ TEST_F(Experiment, MissingFilesAtOpeningAreReportedOnceAndFlightsDrawNothing)
         ASSERT_EQ(errors.texts.size(), 1u);
         EXPECT_TRUE(errors.texts[0].contains(QString::fromUtf8(name)));
         EXPECT_TRUE(window->isVisible());
-        window->CheckBox1->setChecked(false);
+        // A flight with a speed, picked on the model so that no reload reports its own failure.
+        fresh.experiment().chooseSpeed(0);
+        launch(*window);
         for (int tick = 0; tick < 5; ++tick)
             window->Timer1Timer();
         EXPECT_TRUE(blank(window->Layer->image()));
