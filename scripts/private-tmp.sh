@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs COMMAND with a /tmp and a /dev/shm of its own, so that whatever it leaves there is
 # known to be its own, even while other programs use the real ones. Its /tmp is empty but
-# for the KEEP paths, the session's runtime folder and bus socket and the X sockets, which
+# for the KEEP paths (everything COMMAND reads there: its program, its files, the files its
+# environment names), the session's runtime folder and bus socket and the X sockets, which
 # stay the real ones. When COMMAND has ended, LEFT_FILE lists what is left in the two.
 # Needs root and mount namespaces; elsewhere COMMAND runs as it is and LEFT_FILE is not
 # written. Exits with COMMAND's status.

@@ -76,7 +76,8 @@ wait_window() { # title -> sets win, wx, wy
             wx=$X wy=$Y
             return 0
         fi
-        kill -0 "$app" 2>/dev/null || fail "the program ended while waiting for \"$title\""
+        kill -0 "$app" 2>/dev/null ||
+            fail "the program ended while waiting for \"$title\": $(tail -n 5 "$work/program.log")"
         sleep 0.1
     done
     fail "window \"$title\" did not appear"
@@ -107,7 +108,8 @@ menu() {
 start_program() { # run folder
     (cd "$1" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
         HOME="$work/home" TMPDIR="$work/tmp" "$mark" \
-        "$scripts/private-tmp.sh" "$work/left" "$work" "$(dirname "$program")/.." -- "$program") \
+        "$scripts/private-tmp.sh" "$work/left" "$work" "$(dirname "$program")/.." "$scripts/.." -- \
+        "$program") \
         >"$work/program.log" 2>&1 &
     app=$!
     pids+=($app)
