@@ -3,19 +3,22 @@
 # a normal build, then one under AddressSanitizer and UndefinedBehaviorSanitizer; then builds
 # and checks the Debian package (installing it for a moment when run as root). Exits non-zero
 # on any failure; a formatting failure is reported first and the rest still runs.
+# The tests run in a desktop session of their own (a session bus), whatever session the
+# caller has.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
+source "$root/scripts/private-session.sh"
 
 "$root/scripts/install-packages.sh" "$root/scripts/build-packages.txt" "$root/scripts/debian-packages.txt"
 formatted=0
 "$root/scripts/check-format.sh" || formatted=$?
 
 "$root/scripts/setup.sh" "$root/build"
-ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+in_private_session ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 "$root/scripts/setup.sh" "$root/build-sanitize" -DCURVES_SANITIZE=ON
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+in_private_session ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
 
 "$root/tests/package/check-package.sh" "$root/build-package"
 

@@ -2,27 +2,33 @@
 # Drives the real program as a user does, under a private X server: opens every window
 # through the menu with the keyboard, works its controls with the pointer, checks on
 # screenshots that each shows what it must, leaves with "Выход", and checks that the
-# program ended with status 0, printed nothing on stderr and wrote nothing into its home
-# folder. As on a desktop, it runs in a session of its own: a session bus and a runtime folder.
-# Started in a folder of its run-time files, the program reads them there; started anywhere
-# else, from DATA_DIR, which must be the program's data folder ../share/curves.
+# program ended with status 0, printed nothing on stderr, left no process behind and wrote
+# nothing into its home folder, /tmp or /dev/shm. Runs in a desktop session of its own (a session bus). Started in
+# a folder of its run-time files, the program reads them there; started anywhere else, from
+# DATA_DIR, which must be the program's data folder ../share/curves.
 # Usage: program.sh PROGRAM DATA_DIR [SHOTS_DIR]
 set -euo pipefail
+scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
+source "$scripts/private-session.sh"
+enter_private_session "$0" "$@"
 
 program=$(realpath "$1")
 data=$(realpath "$2")
 work=$(mktemp -d)
 shots=${3:-$work/shots}
-mkdir -p "$shots" "$work/home" "$work/elsewhere" "$work/runtime"
-chmod 700 "$work/runtime"
+mkdir -p "$shots" "$work/home" "$work/tmp" "$work/elsewhere"
 [ "$data" = "$(realpath "$(dirname "$program")/../share/curves")" ] ||
     { echo "FAIL: $data is not the data folder of $program" >&2; exit 1; }
 
-source "$(dirname "$0")/../../scripts/private-x-server.sh"
+source "$scripts/private-x-server.sh"
 end_on_exit "$work"
+
+# Every process of the program's carries this, so what it leaves running can be found.
+mark=CURVES_E2E_PROGRAM=$work
 
 fail() {
     echo "FAIL: $*" >&2
+    kill $(processes_with "$mark") 2>/dev/null || true
     exit 1
 }
 
@@ -70,7 +76,8 @@ wait_window() { # title -> sets win, wx, wy
             wx=$X wy=$Y
             return 0
         fi
-        kill -0 "$app" 2>/dev/null || fail "the program ended while waiting for \"$title\""
+        kill -0 "$app" 2>/dev/null ||
+            fail "the program ended while waiting for \"$title\": $(tail -n 5 "$work/program.log" "$work/program.err")"
         sleep 0.1
     done
     fail "window \"$title\" did not appear"
@@ -98,15 +105,37 @@ menu() {
     done
 }
 
-# A session bus of its own, as a desktop has: with no address at all, D-Bus (with dbus-x11
-# installed) would start a bus of its own and leave its address file in the home folder.
-start_program() { # run folder; the program's stderr goes to program.err, the bus's elsewhere
+start_program() { # run folder; the program's stderr goes to program.err
     (cd "$1" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
-        -u DBUS_SESSION_BUS_ADDRESS HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-        dbus-run-session -- bash -c 'exec "$0" 2>"$1"' "$program" "$work/program.err") \
-        >"$work/program.log" 2>&1 &
+        HOME="$work/home" TMPDIR="$work/tmp" "$mark" \
+        "$scripts/private-tmp.sh" "$work/left" "$work" "$(dirname "$program")/.." "$scripts/.." -- \
+        "$program") \
+        >"$work/program.log" 2>"$work/program.err" &
     app=$!
     pids+=($app)
+}
+
+# After the program has ended: none of its processes is left, and none of its files.
+expect_nothing_left() {
+    local left
+    for _ in $(seq 50); do
+        left=$(processes_with "$mark")
+        [ -z "$left" ] && break
+        sleep 0.1
+    done
+    [ -z "$left" ] || fail "the program left processes running: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
+    left=$(cd "$work/home" && find . -mindepth 1 | head -n 20)
+    [ -z "$left" ] || fail "the program left files in its home folder: $left"
+    left=$(find "$work/tmp" -mindepth 1 | head -n 20)
+    [ -z "$left" ] || fail "the program left files in its TMPDIR: $left"
+    if [ -e "$work/left" ]; then
+        left=$(head -n 20 "$work/left")
+        [ -z "$left" ] || fail "the program left files in /tmp or /dev/shm: $left"
+        echo "ok: no process left, nothing written into the home folder, /tmp or /dev/shm"
+    else
+        echo "ok: no process left, nothing written into the home folder or TMPDIR" \
+            "(/tmp and /dev/shm are not checked: a private view of them needs root and mount namespaces)"
+    fi
 }
 
 # --- without the rules file: an error box before the main window, then start-up goes on ---
@@ -128,6 +157,7 @@ xdotool key alt+Cyrillic_ve # "&Выход"
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "Alt+В did not end the program"
 echo "ok: Alt+В ends the program"
+expect_nothing_left
 
 # --- the run, started in a folder without run-time files: they come from the data folder ---
 start_program "$work/elsewhere"
@@ -257,6 +287,4 @@ printed=$(grep -vx "Sandboxing disabled by user." "$work/program.err" || true)
 [ -z "$printed" ] || fail "the program printed on stderr: $printed"
 echo "ok: nothing on stderr, the first reference opening included"
 
-left=$(cd "$work/home" && find . -mindepth 1 | head -n 20)
-[ -z "$left" ] || fail "the program left files in its home folder: $left"
-echo "ok: nothing written into the home folder"
+expect_nothing_left

@@ -9,6 +9,8 @@
 # Usage: check-package.sh [BUILD_DIR [extra cmake arguments...]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/scripts/private-session.sh"
+enter_private_session "$0" "$@"
 build=${1:-$root/build-package}
 shift || true
 work=$(mktemp -d)
@@ -74,10 +76,8 @@ dpkg -L curves >"$work/files"
 
 start_private_x_server "$work" || fail "Xvfb did not start"
 mkdir -p "$work/home" "$work/elsewhere"
-# As on a desktop there is a session bus address; here it names no bus, so D-Bus does not
-# start one of its own in the home folder.
 (cd "$work/elsewhere" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
-    HOME="$work/home" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" /usr/bin/curves) \
+    HOME="$work/home" /usr/bin/curves) \
     >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)

@@ -7,6 +7,8 @@
 # Usage: tools/measure/performance.sh [BUILD_DIR]   (a release build is best; default build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/scripts/private-session.sh"
+enter_private_session "$0" "$@"
 build=$(realpath "${1:-$root/build}")
 bin=$build/bin
 work=$(mktemp -d)
@@ -45,22 +47,30 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 sleep 1
-tree_rss() { # the program and every process it started (the browser engine's among them)
-    local total=0 pid
-    for pid in $app $(pgrep -P "$app" 2>/dev/null) $(pgrep -f QtWebEngineProcess 2>/dev/null); do
-        total=$((total + $(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)))
+# The program and every process it started (the browser engine's among them), found through
+# their parents, so other programs' engines on the machine do not count: "RSS PSS" in KiB.
+# PSS shares each page among the processes that map it, so the engine's shared libraries
+# count once.
+tree_memory() {
+    local pid rss=0 pss=0
+    for pid in $(ps -e -o pid=,ppid= | awk -v root="$app" '{ parent[$1] = $2 }
+            END { for (p in parent) { for (q = p; q in parent && q != root; q = parent[q]);
+                                      if (q == root) print p } }'); do
+        rss=$((rss + $(awk '/^VmRSS:/ { v = $2 } END { print v + 0 }' "/proc/$pid/status" 2>/dev/null || echo 0)))
+        pss=$((pss + $(awk '/^Pss:/ { v = $2 } END { print v + 0 }' "/proc/$pid/smaps_rollup" 2>/dev/null || echo 0)))
     done
-    echo "$total"
+    echo "$rss $pss"
 }
 before_peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app/status")
-before_tree=$(tree_rss)
+read -r before_rss before_pss <<<"$(tree_memory)"
 xdotool windowfocus --sync "$main"
 xdotool key F10 && sleep 0.3 && xdotool key Right Down Right Return
 sleep 5
 after_peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app/status")
-after_tree=$(tree_rss)
+read -r after_rss after_pss <<<"$(tree_memory)"
 echo "program's peak RSS:            before $before_peak, after $after_peak"
-echo "program and its engine's RSS:  before $before_tree, after $after_tree"
+echo "program and its engine's RSS:  before $before_rss, after $after_rss"
+echo "program and its engine's PSS:  before $before_pss, after $after_pss"
 kill "$app"
 
 echo

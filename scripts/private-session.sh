@@ -1,0 +1,50 @@
+# Sourced by scripts that start the program or the tests.
+#   in_private_session COMMAND [ARGS...]
+#       runs COMMAND in a desktop session of its own, as a logged-in user has one: a
+#       session bus (dbus-run-session) and a private XDG_RUNTIME_DIR, so nothing it starts
+#       goes looking for a bus and launches one into the home folder. When COMMAND ends, so
+#       does every process the session started. Returns COMMAND's status.
+#   enter_private_session SCRIPT [ARGS...]
+#       first thing in a script: runs SCRIPT again in such a session and exits with its
+#       status; returns at once when already inside one.
+#   processes_with VAR=VALUE
+#       the processes whose environment holds that assignment, which they pass on to
+#       everything they start: how a run's processes are found after their parent is gone.
+
+processes_with() {
+    local entry pid line
+    for entry in /proc/[0-9]*/environ; do
+        pid=${entry#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" != "$$" ] && [ "$pid" != "$BASHPID" ] || continue
+        # Read by the shell itself: a helper program would find itself.
+        while IFS= read -r -d '' line; do
+            [ "$line" != "$1" ] || { echo "$pid"; break; }
+        done 2>/dev/null <"$entry" || true
+    done
+}
+
+in_private_session() {
+    local runtime status=0 left
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    CURVES_SESSION=$runtime XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$@" || status=$?
+    for _ in $(seq 20); do
+        left=$(processes_with "CURVES_SESSION=$runtime")
+        [ -n "$left" ] || break
+        sleep 0.1
+    done
+    if [ -n "$left" ]; then
+        echo "ending what the session left running: $(ps -o comm= -p "${left//$'\n'/,}" | tr '\n' ' ')" >&2
+        kill $left 2>/dev/null || true
+    fi
+    rm -rf "$runtime"
+    return "$status"
+}
+
+enter_private_session() {
+    [ -z "${CURVES_SESSION:-}" ] || return 0
+    local status=0
+    in_private_session bash "$@" || status=$?
+    exit "$status"
+}
