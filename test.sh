@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite twice: a normal build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer; then builds and checks the Debian package
-# (installing it for a moment when run as root). Exits non-zero on any failure.
+# Checks the C++ files' formatting, then sets up, builds and runs the whole test suite twice:
+# a normal build, then one under AddressSanitizer and UndefinedBehaviorSanitizer; then builds
+# and checks the Debian package (installing it for a moment when run as root). Exits non-zero
+# on any failure; a formatting failure is reported first and the rest still runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
+
+"$root/scripts/install-packages.sh" "$root/scripts/build-packages.txt" "$root/scripts/debian-packages.txt"
+formatted=0
+"$root/scripts/check-format.sh" || formatted=$?
 
 "$root/scripts/setup.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
@@ -13,3 +18,8 @@ ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
 
 "$root/tests/package/check-package.sh" "$root/build-package"
+
+if [ "$formatted" -ne 0 ]; then
+  echo "Some C++ files are not formatted as .clang-format says (scripts/check-format.sh)." >&2
+  exit "$formatted"
+fi

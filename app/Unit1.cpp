@@ -30,7 +30,8 @@ TForm1::TForm1(MenuWindows windows)
                                      "модели движения тел в поле гравитационного тяготения на примере "
                                      "Земли."),
                       pixelFont(timesNewRoman, 19), clWhite, Wrap::Words)),
-      BitBtn1(new BitBtn(bkIgnore, QStringLiteral("&Выход"), client())),
+      BitBtn1(addBitBtn1(this, client(), bkIgnore, QStringLiteral("&Выход"), QRect(896, 640, 89, 33),
+                         [this] { BitBtn1Click(); })),
       MainMenu1(menuBar()),
       windows_(std::move(windows))
 {
@@ -39,10 +40,6 @@ TForm1::TForm1(MenuWindows windows)
                                              "Земли с осями координат на звёздном небе"));
     place(Image1, 312, 64, 337, 401);
     guarded(this, [this] { Image1->setPicture(curves::builtInJpeg(QStringLiteral(":/curves/main.jpg"))); });
-
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    place(BitBtn1, 896, 640, 89, 33);
-    onEvent(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 
     buildMenu();
 }
@@ -138,25 +135,25 @@ void TForm1::N8Click()
 
 void TForm1::N10Click()
 {
-    demoLaw = 1;
+    demoLaw = curves::DemoLaw::Circle;
     openModally(windows_.demonstration);
 }
 
 void TForm1::N11Click()
 {
-    demoLaw = 2;
+    demoLaw = curves::DemoLaw::Ellipse;
     openModally(windows_.demonstration);
 }
 
 void TForm1::N13Click()
 {
-    demoLaw = 3;
+    demoLaw = curves::DemoLaw::Parabola;
     openModally(windows_.demonstration);
 }
 
 void TForm1::N12Click()
 {
-    demoLaw = 4;
+    demoLaw = curves::DemoLaw::Hyperbola;
     openModally(windows_.demonstration);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DemoModel.h"
 #include "platform/BitBtn.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
@@ -32,7 +33,7 @@ public:
     explicit TForm1(MenuWindows windows);
 
     int referenceCurve = 0; // 1..4 as the reference menu picked it
-    int demoLaw = 0;        // 1..4 as the motion menu picked it
+    curves::DemoLaw demoLaw = curves::DemoLaw::None; // as the motion menu picked it
 
     void BitBtn1Click();
     void N5Click();

@@ -17,28 +17,26 @@ Point DemoModel::computeStart() {
     return pos_;
 }
 
-std::optional<DemoMove> DemoModel::tick(int law) {
+std::optional<DemoMove> DemoModel::tick(DemoLaw law) {
     const Extended r = extended(radius_);
     const Point old = pos_;
     double &a = demoAngle_;
     switch (law) {
-    case 1:
+    case DemoLaw::Circle:
         pos_ = {offsetPixel(300, cosine(a) * r), offsetPixel(300, sine(a) * r)};
         a = stepAngle(a, +kStep0198);
         break;
-    case 2:
+    case DemoLaw::Ellipse:
         pos_ = {offsetPixel(300, sine(a) * (r * kFactor13over9)),
                 offsetPixel(300, cosine(a) * (r * kFactor9over13))};
         a = stepAngle(a, -kStep0098);
         break;
-    case 3: {
+    case DemoLaw::Parabola:
         if (!(pos_.x <= 600 && pos_.y <= 600)) return std::nullopt;
-        const Extended s = sine(a), c = cosine(a);
-        pos_ = {offsetPixel(560, (s / c) * r), offsetPixel(560, (c / s) * r)};
+        pos_ = parabolaPoint(sine(a), cosine(a), r);
         a = stepAngle(a, +kStep0098);
         break;
-    }
-    case 4: {
+    case DemoLaw::Hyperbola: {
         if (!(pos_.x <= 580)) return std::nullopt;
         a = stepAngle(a, +kStep0068);
         const Extended s = sine(a), c = cosine(a);

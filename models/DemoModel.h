@@ -7,8 +7,18 @@
 
 namespace curves {
 
+// The path the main window's motion menu chose, as it stores it: 0 before any motion item was
+// used. Any other value of the 32 bits is no path and moves nothing.
+enum class DemoLaw : std::int32_t {
+    None = 0,
+    Circle = 1,
+    Ellipse = 2,
+    Parabola = 3,
+    Hyperbola = 4,
+};
+
 struct DemoMove {
-    int caption = 0;  // 1..4: the caption the window makes visible
+    DemoLaw law = DemoLaw::None;  // the path moved along: the window shows its caption
     Point oldPos;
     Point newPos;
 };
@@ -17,18 +27,18 @@ struct DemoMove {
 // window's menu chose. Lives for the whole run; the angle is shared with the experiment.
 //
 // With a = demoAngle, R = radius (150), tp = truncPixel, one tick under the law given:
-//   1 DemoCircle     x = 300 + tp(cos a * R),            y = 300 + tp(sin a * R),
-//                    then a += 0.0198
-//   2 DemoEllipse    x = 300 + tp(sin a * (R * 13/9)),   y = 300 + tp(cos a * (R * 9/13)),
-//                    then a -= 0.0098
-//   3 DemoParabola   only while x <= 600 and y <= 600:
-//                    x = 560 + tp((sin a / cos a) * R),  y = 560 + tp((cos a / sin a) * R),
-//                    then a += 0.0098
-//   4 DemoHyperbola  only while x <= 580: first a += 0.0068, then
-//                    x = 310 + tp((cos a / sin a) * R),  y = 310 + tp((sin a / cos a) * R)
-//   any other law    nothing.
-// Laws 1 and 2 run without end; law 3 moves 135 times and law 4 193 times from the start,
-// then the guard fails for ever.
+//   Circle     x = 300 + tp(cos a * R),            y = 300 + tp(sin a * R),
+//              then a += 0.0198
+//   Ellipse    x = 300 + tp(sin a * (R * 13/9)),   y = 300 + tp(cos a * (R * 9/13)),
+//              then a -= 0.0098
+//   Parabola   only while x <= 600 and y <= 600:
+//              x = 560 + tp((sin a / cos a) * R),  y = 560 + tp((cos a / sin a) * R),
+//              then a += 0.0098
+//   Hyperbola  only while x <= 580: first a += 0.0068, then
+//              x = 310 + tp((cos a / sin a) * R),  y = 310 + tp((sin a / cos a) * R)
+//   any other  nothing.
+// The circle and the ellipse run without end; the parabola moves 135 times and the hyperbola
+// 193 times from the start, then the guard fails for ever.
 class DemoModel {
 public:
     explicit DemoModel(double &demoAngle) : demoAngle_(demoAngle) {}
@@ -42,7 +52,7 @@ public:
     Point computeStart();
 
     // One timer tick with the main window's current law; nullopt when nothing changes.
-    std::optional<DemoMove> tick(int law);
+    std::optional<DemoMove> tick(DemoLaw law);
 
     Point position() const { return pos_; }
 

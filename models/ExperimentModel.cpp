@@ -7,7 +7,6 @@ namespace curves {
 
 namespace {
 
-// The launch angle, the double 0x4017333333333333.
 constexpr double kLaunchAngle = 5.8;
 constexpr Point kLaunchPoint{437, 243};
 
@@ -16,54 +15,54 @@ constexpr Point kLaunchPoint{437, 243};
 Point ExperimentModel::create() {
     radius_ = 150;
     demoAngle_ = kDemoStartAngle;
+    paused_ = true;
     return pos_;
 }
 
+void ExperimentModel::pause() { paused_ = true; }
+
 void ExperimentModel::chooseSpeed(int index) {
-    speedChoice_ = 0;
-    if (index >= 0) speedChoice_ = wrappingAdd(index, 1);
+    pause();
+    speedChoice_ = LaunchSpeed::None;
+    if (index >= 0) speedChoice_ = static_cast<LaunchSpeed>(wrappingAdd(index, 1));
 }
 
 void ExperimentModel::launch() {
     pos_ = kLaunchPoint;
     expAngle_ = kLaunchAngle;
+    paused_ = false;
 }
 
-std::optional<ExperimentMove> ExperimentModel::tick(bool paused) {
-    if (paused) return std::nullopt;
+std::optional<ExperimentMove> ExperimentModel::tick() {
+    if (paused_) return std::nullopt;
     const Extended r = extended(radius_);
     const Point old = pos_;
-    ExperimentMove move;
+    using Outcome = FlightOutcome;
     switch (speedChoice_) {
-    case 1: {
+    case LaunchSpeed::V7_9: {
         const double b = expAngle_;
         pos_ = {offsetPixel(280, cosine(b) * r), offsetPixel(280, sine(b) * r)};
         expAngle_ = stepAngle(b, +kStep0068);
-        move = {3, {1, 2}, old, pos_};
-        break;
+        return ExperimentMove{Outcome::Orbit, {Outcome::EscapeFromEarth, Outcome::EscapeFromSun}, old, pos_};
     }
-    case 2: {
+    case LaunchSpeed::V11_2: {
         if (!(pos_.x <= 600 && pos_.y <= 600)) return std::nullopt;
         const double a = demoAngle_;
-        const Extended s = sine(a), c = cosine(a);
-        pos_ = {offsetPixel(560, (s / c) * r), offsetPixel(560, (c / s) * r)};
+        pos_ = parabolaPoint(sine(a), cosine(a), r);
         demoAngle_ = stepAngle(a, +kStep0098);
-        move = {1, {2, 3}, old, pos_};
-        break;
+        return ExperimentMove{Outcome::EscapeFromEarth, {Outcome::EscapeFromSun, Outcome::Orbit}, old, pos_};
     }
-    case 3: {
+    case LaunchSpeed::V42_1: {
         if (!(pos_.x < 680)) return std::nullopt;
         const double b = expAngle_;
         const Extended c = cosine(b);
         pos_ = {offsetPixel(325, (sine(b) * r) / c), offsetPixel(325, c * extended(radius_ + 155))};
         expAngle_ = stepAngle(b, -kStep0068);
-        move = {2, {3, 1}, old, pos_};
-        break;
+        return ExperimentMove{Outcome::EscapeFromSun, {Outcome::Orbit, Outcome::EscapeFromEarth}, old, pos_};
     }
     default:
         return std::nullopt;
     }
-    return move;
 }
 
 }  // namespace curves

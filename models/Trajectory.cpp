@@ -35,6 +35,10 @@ std::int32_t offsetPixel(std::int32_t offset, Extended v) {
     return wrappingAdd(offset, truncPixel(v));
 }
 
+Point parabolaPoint(Extended s, Extended c, Extended scale) {
+    return {offsetPixel(560, (s / c) * scale), offsetPixel(560, (c / s) * scale)};
+}
+
 double stepAngle(double angle, Extended step) {
     return static_cast<double>(static_cast<Extended>(angle) + step);
 }

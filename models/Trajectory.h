@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Point.h"
+
 #include <cstdint>
 
 // The number rules every animation shares, so that the same angle always yields the same
@@ -43,6 +45,11 @@ std::int32_t offsetPixel(std::int32_t offset, Extended v);
 
 // a + b wrapping at 32 bits instead of overflowing.
 std::int32_t wrappingAdd(std::int32_t a, std::int32_t b);
+
+// The point of the parabolic branch (x - 560)(y - 560) ~ scale^2 that the demonstration, the
+// experiment and the transformation share, from the sine s and cosine c of the angle:
+// x = 560 + truncPixel((s / c) * scale), y = 560 + truncPixel((c / s) * scale).
+Point parabolaPoint(Extended s, Extended c, Extended scale);
 
 // angle + step formed in extended precision and rounded to double; a negative step moves
 // the angle down.

@@ -29,7 +29,7 @@ std::optional<TransformMove> TransformModel::tick() {
                 offsetPixel(280, cosT * (s * kFactor11over13))};
         transAngle_ = stepAngle(t, -kStep0068);
     } else if (sliderPos_ <= 198) {
-        pos_ = {offsetPixel(560, (sinT / cosT) * s), offsetPixel(560, (cosT / sinT) * s)};
+        pos_ = parabolaPoint(sinT, cosT, s);
         transAngle_ = stepAngle(t, -kStep0068);
     } else {
         pos_ = {offsetPixel(560, (cosT / sinT) * s), offsetPixel(560, (sinT / cosT) * s)};

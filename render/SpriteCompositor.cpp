@@ -32,8 +32,7 @@ QImage keyedRaster(const QImage &image)
 
 } // namespace
 
-void SpriteCompositor::setup(Surface &surface, const QString &backgroundFileName,
-                             const StartPosition &start)
+void SpriteCompositor::load(Surface &surface, const QString &backgroundFileName)
 {
     window = &surface;
     backgroundFile = backgroundFileName;
@@ -49,8 +48,13 @@ void SpriteCompositor::setup(Surface &surface, const QString &backgroundFileName
     saveUnder.fill(Qt::transparent);
 
     spriteRect = PixelRect::bounds(0, 0, spriteWidth, spriteHeight);
+}
 
-    savePatch(start());
+void SpriteCompositor::startAt(QPoint start)
+{
+    if (window == nullptr || saveUnder.isNull())
+        return;
+    savePatch(start);
 }
 
 void SpriteCompositor::restore(QPoint old)
@@ -66,6 +70,7 @@ void SpriteCompositor::saveAndDraw(QPoint next)
         return;
     savePatch(next);
     window->drawKeyed(next, sprite);
+    drawnAtPosRect = true;
 }
 
 void SpriteCompositor::reloadBackground()
@@ -75,6 +80,18 @@ void SpriteCompositor::reloadBackground()
     // Assigned only once loaded, so a failed reload keeps the picture that was there.
     background = opaqueRaster(loadBitmap(backgroundFile).image);
     window->drawImage(QPoint(0, 0), background);
+}
+
+void SpriteCompositor::restartAt(QPoint start)
+{
+    if (window == nullptr || saveUnder.isNull())
+        return;
+    // Before the first drawing the surface may not show the background yet, so nothing is
+    // put back then.
+    if (drawnAtPosRect)
+        window->drawImage(QPoint(posRect.left, posRect.top), saveUnder);
+    drawnAtPosRect = false;
+    savePatch(start);
 }
 
 // posRect := Bounds(at, sprite size); background's posRect into saveUnder's spriteRect.

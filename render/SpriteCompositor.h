@@ -6,8 +6,6 @@
 #include <QPoint>
 #include <QString>
 
-#include <functional>
-
 namespace curves {
 
 class Surface;
@@ -17,19 +15,21 @@ class Surface;
 // before the sprite is drawn at its next place. A tick never repaints the whole surface.
 //
 // Load failures throw Error ("Cannot open file ..." or "Bitmap image is not valid"). After a
-// setup that stopped at a failed load, restore and saveAndDraw draw nothing and throw
-// nothing; reloadBackground still tries its load and throws only its own failure.
+// failed load, startAt, restore, saveAndDraw and restartAt draw nothing and throw nothing;
+// reloadBackground still tries its load and throws only its own failure.
 class SpriteCompositor {
 public:
     // File names are relative to the working directory.
     static constexpr const char *kSpriteFile = "спутник2.bmp";
 
-    // Called between setup's steps 5 and 7 for the start position (the sprite's top-left
-    // corner), so that a model can compute it at exactly that point.
-    using StartPosition = std::function<QPoint()>;
+    // Loads the background, draws it at (0, 0), and loads the sprite. The window surface
+    // must outlive the compositor.
+    void load(Surface &surface, const QString &backgroundFileName);
 
-    // The window surface must outlive the compositor.
-    void setup(Surface &surface, const QString &backgroundFileName, const StartPosition &start);
+    // Saves the first background patch at start, the sprite's first top-left corner. The
+    // caller computes start after load, so a model may place the sprite once the pictures
+    // are in.
+    void startAt(QPoint start);
 
     // Draws the patch saved last at old (it need not be where it was saved).
     void restore(QPoint old);
@@ -41,6 +41,11 @@ public:
     // Loads the background file again and draws it at (0, 0); the saved patch stays.
     void reloadBackground();
 
+    // For a flight that starts afresh at `start`: takes the satellite off the surface (the
+    // patch saved under it goes back where it was drawn) and saves the patch at `start`
+    // instead, so the next restore there puts back that place's own background.
+    void restartAt(QPoint start);
+
 private:
     void savePatch(QPoint at);
 
@@ -48,12 +53,13 @@ private:
     QString backgroundFile;
 
     QImage background; // opaque
-    QImage sprite;     // key-coloured pixels transparent, prepared once at setup
+    QImage sprite;     // key-coloured pixels transparent, prepared once at load
     QImage saveUnder;  // transparent where the patch lay outside background
     qint32 spriteWidth = 0;
     qint32 spriteHeight = 0;
     PixelRect spriteRect;
     PixelRect posRect;
+    bool drawnAtPosRect = false; // the satellite stands on the patch saved last
 };
 
 } // namespace curves

@@ -6,9 +6,6 @@ namespace curves {
 
 QString documentPath(const QString &written)
 {
-#ifdef Q_OS_WIN
-    return written;
-#else
     QString rest = written;
     QStringList parts;
     const bool hasDrive = rest.size() >= 2 && rest[1] == u':' && rest[0].unicode() < 128 &&
@@ -28,7 +25,6 @@ QString documentPath(const QString &written)
         }
     }
     return parts.join(u'/');
-#endif
 }
 
 } // namespace curves

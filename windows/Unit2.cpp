@@ -32,7 +32,8 @@ TForm2::TForm2(int referenceCurve, const BrowserMaker &makeBrowser)
                         QRect(688, 312, 241, 177))),
       Image4(addDiagram(client(), QStringLiteral("Image4"),
                         QStringLiteral(":/curves/hyperbola.jpg"), QRect(928, 360, 257, 217))),
-      BitBtn1(new BitBtn(bkRetry, QStringLiteral("&Назад"), client())),
+      BitBtn1(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"), QRect(904, 672, 75, 25),
+                         [this] { BitBtn1Click(); })),
       referenceCurve_(referenceCurve)
 {
     // The designed place is the restored geometry; placing a window clears its maximized
@@ -42,10 +43,6 @@ TForm2::TForm2(int referenceCurve, const BrowserMaker &makeBrowser)
 
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     place(WebBrowser1, 16, 16, 633, 678);
-
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    place(BitBtn1, 904, 672, 75, 25);
-    onEvent(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
 curves::Browser *TForm2::loadedBrowser(QWidget *parent)
@@ -61,7 +58,8 @@ void TForm2::FormCreate()
         int height;
         int width;
     };
-    // The paths as the documents were always addressed, the first one drive-relative.
+    // Each curve's document by its path on drive E (the first path is drive-relative), and
+    // the diagram shown beside it with the size it takes.
     const Row rows[] = {
         {QStringLiteral("e:Новая папка\\окружность.mht"), Image1, 217, 217},
         {QStringLiteral("e:\\Новая папка\\эллипс.mht"), Image2, 241, 345},

@@ -1,11 +1,10 @@
 #include "Unit3.h"
 
+#include "Error.h"
 #include "SpriteMotion.h"
 
 #include <QScrollBar>
 #include <QVBoxLayout>
-
-#include <array>
 
 using namespace curves::platform;
 
@@ -13,9 +12,19 @@ namespace {
 
 constexpr int storedScrollPosition = 176;
 
+// White text on the window's light colour cannot be read: each caption carries a backing of
+// the star field's black over its own rectangle.
+void backWithBlack(QLabel *caption)
+{
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::Window, colourOf(clBlack, palette));
+    caption->setPalette(palette);
+    caption->setAutoFillBackground(true);
+}
+
 } // namespace
 
-TForm3::TForm3(curves::DemoModel &model, const int &demoLaw)
+TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
     : Form(QStringLiteral("Демонстрация"), clDefault, Opens::Maximized, TitleBar::NoButtons),
       ScrollBox(new QScrollArea(client())),
       Content(new QWidget),
@@ -37,7 +46,8 @@ TForm3::TForm3(curves::DemoModel &model, const int &demoLaw)
                         "При движении тела в поле Земного тяготения скорость V3=16,7  км/с, тело "
                         "движется по гиперболической траектории, называется третьей космической "
                         "скоростью.")),
-      BitBtn1(new BitBtn(bkRetry, QStringLiteral("&Назад"), Content)),
+      BitBtn1(addBitBtn1(this, Content, bkRetry, QStringLiteral("&Назад"), QRect(8, 672, 75, 25),
+                         [this] { BitBtn1Click(); })),
       model_(model),
       demoLaw_(demoLaw)
 {
@@ -46,9 +56,8 @@ TForm3::TForm3(curves::DemoModel &model, const int &demoLaw)
     place(Image1, 0, 0, 601, 601);
     guarded(this, [this] { Image1->setPicture(builtInBitmap(QStringLiteral(":/curves/demo.bmp"))); });
 
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    place(BitBtn1, 8, 672, 75, 25);
-    onEvent(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    for (QLabel *label : {Label1, Label2, Label3, Label4})
+        backWithBlack(label);
 
     // The content is as high as the lowest visible control; hidden captions do not count.
     const QRect used = Image1->geometry().united(BitBtn1->geometry());
@@ -75,8 +84,8 @@ TForm3::TForm3(curves::DemoModel &model, const int &demoLaw)
 void TForm3::FormCreate()
 {
     model_.resetForOpening();
-    compositor_.setup(*Layer, QStringLiteral("фон2.bmp"),
-                      [this] { return pixelPoint(model_.computeStart()); });
+    compositor_.load(*Layer, QStringLiteral("фон2.bmp"));
+    compositor_.startAt(pixelPoint(model_.computeStart()));
     for (QLabel *label : {Label1, Label2, Label3, Label4})
         label->move(632, 400);
 }
@@ -86,7 +95,7 @@ void TForm3::Timer1Timer()
     const auto move = model_.tick(demoLaw_);
     if (!move)
         return;
-    caption(move->caption)->setVisible(true);
+    caption(move->law)->setVisible(true);
     drawMove(compositor_, move->oldPos, move->newPos);
 }
 
@@ -101,8 +110,20 @@ int TForm3::scrollPosition() const
     return ScrollBox->verticalScrollBar()->value();
 }
 
-QLabel *TForm3::caption(int index) const
+QLabel *TForm3::caption(curves::DemoLaw law) const
 {
-    const std::array<QLabel *, 4> captions{Label1, Label2, Label3, Label4};
-    return captions.at(static_cast<size_t>(index - 1));
+    using curves::DemoLaw;
+    switch (law) {
+    case DemoLaw::Circle:
+        return Label1;
+    case DemoLaw::Ellipse:
+        return Label2;
+    case DemoLaw::Parabola:
+        return Label3;
+    case DemoLaw::Hyperbola:
+        return Label4;
+    case DemoLaw::None:
+        break;
+    }
+    throw curves::Error("A move along no path has no caption");
 }

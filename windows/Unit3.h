@@ -22,7 +22,7 @@
 class TForm3 : public curves::platform::Form {
 public:
     // demoLaw is the main window's field, read on every tick.
-    TForm3(curves::DemoModel &model, const int &demoLaw);
+    TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw);
 
     void FormCreate() override;
     void Timer1Timer();
@@ -42,9 +42,9 @@ public:
     QTimer Timer1;
 
 private:
-    QLabel *caption(int index) const;
+    QLabel *caption(curves::DemoLaw law) const;
 
     curves::DemoModel &model_;
-    const int &demoLaw_;
+    const curves::DemoLaw &demoLaw_;
     curves::SpriteCompositor compositor_;
 };

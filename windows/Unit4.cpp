@@ -45,7 +45,8 @@ TForm4::TForm4(curves::ExperimentModel &model)
                         "искусственным спутником Земли.")),
       RadioGroup1(addSpeedGroup(client())),
       Button1(new QPushButton(QStringLiteral("Полетели!!!"), client())),
-      BitBtn1(new BitBtn(bkRetry, QStringLiteral("&Назад"), client())),
+      BitBtn1(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"), QRect(720, 472, 75, 25),
+                         [this] { BitBtn1Click(); })),
       CheckBox1(new QCheckBox(QStringLiteral("CheckBox1"), client())),
       model_(model)
 {
@@ -55,10 +56,6 @@ TForm4::TForm4(curves::ExperimentModel &model)
     Button1->setAccessibleName(QStringLiteral("Полетели!!!"));
     place(Button1, 802, 472, 75, 25);
     onEvent(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    place(BitBtn1, 720, 472, 75, 25);
-    onEvent(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setAccessibleName(QStringLiteral("Полёт приостановлен"));
@@ -72,12 +69,15 @@ TForm4::TForm4(curves::ExperimentModel &model)
 void TForm4::FormCreate()
 {
     const curves::Point start = model_.create();
-    compositor_.setup(*Layer, QStringLiteral("фон2.bmp"), [start] { return pixelPoint(start); });
+    mirrorPause();
+    compositor_.load(*Layer, QStringLiteral("фон2.bmp"));
+    compositor_.startAt(pixelPoint(start));
 }
 
 void TForm4::RadioGroup1Click()
 {
-    CheckBox1->setChecked(true);
+    model_.pause();
+    mirrorPause();
     // A failed reload stops here, so the speed stays as it was.
     compositor_.reloadBackground();
     model_.chooseSpeed(RadioGroup1->itemIndex());
@@ -86,19 +86,16 @@ void TForm4::RadioGroup1Click()
 void TForm4::Button1Click()
 {
     model_.launch();
-    CheckBox1->setChecked(false);
+    // The flight restarts at the launch point: the satellite leaves its old place and the
+    // first move puts back the launch point's own background.
+    compositor_.restartAt(pixelPoint(model_.position()));
+    mirrorPause();
     Timer1Timer();
 }
 
 void TForm4::Timer1Timer()
 {
-    const auto move = model_.tick(CheckBox1->isChecked());
-    if (!move)
-        return;
-    caption(move->shown)->setVisible(true);
-    for (int hidden : move->hidden)
-        caption(hidden)->setVisible(false);
-    drawMove(compositor_, move->oldPos, move->newPos);
+    showMove(model_.tick());
 }
 
 void TForm4::BitBtn1Click()
@@ -106,8 +103,30 @@ void TForm4::BitBtn1Click()
     close();
 }
 
-QLabel *TForm4::caption(int index) const
+void TForm4::showMove(const std::optional<curves::ExperimentMove> &move)
 {
-    const std::array<QLabel *, 3> captions{Label1, Label2, Label3};
-    return captions.at(static_cast<size_t>(index - 1));
+    if (!move)
+        return;
+    caption(move->shown)->setVisible(true);
+    for (curves::FlightOutcome hidden : move->hidden)
+        caption(hidden)->setVisible(false);
+    drawMove(compositor_, move->oldPos, move->newPos);
+}
+
+void TForm4::mirrorPause()
+{
+    CheckBox1->setChecked(model_.paused());
+}
+
+QLabel *TForm4::caption(curves::FlightOutcome outcome) const
+{
+    switch (outcome) {
+    case curves::FlightOutcome::EscapeFromEarth:
+        return Label1;
+    case curves::FlightOutcome::EscapeFromSun:
+        return Label2;
+    case curves::FlightOutcome::Orbit:
+        return Label3;
+    }
+    Q_UNREACHABLE();
 }

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <optional>
+
 // "Эксперимент": the user picks an initial speed and launches the satellite, which then
 // circles Earth or escapes, with the caption that names the outcome. The window has no
 // picture: the star field appears where the compositor draws it, first when a speed is
@@ -33,12 +35,14 @@ public:
     curves::platform::RadioGroup *const RadioGroup1;
     QPushButton *const Button1;
     curves::platform::BitBtn *const BitBtn1;
-    // Never shown: checked while the flight is paused.
+    // Never shown: checked while the model's flight is paused.
     QCheckBox *const CheckBox1;
     QTimer Timer1;
 
 private:
-    QLabel *caption(int index) const;
+    void showMove(const std::optional<curves::ExperimentMove> &move);
+    void mirrorPause();
+    QLabel *caption(curves::FlightOutcome outcome) const;
 
     curves::ExperimentModel &model_;
     curves::SpriteCompositor compositor_;

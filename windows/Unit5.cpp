@@ -50,7 +50,8 @@ TForm5::TForm5(curves::TransformModel &model)
       Label2(addSpeedMark(client(), "Label2", QRect(424, 688, 57, 16), "11,2 км/с ")),
       Label3(addSpeedMark(client(), "Label3", QRect(696, 688, 57, 16), "16,7 км/с ")),
       TrackBar1(addSpeedSlider(client())),
-      BitBtn1(new BitBtn(bkRetry, QStringLiteral("&Назад"), client())),
+      BitBtn1(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"), QRect(24, 672, 75, 25),
+                         [this] { BitBtn1Click(); })),
       model_(model)
 {
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -62,17 +63,14 @@ TForm5::TForm5(curves::TransformModel &model)
     // through the user, by mouse or keyboard.
     onEvent(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
 
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    place(BitBtn1, 24, 672, 75, 25);
-    onEvent(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-
     startTicking(Timer1, 15, this, [this] { Timer1Timer(); });
 }
 
 void TForm5::FormCreate()
 {
     const curves::Point start = model_.create();
-    compositor_.setup(*Layer, QStringLiteral("фон3.bmp"), [start] { return pixelPoint(start); });
+    compositor_.load(*Layer, QStringLiteral("фон3.bmp"));
+    compositor_.startAt(pixelPoint(start));
 }
 
 void TForm5::TrackBar1Change()

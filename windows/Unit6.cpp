@@ -43,7 +43,8 @@ QString linesOf(QString text)
 TForm6::TForm6()
     : Form(QStringLiteral("Правила пользования"), clBtnHighlight, Opens::Normal, TitleBar::Default),
       Memo1(new QPlainTextEdit(QStringLiteral("Memo1"), client())),
-      BitBtn1(new BitBtn(bkRetry, QStringLiteral("&Назад"), client()))
+      BitBtn1(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"), QRect(24, 264, 75, 25),
+                         [this] { BitBtn1Click(); }))
 {
     setGeometry(268, 125, 523, 345);
 
@@ -53,10 +54,6 @@ TForm6::TForm6()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(Memo1, 8, 8, 481, 257);
-
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    place(BitBtn1, 24, 264, 75, 25);
-    onEvent(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
 void TForm6::FormCreate()

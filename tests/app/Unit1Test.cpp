@@ -46,7 +46,7 @@ protected:
     {
         return [this, name](TForm1 &main) -> std::unique_ptr<Form> {
             auto window = createForm<ProbeWindow>();
-            openings.push_back({name, main.referenceCurve, main.demoLaw});
+            openings.push_back({name, main.referenceCurve, static_cast<int>(main.demoLaw)});
             const QPointer<Form> alive(window.get());
             whenLoopRuns([this, alive, index = openings.size() - 1] {
                 openings[index].shownModally = QApplication::activeModalWidget() == alive;
@@ -147,7 +147,7 @@ TEST_F(MainWindow, AWindowWhoseCreationFailsIsReportedOnceAndStillOpens)
     TForm1 main(windows);
     main.N11->trigger();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(main.demoLaw, 2);
+    EXPECT_EQ(main.demoLaw, curves::DemoLaw::Ellipse);
     EXPECT_EQ(errors.texts,
               std::vector<QString>{"Cannot open file \"/x/фон2.bmp\". No such file or directory."});
 }

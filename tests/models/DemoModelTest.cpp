@@ -12,7 +12,7 @@ namespace {
 constexpr Point kStart{348, 36};
 
 struct FirstTicks {
-    int law;
+    DemoLaw law;
     std::vector<Point> positions;
 };
 
@@ -29,7 +29,7 @@ TEST_P(DemoFirstTicks, StartAndFirstFiveMovesWithTheLawsCaption) {
     Point old = kStart;
     for (const auto &move : moves) {
         ASSERT_TRUE(move);
-        EXPECT_EQ(move->caption, GetParam().law);
+        EXPECT_EQ(move->law, GetParam().law);
         EXPECT_EQ(move->oldPos, old);
         old = move->newPos;
     }
@@ -39,13 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
     Laws, DemoFirstTicks,
     ::testing::Values(
         // the start position does not lie on the circle
-        FirstTicks{1, {{338, 156}, {341, 156}, {344, 157}, {347, 158}, {350, 159}}},
-        FirstTicks{2, {{91, 326}, {91, 325}, {90, 324}, {90, 323}, {89, 322}}},
-        FirstTicks{3, {{1, 520}, {22, 519}, {42, 517}, {60, 516}, {77, 514}}},
-        FirstTicks{4, {{269, -234}, {268, -220}, {267, -207}, {266, -194}, {265, -182}}}));
+        FirstTicks{DemoLaw::Circle, {{338, 156}, {341, 156}, {344, 157}, {347, 158}, {350, 159}}},
+        FirstTicks{DemoLaw::Ellipse, {{91, 326}, {91, 325}, {90, 324}, {90, 323}, {89, 322}}},
+        FirstTicks{DemoLaw::Parabola, {{1, 520}, {22, 519}, {42, 517}, {60, 516}, {77, 514}}},
+        FirstTicks{DemoLaw::Hyperbola,
+                   {{269, -234}, {268, -220}, {267, -207}, {266, -194}, {265, -182}}}));
 
 struct Flight {
-    int law;
+    DemoLaw law;
     std::size_t moves;
     Point secondLast;
     Point last;
@@ -66,18 +67,18 @@ TEST_P(DemoFlightEnd, LastMovesFarOutsideThenStillForEver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Laws, DemoFlightEnd,
-                         ::testing::Values(Flight{3, 135, {560, -26240}, {560, 36248}},
-                                           Flight{4, 193, {-43847, 310}, {44387, 310}}));
+                         ::testing::Values(Flight{DemoLaw::Parabola, 135, {560, -26240}, {560, 36248}},
+                                           Flight{DemoLaw::Hyperbola, 193, {-43847, 310}, {44387, 310}}));
 
 TEST(DemoModel, AnyOtherLawNeverMoves) {
     MotionModels models;
     DemoModel &demo = models.demo();
     demo.resetForOpening();
     demo.computeStart();
-    for (int law : {0, 5, -1, INT_MIN, INT_MAX}) EXPECT_FALSE(demo.tick(law)) << law;
+    for (int law : {0, 5, -1, INT_MIN, INT_MAX}) EXPECT_FALSE(demo.tick(static_cast<DemoLaw>(law))) << law;
     EXPECT_EQ(demo.position(), kStart);
     // The angle did not move either: the circle still starts as in a fresh opening.
-    EXPECT_EQ(demo.tick(1)->newPos, (Point{338, 156}));
+    EXPECT_EQ(demo.tick(DemoLaw::Circle)->newPos, (Point{338, 156}));
 }
 
 TEST(DemoModel, EveryOpeningStartsAfreshWhateverRanBefore) {
@@ -85,17 +86,17 @@ TEST(DemoModel, EveryOpeningStartsAfreshWhateverRanBefore) {
     DemoModel &demo = models.demo();
     demo.resetForOpening();
     demo.computeStart();
-    runTicks(200, [&] { return demo.tick(3); });
+    runTicks(200, [&] { return demo.tick(DemoLaw::Parabola); });
 
     ExperimentModel &experiment = models.experiment();
     experiment.create();
     experiment.chooseSpeed(1);
     experiment.launch();
-    runTicks(20, [&] { return experiment.tick(false); });
+    runTicks(20, [&] { return experiment.tick(); });
 
     demo.resetForOpening();
     EXPECT_EQ(demo.computeStart(), kStart);
-    EXPECT_EQ(newPositions(runTicks(2, [&] { return demo.tick(3); })),
+    EXPECT_EQ(newPositions(runTicks(2, [&] { return demo.tick(DemoLaw::Parabola); })),
               (std::vector<Point>{{1, 520}, {22, 519}}));
 }
 

@@ -11,44 +11,25 @@ namespace {
 
 constexpr Point kLaunchPoint{437, 243};
 
-// What the experiment window does around the model: the pause flag it keeps, set on a
-// speed pick, cleared by the launch button, which then ticks at once.
-class ExperimentWindow {
-public:
-    explicit ExperimentWindow(ExperimentModel &model) : model_(model) { model_.create(); }
-
-    void pickSpeed(int index) {
-        paused_ = true;
-        model_.chooseSpeed(index);
-    }
-    std::optional<ExperimentMove> launch() {
-        model_.launch();
-        paused_ = false;
-        return tick();
-    }
-    std::optional<ExperimentMove> tick() { return model_.tick(paused_); }
-
-private:
-    ExperimentModel &model_;
-    bool paused_ = true;
-};
+using Outcome = FlightOutcome;
 
 struct Launch {
     int speedIndex;
     std::vector<Point> positions;  // ticks 1 to 5, the first being the launch's own
-    int shown;
-    std::array<int, 2> hidden;
+    Outcome shown;
+    std::array<Outcome, 2> hidden;
 };
 
 class ExperimentFirstTicks : public ::testing::TestWithParam<Launch> {};
 
 TEST_P(ExperimentFirstTicks, FirstFiveMovesFromTheLaunchPoint) {
     MotionModels models;
-    ExperimentWindow window(models.experiment());
-    window.pickSpeed(GetParam().speedIndex);
+    ExperimentModel &model = models.experiment();
+    model.create();
+    model.chooseSpeed(GetParam().speedIndex);
 
-    std::vector<std::optional<ExperimentMove>> moves{window.launch()};
-    for (int i = 1; i < 5; ++i) moves.push_back(window.tick());
+    model.launch();
+    const auto moves = runTicks(5, [&] { return model.tick(); });
     EXPECT_EQ(newPositions(moves), GetParam().positions);
     Point old = kLaunchPoint;
     for (const auto &move : moves) {
@@ -64,9 +45,18 @@ INSTANTIATE_TEST_SUITE_P(
     Speeds, ExperimentFirstTicks,
     ::testing::Values(
         // the fifth move has equal old and new positions and is still a move
-        Launch{0, {{412, 211}, {413, 212}, {413, 213}, {414, 214}, {414, 214}}, 3, {1, 2}},
-        Launch{1, {{1, 520}, {22, 519}, {42, 517}, {60, 516}, {77, 514}}, 1, {2, 3}},
-        Launch{2, {{247, 595}, {245, 594}, {244, 593}, {243, 592}, {242, 591}}, 2, {3, 1}}));
+        Launch{0,
+               {{412, 211}, {413, 212}, {413, 213}, {414, 214}, {414, 214}},
+               Outcome::Orbit,
+               {Outcome::EscapeFromEarth, Outcome::EscapeFromSun}},
+        Launch{1,
+               {{1, 520}, {22, 519}, {42, 517}, {60, 516}, {77, 514}},
+               Outcome::EscapeFromEarth,
+               {Outcome::EscapeFromSun, Outcome::Orbit}},
+        Launch{2,
+               {{247, 595}, {245, 594}, {244, 593}, {243, 592}, {242, 591}},
+               Outcome::EscapeFromSun,
+               {Outcome::Orbit, Outcome::EscapeFromEarth}}));
 
 struct Escape {
     int speedIndex;
@@ -80,10 +70,11 @@ class ExperimentFlightEnd : public ::testing::TestWithParam<Escape> {};
 TEST_P(ExperimentFlightEnd, LastMovesThenStillForEver) {
     const Escape &escape = GetParam();
     MotionModels models;
-    ExperimentWindow window(models.experiment());
-    window.pickSpeed(escape.speedIndex);
-    std::vector<std::optional<ExperimentMove>> moves{window.launch()};
-    for (std::size_t i = 1; i < escape.moves + 50; ++i) moves.push_back(window.tick());
+    ExperimentModel &model = models.experiment();
+    model.create();
+    model.chooseSpeed(escape.speedIndex);
+    model.launch();
+    const auto moves = runTicks(static_cast<int>(escape.moves) + 50, [&] { return model.tick(); });
 
     expectFlightEnd(moves, escape.moves, escape.secondLast, escape.last);
 }
@@ -94,70 +85,82 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ExperimentFlightEnd,
 
 TEST(ExperimentModel, SecondEscapeFromEarthContinuesFromTheSharedAngle) {
     MotionModels models;
-    ExperimentWindow window(models.experiment());
-    window.pickSpeed(1);
-    window.launch();
-    runTicks(140, [&] { return window.tick(); });
+    ExperimentModel &model = models.experiment();
+    model.create();
+    model.chooseSpeed(1);
+    model.launch();
+    runTicks(140, [&] { return model.tick(); });
 
-    const auto first = window.launch();
+    model.launch();
+    const auto first = model.tick();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->oldPos, kLaunchPoint);
     EXPECT_EQ(first->newPos, (Point{562, 11271}));
-    for (int i = 0; i < 20; ++i) EXPECT_FALSE(window.tick());
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(model.tick());
 }
 
 TEST(ExperimentModel, ANewWindowIsPausedUntilLaunch) {
     MotionModels models;
     ExperimentModel &model = models.experiment();
     EXPECT_EQ(model.create(), (Point{0, 0}));
-    ExperimentWindow window(model);
-    window.pickSpeed(0);
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(window.tick());
+    EXPECT_TRUE(model.paused());
+    model.chooseSpeed(0);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(model.tick());
     EXPECT_EQ(model.position(), (Point{0, 0}));
 }
 
 TEST(ExperimentModel, LaunchWithoutSpeedResetsThePositionButNeverMoves) {
     MotionModels models;
     ExperimentModel &model = models.experiment();
-    ExperimentWindow window(model);
-    window.pickSpeed(-1);
-    EXPECT_FALSE(window.launch());
-    EXPECT_FALSE(window.tick());
+    model.create();
+    model.chooseSpeed(-1);
+    model.launch();
+    EXPECT_FALSE(model.paused());
+    EXPECT_FALSE(model.tick());
+    EXPECT_FALSE(model.tick());
     EXPECT_EQ(model.position(), kLaunchPoint);
 }
 
 TEST(ExperimentModel, APausedTickChangesNothing) {
     MotionModels models;
     ExperimentModel &model = models.experiment();
-    ExperimentWindow window(model);
-    window.pickSpeed(2);
-    window.launch();
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(model.tick(true));
-    // The flight goes on with its second tick, as if the paused ones never happened.
-    EXPECT_EQ(model.tick(false)->newPos, (Point{245, 594}));
+    model.create();
+    model.chooseSpeed(1);
+    model.launch();
+    model.tick();
+    model.pause();
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(model.tick());
+    EXPECT_EQ(model.position(), (Point{1, 520}));
+    // The shared angle stood still too: the next flight goes on with the second point, as if
+    // the paused ticks never happened.
+    model.launch();
+    EXPECT_EQ(model.tick()->newPos, (Point{22, 519}));
 }
 
 TEST(ExperimentModel, PickingASpeedStopsTheFlightAtOnce) {
     MotionModels models;
     ExperimentModel &model = models.experiment();
-    ExperimentWindow window(model);
-    window.pickSpeed(0);
-    window.launch();
-    window.tick();
+    model.create();
+    model.chooseSpeed(0);
+    model.launch();
+    runTicks(2, [&] { return model.tick(); });
     const Point stopped = model.position();
-    window.pickSpeed(2);
-    EXPECT_FALSE(window.tick());
+    model.chooseSpeed(2);
+    EXPECT_TRUE(model.paused());
+    EXPECT_FALSE(model.tick());
     EXPECT_EQ(model.position(), stopped);
 }
 
 TEST(ExperimentModel, ANewFlightStartsFromTheLaunchPointNotTheLastOrbitPosition) {
     MotionModels models;
-    ExperimentWindow window(models.experiment());
-    window.pickSpeed(0);
-    window.launch();
-    runTicks(30, [&] { return window.tick(); });
-    window.pickSpeed(1);
-    const auto first = window.launch();
+    ExperimentModel &model = models.experiment();
+    model.create();
+    model.chooseSpeed(0);
+    model.launch();
+    runTicks(30, [&] { return model.tick(); });
+    model.chooseSpeed(1);
+    model.launch();
+    const auto first = model.tick();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->oldPos, kLaunchPoint);
     EXPECT_EQ(first->newPos, (Point{1, 520}));
@@ -166,18 +169,16 @@ TEST(ExperimentModel, ANewFlightStartsFromTheLaunchPointNotTheLastOrbitPosition)
 TEST(ExperimentModel, ReopeningKeepsSpeedAndPositionButPausesAndResetsTheAngle) {
     MotionModels models;
     ExperimentModel &model = models.experiment();
-    {
-        ExperimentWindow first(model);
-        first.pickSpeed(1);
-        first.launch();
-        runTicks(4, [&] { return first.tick(); });
-    }
+    model.create();
+    model.chooseSpeed(1);
+    model.launch();
+    runTicks(5, [&] { return model.tick(); });
     // The first patch of the new window is saved where the last flight left the sprite.
     EXPECT_EQ(model.create(), (Point{77, 514}));
-    ExperimentWindow second(model);
-    EXPECT_FALSE(second.tick());
+    EXPECT_FALSE(model.tick());
     // The kept speed flies again, from the angle that creation put back at the start.
-    EXPECT_EQ(second.launch()->newPos, (Point{1, 520}));
+    model.launch();
+    EXPECT_EQ(model.tick()->newPos, (Point{1, 520}));
 }
 
 TEST(ExperimentModel, SharesTheDemonstrationAngle) {
@@ -186,13 +187,14 @@ TEST(ExperimentModel, SharesTheDemonstrationAngle) {
     demo.resetForOpening();
     demo.computeStart();
 
-    ExperimentWindow window(models.experiment());
-    window.pickSpeed(1);
-    window.launch();
-    runTicks(3, [&] { return window.tick(); });
+    ExperimentModel &experiment = models.experiment();
+    experiment.create();
+    experiment.chooseSpeed(1);
+    experiment.launch();
+    runTicks(4, [&] { return experiment.tick(); });
 
     // Four steps of the one angle later, the demonstration's parabola goes on at its fifth point.
-    EXPECT_EQ(demo.tick(3)->newPos, (Point{77, 514}));
+    EXPECT_EQ(demo.tick(DemoLaw::Parabola)->newPos, (Point{77, 514}));
 }
 
 }  // namespace

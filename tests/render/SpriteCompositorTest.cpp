@@ -135,7 +135,8 @@ protected:
 
     void setupAt(QPoint start)
     {
-        compositor.setup(surface, kBackground, [start] { return start; });
+        compositor.load(surface, kBackground);
+        compositor.startAt(start);
     }
 
     ImageSurface surface{kSurfaceSize};
@@ -147,12 +148,10 @@ TEST_F(SpriteCompositorTest, FirstFiveCircleTicksMatchAnIndependentComposition)
     MotionModels models;
     DemoModel &demo = models.demo();
     demo.resetForOpening();
-    QPoint start;
-    compositor.setup(surface, kBackground, [&] {
-        const Point p = demo.computeStart();
-        start = QPoint(p.x, p.y);
-        return start;
-    });
+    compositor.load(surface, kBackground);
+    const Point p = demo.computeStart();
+    const QPoint start(p.x, p.y);
+    compositor.startAt(start);
     ASSERT_EQ(start, QPoint(348, 36));
 
     ExpectedFrame expected = expectedFrame();
@@ -161,7 +160,7 @@ TEST_F(SpriteCompositorTest, FirstFiveCircleTicksMatchAnIndependentComposition)
     const std::vector<QPoint> path = {{338, 156}, {341, 156}, {344, 157}, {347, 158}, {350, 159}};
     QPoint saved = start;
     for (size_t tick = 0; tick < path.size(); ++tick) {
-        const std::optional<DemoMove> move = demo.tick(1);
+        const std::optional<DemoMove> move = demo.tick(DemoLaw::Circle);
         ASSERT_TRUE(move.has_value());
         const QPoint old(move->oldPos.x, move->oldPos.y);
         const QPoint next(move->newPos.x, move->newPos.y);
@@ -176,16 +175,11 @@ TEST_F(SpriteCompositorTest, FirstFiveCircleTicksMatchAnIndependentComposition)
     }
 }
 
-TEST_F(SpriteCompositorTest, StartPositionIsAskedForAfterTheBackgroundIsDrawn)
+TEST_F(SpriteCompositorTest, LoadDrawsTheBackgroundBeforeTheFirstPatchIsSaved)
 {
-    int calls = 0;
-    compositor.setup(surface, kBackground, [&] {
-        ++calls;
-        EXPECT_EQ(surface.image().pixel(599, 599) | 0xff000000,
-                  QImage(pathOf(kBackground)).pixel(599, 599));
-        return QPoint(0, 0);
-    });
-    EXPECT_EQ(calls, 1);
+    compositor.load(surface, kBackground);
+    EXPECT_EQ(surface.image().pixel(599, 599) | 0xff000000,
+              QImage(pathOf(kBackground)).pixel(599, 599));
 }
 
 // The experiment's launch moves the sprite without a save: the patch from the earlier
@@ -309,7 +303,7 @@ void PrintTo(const FailedSetupCase &c, std::ostream *out)
 class FailedSetupTest : public SpriteCompositorTest,
                         public ::testing::WithParamInterface<FailedSetupCase> {};
 
-// Setup stops at the failed load; later ticks draw nothing and throw nothing, and a reload
+// Loading stops at the failed file; later calls draw nothing and throw nothing, and a reload
 // throws its own failure each time it is asked for.
 TEST_P(FailedSetupTest, LaterCallsTouchNothingUnloaded)
 {
@@ -324,20 +318,16 @@ TEST_P(FailedSetupTest, LaterCallsTouchNothingUnloaded)
     const std::string message = "Cannot open file \"" + pathOf(missing).toStdString() +
                                 "\". No such file or directory";
 
-    bool asked = false;
     try {
-        compositor.setup(surface, kBackground, [&] {
-            asked = true;
-            return QPoint(10, 10);
-        });
-        FAIL() << "setup did not throw";
+        compositor.load(surface, kBackground);
+        FAIL() << "load did not throw";
     } catch (const Error &error) {
         EXPECT_EQ(error.what(), message);
     }
-    EXPECT_FALSE(asked);
     const QImage afterSetup = surface.image();
     EXPECT_EQ(qAlpha(afterSetup.pixel(0, 0)) != 0, c.backgroundDrawn);
 
+    EXPECT_NO_THROW(compositor.startAt(QPoint(10, 10)));
     EXPECT_NO_THROW(compositor.restore(QPoint(10, 10)));
     EXPECT_NO_THROW(compositor.saveAndDraw(QPoint(20, 20)));
     EXPECT_NO_THROW(compositor.saveAndDraw(QPoint(-70000, 70000)));

@@ -106,6 +106,21 @@ bool patchAt(const QImage &layer, const QImage &background, QPoint savedAt, QPoi
     return true;
 }
 
+bool onlySatelliteAt(const QImage &layer, const QImage &background, QPoint at)
+{
+    const QImage sprite = keyedSprite();
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x) {
+            const QPoint inSprite = QPoint(x, y) - at;
+            QRgb expected = background.rect().contains(x, y) ? background.pixel(x, y) : 0;
+            if (sprite.rect().contains(inSprite) && qAlpha(sprite.pixel(inSprite)) != 0)
+                expected = sprite.pixel(inSprite);
+            if (layer.pixel(x, y) != expected)
+                return false;
+        }
+    return true;
+}
+
 bool blank(const QImage &layer)
 {
     for (int y = 0; y < layer.height(); ++y)

@@ -49,5 +49,9 @@ bool backgroundAt(const QImage &layer, const QImage &background, QPoint at, QPoi
 bool patchAt(const QImage &layer, const QImage &background, QPoint savedAt, QPoint drawnAt,
              QPoint satellite);
 
+// Whether the layer holds `background` from (0, 0), nothing beyond it, and one satellite,
+// at `at`, over all that.
+bool onlySatelliteAt(const QImage &layer, const QImage &background, QPoint at);
+
 // Whether nothing at all is drawn on the layer.
 bool blank(const QImage &layer);

@@ -14,11 +14,7 @@ class DocumentPathTest : public ::testing::TestWithParam<Case> {};
 TEST_P(DocumentPathTest, MapsDriveToFolderInWorkingDirectory)
 {
     const Case &c = GetParam();
-#ifdef Q_OS_WIN
-    EXPECT_EQ(curves::documentPath(QString::fromUtf8(c.written)), QString::fromUtf8(c.written));
-#else
     EXPECT_EQ(curves::documentPath(QString::fromUtf8(c.written)), QString::fromUtf8(c.expected));
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -62,8 +62,7 @@ TEST_P(Look, ARussianTextComesOutInOneUprightOrAskedForFaceWithAllItsLetters)
         EXPECT_TRUE(letter == u' ' || raw.supportsCharacter(letter))
             << faces[0].toStdString() << " has no " << QString(letter).toStdString();
     // A calligraphic script face comes only in italics: an upright request must stay upright.
-    const bool italic =
-        request.style == FontStyle::Italic || request.style == FontStyle::BoldItalic;
+    const bool italic = request.style == FontStyle::BoldItalic;
     if (!italic)
         EXPECT_FALSE(QFontDatabase::italic(raw.familyName(), raw.styleName()))
             << faces[0].toStdString();

@@ -239,7 +239,7 @@ QImage quadrants(int size)
     return picture;
 }
 
-TEST(Image, NaturalDrawsFromTheTopLeftClippedAndStretchedFillsTheControl)
+TEST(Image, NaturalDrawsFromTheTopLeftClippedAndStretchedFillsTheControlSmoothly)
 {
     QWidget parent;
     Image natural(Image::Fit::Natural, &parent);
@@ -254,9 +254,15 @@ TEST(Image, NaturalDrawsFromTheTopLeftClippedAndStretchedFillsTheControl)
     stretched.setPicture(quadrants(2));
     stretched.resize(8, 8);
     const QImage s = stretched.grab().toImage();
-    EXPECT_EQ(QColor(s.pixel(3, 3)), QColor(0xff0000));
-    EXPECT_EQ(QColor(s.pixel(4, 4)), QColor(0xffffff));
+    EXPECT_EQ(QColor(s.pixel(0, 0)), QColor(0xff0000));
     EXPECT_EQ(QColor(s.pixel(7, 0)), QColor(0x0000ff));
+    EXPECT_EQ(QColor(s.pixel(0, 7)), QColor(0x00ff00));
+    EXPECT_EQ(QColor(s.pixel(7, 7)), QColor(0xffffff));
+    // Filtered: next to the edge between red and blue the two colours blend.
+    const QColor edge(s.pixel(3, 0));
+    EXPECT_GT(edge.red(), 0);
+    EXPECT_GT(edge.blue(), 0);
+    EXPECT_GT(edge.red(), edge.blue()); // still nearer its own quadrant's colour
 }
 
 TEST(Label, GrowsWhereTheTextNeedsMoreRoomThanDesigned)

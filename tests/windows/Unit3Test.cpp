@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 using namespace curves::platform;
 
 namespace {
@@ -28,7 +32,7 @@ protected:
     RunTimeFolder folder;
     QImage background = backgroundPicture(QStringLiteral("фон2.bmp"));
     curves::MotionModels models;
-    int demoLaw = 1;
+    curves::DemoLaw demoLaw = curves::DemoLaw::Circle;
 };
 
 TEST_F(Demonstration, IsDesignedWithPictureHiddenCaptionsAndButton)
@@ -112,7 +116,7 @@ TEST_F(Demonstration, VeryLowWindowOpensAtTheStoredPosition)
 }
 
 struct LawCase {
-    int law;
+    curves::DemoLaw law;
     int captionShown; // 1..4
 };
 
@@ -147,7 +151,59 @@ TEST_P(DemonstrationLaw, TicksShowTheCaptionAndMoveTheSatellite)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLaws, DemonstrationLaw,
-                         ::testing::Values(LawCase{1, 1}, LawCase{2, 2}, LawCase{3, 3}, LawCase{4, 4}));
+                         ::testing::Values(LawCase{curves::DemoLaw::Circle, 1}, LawCase{curves::DemoLaw::Ellipse, 2},
+                                           LawCase{curves::DemoLaw::Parabola, 3},
+                                           LawCase{curves::DemoLaw::Hyperbola, 4}));
+
+// WCAG relative luminance of an sRGB colour.
+double luminance(QRgb colour)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// On the pixels the window shows, the shown caption's white text stands on a backing of
+// its own that fills the caption's rectangle, dark enough to read; beside it the window
+// keeps its own colour.
+TEST_P(DemonstrationLaw, CaptionIsReadableOnTheScreen)
+{
+    demoLaw = GetParam().law;
+    const auto window = open();
+    window->Timer1Timer();
+    const std::array<QLabel *, 4> captions{window->Label1, window->Label2, window->Label3, window->Label4};
+    QLabel *caption = captions.at(static_cast<size_t>(GetParam().captionShown - 1));
+    ASSERT_TRUE(caption->isVisible());
+    const QImage screen = window->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect place(caption->mapTo(window->client(), QPoint(0, 0)), caption->size());
+
+    std::map<QRgb, int> counts;
+    QRgb brightest = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QRgb pixel = screen.pixel(x, y) | 0xff000000;
+            ++counts[pixel];
+            if (luminance(pixel) > luminance(brightest))
+                brightest = pixel;
+        }
+    const QRgb backing = std::max_element(counts.begin(), counts.end(), [](auto &a, auto &b) {
+                             return a.second < b.second;
+                         })->first;
+    EXPECT_EQ(brightest, qRgb(255, 255, 255));
+    EXPECT_GE(contrast(brightest, backing), 4.5);
+    for (const QPoint corner : {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()})
+        EXPECT_EQ(screen.pixel(corner) | 0xff000000, backing) << corner.x() << ", " << corner.y();
+    const QRgb windowColour = window->client()->palette().color(QPalette::Window).rgb();
+    EXPECT_EQ(screen.pixel(place.right() + 4, place.top()) | 0xff000000, windowColour);
+}
 
 TEST_F(Demonstration, FirstCircleMoveLeavesTheStartForTheCircle)
 {
@@ -163,11 +219,11 @@ TEST_F(Demonstration, ReadsTheMainWindowsLawOnEveryTick)
 {
     const auto window = open();
     window->Timer1Timer();
-    demoLaw = 2;
+    demoLaw = curves::DemoLaw::Ellipse;
     window->Timer1Timer();
     EXPECT_TRUE(window->Label1->isVisible()); // a caption once shown stays
     EXPECT_TRUE(window->Label2->isVisible());
-    demoLaw = 0;
+    demoLaw = curves::DemoLaw::None;
     const QImage before = window->Layer->image();
     window->Timer1Timer();
     EXPECT_EQ(window->Layer->image(), before);

@@ -137,9 +137,9 @@ TEST_P(ExperimentFlight, PickThenLaunchFliesWithItsCaption)
     launch(*window);
     EXPECT_FALSE(window->CheckBox1->isChecked());
     EXPECT_EQ(visibleCaptions(*window), GetParam().caption);
-    // The launch point gets the patch saved when the window opened, at the position a fresh
-    // run starts from; every later move puts back what it saved.
-    QPoint saved(0, 0);
+    // The launch point gets its own background back; every later move puts back what it
+    // saved.
+    QPoint saved(437, 243);
     QPoint old(437, 243);
     for (size_t i = 0; i < GetParam().moves.size(); ++i) {
         if (i > 0)
@@ -178,6 +178,45 @@ TEST_F(Experiment, PickingMidFlightStopsItAndTheNextLaunchStartsFromTheLaunchPoi
     EXPECT_EQ(visibleCaptions(*window), "Label1");
     EXPECT_TRUE(spriteAt(window->Layer->image(), QPoint(1, 520)));
 }
+
+struct Relaunch {
+    const char *name;
+    int index;
+    int ticksBefore;            // of the first flight, after its launch
+    std::vector<QPoint> moves;  // of the second flight, the first run by its launch
+};
+
+void PrintTo(const Relaunch &relaunch, std::ostream *out)
+{
+    *out << relaunch.name;
+}
+
+class ExperimentRelaunch : public Experiment, public ::testing::WithParamInterface<Relaunch> {};
+
+// Launching again during or after a flight leaves one satellite on an intact background: the
+// old one is gone and the launch point keeps its own pixels.
+TEST_P(ExperimentRelaunch, LeavesOneSatelliteOnAnIntactBackground)
+{
+    const auto window = open();
+    pick(*window, GetParam().index);
+    launch(*window);
+    for (int tick = 0; tick < GetParam().ticksBefore; ++tick)
+        window->Timer1Timer();
+    launch(*window);
+    for (size_t i = 0; i < GetParam().moves.size(); ++i) {
+        if (i > 0)
+            window->Timer1Timer();
+        EXPECT_TRUE(onlySatelliteAt(window->Layer->image(), background, GetParam().moves[i]))
+            << "move " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flights, ExperimentRelaunch,
+    ::testing::Values(Relaunch{"OrbitMidFlight", 0, 20, {{412, 211}, {413, 212}}},
+                      // The first flight ended far outside the picture.
+                      Relaunch{"AfterAnEscapeFromTheSunEnded", 2, 170, {{247, 595}, {245, 594}}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Experiment, LaunchWithNoSpeedPickedMovesNothing)
 {
@@ -258,7 +297,9 @@ TEST_F(Experiment, MissingFilesAtOpeningAreReportedOnceAndFlightsDrawNothing)
         ASSERT_EQ(errors.texts.size(), 1u);
         EXPECT_TRUE(errors.texts[0].contains(QString::fromUtf8(name)));
         EXPECT_TRUE(window->isVisible());
-        window->CheckBox1->setChecked(false);
+        // A flight with a speed, picked on the model so that no reload reports its own failure.
+        fresh.experiment().chooseSpeed(0);
+        launch(*window);
         for (int tick = 0; tick < 5; ++tick)
             window->Timer1Timer();
         EXPECT_TRUE(blank(window->Layer->image()));

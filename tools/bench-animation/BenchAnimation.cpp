@@ -69,7 +69,7 @@ void run(benchmark::State &state, Window &window, Repaint repaint)
 void demonstration(benchmark::State &state)
 {
     curves::MotionModels models;
-    const int circle = 1;
+    const auto circle = curves::DemoLaw::Circle;
     const auto window = createForm<TForm3>(models.demo(), circle);
     run(state, *window, Repaint(state.range(0)));
 }

@@ -10,7 +10,7 @@ namespace {
 using curves::MotionModels;
 
 void demoLaw(benchmark::State &state) {
-    const int law = static_cast<int>(state.range(0));
+    const auto law = static_cast<curves::DemoLaw>(state.range(0));
     MotionModels models;
     auto &demo = models.demo();
     demo.resetForOpening();
@@ -37,7 +37,7 @@ void experimentSpeed(benchmark::State &state) {
     };
     launch();
     for (auto _ : state) {
-        auto move = experiment.tick(false);
+        auto move = experiment.tick();
         if (!move) launch();
         benchmark::DoNotOptimize(move);
     }

@@ -46,7 +46,8 @@ void movingTick(benchmark::State &state)
     curves::ImageSurface surface(QSize(800, 700));
     curves::SpriteCompositor compositor;
     const std::vector<QPoint> points = orbit();
-    compositor.setup(surface, "background.bmp", [&] { return points[0]; });
+    compositor.load(surface, "background.bmp");
+    compositor.startAt(points[0]);
 
     size_t at = 0;
     for (auto _ : state) {

@@ -30,10 +30,22 @@ void equalMark(Sheet &sheet, QPointF from, QPointF to, const QColor &colour)
 
 } // namespace
 
-QImage circleDiagram()
+const std::array<Diagram, 4> &diagrams()
 {
-    // Units are grid cells of 12 pixels; the circle of radius 4 is centred at the origin.
-    Sheet sheet(QSize(128, 128), QPointF(64, 64), 12);
+    static const std::array<Diagram, 4> all{{
+        {"circle.jpg", QSize(128, 128), QSize(217, 217), circleDiagram},
+        {"ellipse.jpg", QSize(341, 272), QSize(345, 241), ellipseDiagram},
+        {"parabola.jpg", QSize(300, 250), QSize(241, 177), parabolaDiagram},
+        {"hyperbola.jpg", QSize(300, 300), QSize(257, 217), hyperbolaDiagram},
+    }};
+    return all;
+}
+
+QImage circleDiagram(QSize pixels)
+{
+    // Shown uniformly enlarged, so laid out in its stored pixels. Units are grid cells of 12
+    // pixels; the circle of radius 4 is centred at the origin.
+    Sheet sheet(QSize(128, 128), pixels, QPointF(64, 64), 12);
     sheet.grid(1);
     sheet.axes("x", "y");
     const double r = 4;
@@ -56,66 +68,66 @@ QImage circleDiagram()
     return sheet.finish();
 }
 
-QImage ellipseDiagram()
+QImage ellipseDiagram(QSize pixels)
 {
-    // Pixel units: half-axes a = 135 and b = 85, so the foci lie c = sqrt(a^2 - b^2) out.
-    Sheet sheet(QSize(341, 272), QPointF(170, 128), 1);
-    const double a = 135, b = 85, c = std::sqrt(a * a - b * b);
+    // Pixel units: half-axes a = 135 and b = 72, so the foci lie c = sqrt(a^2 - b^2) out.
+    Sheet sheet(QSize(345, 241), pixels, QPointF(172, 108), 1);
+    const double a = 135, b = 72, c = std::sqrt(a * a - b * b);
     sheet.axes("x", "y");
     sheet.curve(sampled(sheet, 0, 2 * M_PI, 360, [=](double t) { return QPointF(a * std::cos(t), b * std::sin(t)); }));
     // Half-axes drawn over the coordinate axes.
     sheet.segment(sheet.at(0, 0), sheet.at(a, 0), kHalfAxis, false, 2.4);
     sheet.segment(sheet.at(0, 0), sheet.at(0, b), kHalfAxis, false, 2.4);
     sheet.label(sheet.at(a * 0.45, 0) + QPointF(0, -6), "a", {}, 0, kHalfAxis.darker(120));
-    sheet.label(sheet.at(0, b * 0.8) + QPointF(-14, 0), "b", {}, 0, kHalfAxis.darker(120));
+    sheet.label(sheet.at(0, b * 0.75) + QPointF(-13, 0), "b", {}, 0, kHalfAxis.darker(120));
     const QPointF m = sheet.at(a * std::cos(1.1), b * std::sin(1.1));
     const QPointF f1 = sheet.at(-c, 0), f2 = sheet.at(c, 0);
     sheet.segment(f1, m, kRadius, false, 1.5);
     sheet.segment(f2, m, kRadius, false, 1.5);
     sheet.label(f1 + (m - f1) * 0.35 + QPointF(-8, -7), "r", "1", 0, kRadius.darker(120));
     sheet.label(middle(f2, m) + QPointF(5, 0), "r", "2", 0, kRadius.darker(120));
-    sheet.point(f1, "F1", QPointF(-8, 19), kFocus);
-    sheet.point(f2, "F2", QPointF(-8, 19), kFocus);
+    sheet.point(f1, "F1", QPointF(-8, 18), kFocus);
+    sheet.point(f2, "F2", QPointF(-8, 18), kFocus);
     sheet.point(m, "M", QPointF(5, -6), QColor(20, 60, 170));
-    sheet.formula(QPointF(170, 254), QString::fromUtf8("r\u2081 + r\u2082 = 2a"), 19);
+    sheet.formula(QPointF(172, 220), QString::fromUtf8("r\u2081 + r\u2082 = 2a"), 17);
     return sheet.finish();
 }
 
-QImage parabolaDiagram()
+QImage parabolaDiagram(QSize pixels)
 {
-    // y^2 = 2px with p = 60 pixels: focus at (p/2, 0), directrix x = -p/2.
-    Sheet sheet(QSize(300, 250), QPointF(92, 120), 1);
-    const double p = 60;
+    // y^2 = 2px with p = 44 pixels: focus at (p/2, 0), directrix x = -p/2.
+    Sheet sheet(QSize(241, 177), pixels, QPointF(70, 86), 1);
+    const double p = 44;
     sheet.axes("x", "y");
-    sheet.segment(sheet.at(-p / 2, 118), sheet.at(-p / 2, -128), kGuide, true, 1.5);
+    sheet.segment(sheet.at(-p / 2, 84), sheet.at(-p / 2, -90), kGuide, true, 1.5);
     sheet.painter().save();
-    sheet.painter().translate(sheet.at(-p / 2, -20) + QPointF(-5, 0));
+    sheet.painter().translate(sheet.at(-p / 2, -14) + QPointF(-5, 0));
     sheet.painter().rotate(-90);
     sheet.label(QPointF(0, 0), QString::fromUtf8("директриса"), {}, 13, kGuide.darker(130));
     sheet.painter().restore();
-    sheet.curve(sampled(sheet, -118, 118, 240, [p](double y) { return QPointF(y * y / (2 * p), y); }));
-    const double my = 72, mx = my * my / (2 * p);
+    sheet.curve(sampled(sheet, -74, 84, 240, [p](double y) { return QPointF(y * y / (2 * p), y); }));
+    const double my = 62, mx = my * my / (2 * p);
     const QPointF m = sheet.at(mx, my), f = sheet.at(p / 2, 0), n = sheet.at(-p / 2, my);
     sheet.segment(m, f, kRadius, false, 1.6);
     sheet.segment(m, n, kRadius, false, 1.6);
     equalMark(sheet, m, f, kRadius);
     equalMark(sheet, m, n, kRadius);
-    sheet.point(f, "F", QPointF(-4, 19), kFocus);
-    sheet.point(n, "N", QPointF(-17, -4), kGuide.darker(120));
-    sheet.point(m, "M", QPointF(4, -7), QColor(20, 60, 170));
-    sheet.formula(QPointF(222, 228), "|MF| = |MN|", 17);
+    sheet.point(f, "F", QPointF(-4, 18), kFocus);
+    sheet.point(n, "N", QPointF(-15, -4), kGuide.darker(120));
+    sheet.point(m, "M", QPointF(7, 12), QColor(20, 60, 170));
+    sheet.formula(QPointF(178, 160), "|MF| = |MN|", 14);
     return sheet.finish();
 }
 
-QImage hyperbolaDiagram()
+QImage hyperbolaDiagram(QSize pixels)
 {
-    // x^2/a^2 - y^2/b^2 = 1 with a = 55, b = 45 pixels; foci at c = sqrt(a^2 + b^2).
-    Sheet sheet(QSize(300, 300), QPointF(150, 140), 1);
-    const double a = 55, b = 45, c = std::sqrt(a * a + b * b);
+    // x^2/a^2 - y^2/b^2 = 1 with a = 44, b = 30 pixels; foci at c = sqrt(a^2 + b^2).
+    Sheet sheet(QSize(257, 217), pixels, QPointF(128, 100), 1);
+    const double a = 44, b = 30, c = std::sqrt(a * a + b * b);
     sheet.axes("x", "y");
-    // The asymptotes y = ±(b/a)x and the box that gives them.
-    sheet.segment(sheet.at(-160, -160 * b / a), sheet.at(160, 160 * b / a), kGuide, true);
-    sheet.segment(sheet.at(-160, 160 * b / a), sheet.at(160, -160 * b / a), kGuide, true);
+    // The asymptotes y = ±(b/a)x and the main rectangle that gives them.
+    sheet.segment(sheet.at(-140, -140 * b / a), sheet.at(140, 140 * b / a), kGuide, true);
+    sheet.segment(sheet.at(-140, 140 * b / a), sheet.at(140, -140 * b / a), kGuide, true);
     const QRectF box(sheet.at(-a, b), sheet.at(a, -b));
     QPen frame(QColor(170, 170, 190), 1.0, Qt::DotLine);
     sheet.painter().setPen(frame);
@@ -126,17 +138,17 @@ QImage hyperbolaDiagram()
                             [=](double t) { return QPointF(side * a * std::cosh(t), b * std::sinh(t)); }));
     }
     sheet.segment(sheet.at(0, 0), sheet.at(a, 0), kHalfAxis, false, 2.4);
-    sheet.label(sheet.at(a * 0.35, 0) + QPointF(0, 18), "a", {}, 0, kHalfAxis.darker(120));
+    sheet.label(sheet.at(a * 0.5, 0) + QPointF(0, -4), "a", {}, 0, kHalfAxis.darker(120));
     const QPointF m = sheet.at(a * std::cosh(0.95), b * std::sinh(0.95));
     const QPointF f1 = sheet.at(-c, 0), f2 = sheet.at(c, 0);
     sheet.segment(f1, m, kRadius, false, 1.5);
     sheet.segment(f2, m, kRadius, false, 1.5);
-    sheet.label(middle(f1, m) + QPointF(-8, -9), "r", "1", 0, kRadius.darker(120));
+    sheet.label(f1 + (m - f1) * 0.3 + QPointF(-4, -6), "r", "1", 0, kRadius.darker(120));
     sheet.label(middle(f2, m) + QPointF(6, 4), "r", "2", 0, kRadius.darker(120));
-    sheet.point(f1, "F1", QPointF(-10, 20), kFocus);
-    sheet.point(f2, "F2", QPointF(-6, 20), kFocus);
+    sheet.point(f1, "F1", QPointF(-22, 14), kFocus);
+    sheet.point(f2, "F2", QPointF(5, 14), kFocus);
     sheet.point(m, "M", QPointF(6, -5), QColor(20, 60, 170));
-    sheet.formula(QPointF(150, 281), QString::fromUtf8("|r\u2081 \u2212 r\u2082| = 2a"), 19);
+    sheet.formula(QPointF(128, 201), QString::fromUtf8("|r\u2081 \u2212 r\u2082| = 2a"), 15);
     return sheet.finish();
 }
 

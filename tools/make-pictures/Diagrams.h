@@ -1,13 +1,30 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
+
+#include <array>
 
 namespace pictures {
 
-// The reference window's diagrams, one per curve, on white.
-QImage circleDiagram();    // 128 x 128
-QImage ellipseDiagram();   // 341 x 272
-QImage parabolaDiagram();  // 300 x 250
-QImage hyperbolaDiagram(); // 300 x 300
+// The reference window's diagrams, one per curve, on white, rendered at `pixels`. Each is
+// laid out in the pixels in which the window shows it (the circle, shown uniformly enlarged,
+// in those of its stored size), so a picture stored at another size and stretched to the
+// shown size is the drawing itself: its lengths, and so the curve's focal property, are
+// true on screen.
+QImage circleDiagram(QSize pixels);
+QImage ellipseDiagram(QSize pixels);
+QImage parabolaDiagram(QSize pixels);
+QImage hyperbolaDiagram(QSize pixels);
+
+struct Diagram {
+    const char *file; // in the built-in pictures
+    QSize stored;
+    QSize shown; // what the reference window stretches the stored picture to
+    QImage (*draw)(QSize pixels);
+};
+
+// circle, ellipse, parabola, hyperbola.
+const std::array<Diagram, 4> &diagrams();
 
 } // namespace pictures

@@ -26,12 +26,13 @@ QFont serif(int pixels, bool italic)
 
 } // namespace
 
-Sheet::Sheet(QSize size, QPointF origin, double unit)
-    : image_(blankSheet(size)), painter_(&image_), origin_(origin), unit_(unit),
-      labelSize_(std::max(12, std::min(size.width(), size.height()) / 17))
+Sheet::Sheet(QSize shown, QSize pixels, QPointF origin, double unit)
+    : shown_(shown), image_(blankSheet(pixels)), painter_(&image_), origin_(origin), unit_(unit),
+      labelSize_(std::max(13, std::min(shown.width(), shown.height()) / 16))
 {
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
+    painter_.scale(double(pixels.width()) / shown.width(), double(pixels.height()) / shown.height());
 }
 
 QPointF Sheet::at(double x, double y) const { return origin_ + QPointF(x * unit_, -y * unit_); }
@@ -40,15 +41,15 @@ void Sheet::grid(double step)
 {
     painter_.setPen(QPen(QColor(205, 220, 235), 1.0));
     const double pixels = step * unit_;
-    for (double x = std::fmod(origin_.x(), pixels); x < image_.width(); x += pixels)
-        painter_.drawLine(QPointF(x, 0), QPointF(x, image_.height()));
-    for (double y = std::fmod(origin_.y(), pixels); y < image_.height(); y += pixels)
-        painter_.drawLine(QPointF(0, y), QPointF(image_.width(), y));
+    for (double x = std::fmod(origin_.x(), pixels); x < shown_.width(); x += pixels)
+        painter_.drawLine(QPointF(x, 0), QPointF(x, shown_.height()));
+    for (double y = std::fmod(origin_.y(), pixels); y < shown_.height(); y += pixels)
+        painter_.drawLine(QPointF(0, y), QPointF(shown_.width(), y));
 }
 
 void Sheet::axes(const QString &xName, const QString &yName)
 {
-    const double w = image_.width(), h = image_.height();
+    const double w = shown_.width(), h = shown_.height();
     painter_.setPen(QPen(kInk, 1.2));
     painter_.drawLine(QPointF(2, origin_.y()), QPointF(w - 3, origin_.y()));
     painter_.drawLine(QPointF(origin_.x(), h - 2), QPointF(origin_.x(), 3));

@@ -8,9 +8,11 @@ namespace pictures {
 
 // A white drawing sheet with a mathematical coordinate system (y up, origin anywhere on
 // the sheet, `unit` pixels per unit): the reference diagrams are drawn in curve units.
+// Positions and sizes are pixels of the sheet as shown (`shown`); the picture is rendered
+// at `pixels`, scaled on each axis, so that stretching it to `shown` gives the drawing.
 class Sheet {
 public:
-    Sheet(QSize size, QPointF origin, double unit);
+    Sheet(QSize shown, QSize pixels, QPointF origin, double unit);
 
     QPointF at(double x, double y) const;
     QPainter &painter() { return painter_; }
@@ -31,6 +33,7 @@ public:
     QImage finish();
 
 private:
+    QSize shown_;
     QImage image_;
     QPainter painter_;
     QPointF origin_;

@@ -54,10 +54,8 @@ void writeAll(const QDir &assets)
     write(transform.copy(0, 0, 1000, 632), runtime + QString::fromUtf8("фон3.bmp"), "bmp");
 
     write(pictures::mainScene(), builtin + "main.jpg", "jpeg", 90);
-    write(pictures::circleDiagram(), builtin + "circle.jpg", "jpeg", 92);
-    write(pictures::ellipseDiagram(), builtin + "ellipse.jpg", "jpeg", 92);
-    write(pictures::parabolaDiagram(), builtin + "parabola.jpg", "jpeg", 92);
-    write(pictures::hyperbolaDiagram(), builtin + "hyperbola.jpg", "jpeg", 92);
+    for (const pictures::Diagram &diagram : pictures::diagrams())
+        write(diagram.draw(diagram.stored), builtin + diagram.file, "jpeg", 92);
 
     write(pictures::moonIcon(32, Qt::black), builtin + "icon.bmp", "bmp");
     for (int side : {16, 22, 24, 32, 48, 64, 128, 256})

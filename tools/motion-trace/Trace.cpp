@@ -6,6 +6,26 @@ namespace motiontrace {
 
 using curves::Point;
 
+namespace {
+
+// The numbers the trace prints for the captions: the windows' Label1 to Label4 of the
+// demonstration, one per law, and Label1 to Label3 of the experiment.
+int captionNumber(curves::DemoLaw law) { return static_cast<int>(law); }
+
+int captionNumber(curves::FlightOutcome outcome) {
+    switch (outcome) {
+    case curves::FlightOutcome::EscapeFromEarth:
+        return 1;
+    case curves::FlightOutcome::EscapeFromSun:
+        return 2;
+    case curves::FlightOutcome::Orbit:
+        return 3;
+    }
+    return 0;
+}
+
+}  // namespace
+
 void Trace::run(const std::vector<Step> &steps) {
     for (const auto &step : steps) runStep(step);
 }
@@ -21,27 +41,24 @@ void Trace::runStep(const Step &step) {
         return;
     case StepKind::DemoTick:
         for (std::int64_t i = 0; i < step.count; ++i) {
-            if (const auto move = demo.tick(step.value))
-                printMove(move->oldPos, move->newPos, move->caption);
+            if (const auto move = demo.tick(static_cast<curves::DemoLaw>(step.value)))
+                printMove(move->oldPos, move->newPos, captionNumber(move->law));
             else
                 printNone();
         }
         return;
     case StepKind::ExpOpen:
-        expPaused_ = true;
         printStart(experiment.create());
         return;
     case StepKind::ExpSpeed:
-        expPaused_ = true;
         experiment.chooseSpeed(step.value);
         return;
     case StepKind::ExpLaunch:
         experiment.launch();
-        expPaused_ = false;
-        tickExperiment(1);
+        printExperimentMove(experiment.tick());
         return;
     case StepKind::ExpTick:
-        tickExperiment(step.count);
+        for (std::int64_t i = 0; i < step.count; ++i) printExperimentMove(experiment.tick());
         return;
     case StepKind::TransOpen:
         printStart(transform.create());
@@ -60,13 +77,11 @@ void Trace::runStep(const Step &step) {
     }
 }
 
-void Trace::tickExperiment(std::int64_t count) {
-    for (std::int64_t i = 0; i < count; ++i) {
-        if (const auto move = models_.experiment().tick(expPaused_))
-            printMove(move->oldPos, move->newPos, move->shown);
-        else
-            printNone();
-    }
+void Trace::printExperimentMove(const std::optional<curves::ExperimentMove> &move) {
+    if (move)
+        printMove(move->oldPos, move->newPos, captionNumber(move->shown));
+    else
+        printNone();
 }
 
 void Trace::printStart(Point p) {

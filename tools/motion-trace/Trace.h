@@ -5,6 +5,7 @@
 #include <MotionModels.h>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace motiontrace {
@@ -19,7 +20,7 @@ public:
 
 private:
     void runStep(const Step &step);
-    void tickExperiment(std::int64_t count);
+    void printExperimentMove(const std::optional<curves::ExperimentMove> &move);
     void printStart(curves::Point p);
     void printMove(curves::Point from, curves::Point to, int caption);
     void printMove(curves::Point from, curves::Point to);
@@ -27,8 +28,6 @@ private:
 
     std::FILE *out_;
     curves::MotionModels models_;
-    // The experiment window's hidden check box: a new one, checked, at every opening.
-    bool expPaused_ = true;
 };
 
 }  // namespace motiontrace

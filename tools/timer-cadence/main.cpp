@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
         argc, argv, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     curves::MotionModels models;
-    const int demoLaw = 1;
+    const auto demoLaw = curves::DemoLaw::Circle;
 
     // One window at a time, each destroyed before the next, as the menu opens them.
     {

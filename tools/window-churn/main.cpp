@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
         argc, argv, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
     const int openings = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     curves::MotionModels models;
-    const int demoLaw = 2;
+    const auto demoLaw = curves::DemoLaw::Ellipse;
 
     churn("Демонстрация", openings, [&] { return createForm<TForm3>(models.demo(), demoLaw); });
     churn("Эксперимент", openings, [&] {

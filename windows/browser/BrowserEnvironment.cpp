@@ -29,20 +29,3 @@ void prepareBrowserEngine()
 }
 
 } // namespace curves
-
-#ifdef __SANITIZE_ADDRESS__
-// In a sanitizer build, the process that hosts the engine would fail at exit on Qt WebEngine
-// 6.4's own faults, not the program's: it frees an 88-byte object through a 24-byte type when a
-// page goes (in ~WebContentsAdapter), and it, fontconfig and the D-Bus library (Qt's session bus
-// connection on a desktop) keep objects until exit. Only those are let pass; every other
-// check, and leaks from any other code, still fail the run.
-extern "C" const char *__asan_default_options()
-{
-    return "new_delete_type_mismatch=0";
-}
-
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\nleak:libdbus-1.so\n";
-}
-#endif

@@ -82,4 +82,14 @@ BitBtn::BitBtn(BitBtnKind kind, const QString &caption, QWidget *parent)
     });
 }
 
+BitBtn *addBitBtn1(QWidget *window, QWidget *parent, BitBtnKind kind, const QString &caption,
+                   const QRect &place, std::function<void()> click)
+{
+    auto *button = new BitBtn(kind, caption, parent);
+    button->setObjectName(QStringLiteral("BitBtn1"));
+    button->setGeometry(place);
+    onEvent(button, &QPushButton::clicked, window, std::move(click));
+    return button;
+}
+
 } // namespace curves::platform

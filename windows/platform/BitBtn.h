@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 namespace curves::platform {
 
 enum BitBtnKind { bkIgnore, bkRetry };
@@ -20,6 +22,12 @@ public:
 private:
     ModalResult modalResult_;
 };
+
+// Every window's one BitBtn, named "BitBtn1": the kind's button with its caption at its place
+// on parent (the window's client area or content), a click running `click` as a guarded
+// handler of the window.
+BitBtn *addBitBtn1(QWidget *window, QWidget *parent, BitBtnKind kind, const QString &caption,
+                   const QRect &place, std::function<void()> click);
 
 // The kind's glyph, drawn at the given size.
 QIcon bitBtnGlyph(BitBtnKind kind, int size);

@@ -15,6 +15,8 @@ void Image::setPicture(QImage picture)
 void Image::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Filtered, so that a picture stretched by an uneven factor keeps its thin strokes.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (fit_ == Fit::Stretched)
         painter.drawImage(rect(), picture_);
     else

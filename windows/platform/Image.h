@@ -6,7 +6,8 @@
 namespace curves::platform {
 
 // A picture control. Natural: the picture at its own size from the control's top-left
-// corner, clipped by the control. Stretched: scaled to fill the control exactly.
+// corner, clipped by the control. Stretched: scaled to fill the control exactly,
+// filtered smoothly.
 class Image : public QWidget {
 public:
     enum class Fit { Natural, Stretched };

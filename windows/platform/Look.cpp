@@ -68,8 +68,8 @@ QFont pixelFont(const QString &family, int pixelHeight, FontStyle style)
     if (!faces.isEmpty())
         font.setFamilies(faces);
     font.setPixelSize(pixelHeight);
-    font.setBold(style == FontStyle::Bold || style == FontStyle::BoldItalic);
-    font.setItalic(style == FontStyle::Italic || style == FontStyle::BoldItalic);
+    font.setBold(style == FontStyle::BoldItalic);
+    font.setItalic(style == FontStyle::BoldItalic);
     return font;
 }
 

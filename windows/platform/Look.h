@@ -13,7 +13,7 @@ enum TColor { clDefault, clNavy, clBlack, clWhite, clAqua, clBtnText, clBtnHighl
 // clDefault and the system colours come from the palette, so they follow the desktop's theme.
 QColor colourOf(TColor colour, const QPalette &palette);
 
-enum class FontStyle { Regular, Bold, Italic, BoldItalic };
+enum class FontStyle { Regular, BoldItalic };
 
 // A font asked for by family name with a character height in pixels. Where the family is not
 // installed, or cannot show Cyrillic, the first installed of its stand-ins that can is used

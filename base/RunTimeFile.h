@@ -16,7 +16,4 @@ struct FileBytes {
 // or full stops. Never blocks on a pipe or device and never reads past the cap.
 FileBytes readRunTimeFile(const QString &name, qint64 maxBytes);
 
-// The message above, for a file and an errno value.
-std::string cannotOpenMessage(const QString &name, int errnoValue);
-
 } // namespace curves

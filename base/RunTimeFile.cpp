@@ -39,13 +39,13 @@ private:
     int fd_;
 };
 
-} // namespace
-
 std::string cannotOpenMessage(const QString &name, int errnoValue)
 {
     const QString path = QDir::current().absoluteFilePath(name);
     return "Cannot open file \"" + path.toStdString() + "\". " + systemReason(errnoValue);
 }
+
+} // namespace
 
 FileBytes readRunTimeFile(const QString &name, qint64 maxBytes)
 {
