@@ -11,9 +11,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build-package}
 shift || true
-# A desktop session has a UTF-8 locale; a bare root shell may have none, and then the
-# program's window titles reach X tools in a form their Cyrillic patterns do not match.
-[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 source "$root/scripts/private-x-server.sh"
 end_on_exit "$work"
