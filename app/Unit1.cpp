@@ -35,6 +35,7 @@ TForm1::TForm1(MenuWindows windows)
       MainMenu1(menuBar()),
       windows_(std::move(windows))
 {
+    setDesignedPlace(-4, -4, 1032, 742);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Рисунок: цветные гиперболические траектории вокруг "
                                              "Земли с осями координат на звёздном небе"));
@@ -81,6 +82,7 @@ QAction *TForm1::addSubmenu(QWidget *menu, const char *name, const QString &capt
 {
     auto *submenu = new QMenu(caption, menu);
     submenu->setObjectName(QLatin1String(name));
+    submenu->setAccessibleName(caption);
     QAction *item = submenu->menuAction();
     item->setObjectName(QLatin1String(name));
     menu->addAction(item);
@@ -100,8 +102,23 @@ void TForm1::openModally(const MenuWindows::Factory &factory)
 {
     if (!factory)
         return;
+    // Insensitive from before the window's creation (an error box there runs a loop of its
+    // own) until after its destruction.
+    setMenuItemsEnabled(false);
+    struct Reenable {
+        TForm1 &main;
+        ~Reenable() { main.setMenuItemsEnabled(true); }
+    } reenable{*this};
     const std::unique_ptr<Form> window = factory(*this);
+    window->setOwner(*this);
     window->showModal();
+}
+
+void TForm1::setMenuItemsEnabled(bool enabled)
+{
+    // A disabled action ignores even explicit triggers, and says so to assistive technology.
+    for (QAction *item : {N1, N10, N11, N13, N12, N15, N16, N2, N3, N5, N6, N7, N8, N9, N14})
+        item->setEnabled(enabled);
 }
 
 void TForm1::BitBtn1Click()
@@ -159,7 +176,9 @@ void TForm1::N12Click()
 
 void TForm1::N14Click()
 {
-    windows_.rules().showInFront();
+    Form &rules = windows_.rules();
+    rules.setOwner(*this);
+    rules.showInFront();
 }
 
 void TForm1::N15Click()

@@ -61,8 +61,11 @@ private:
     void buildMenu();
     QAction *addItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)());
     QAction *addSubmenu(QWidget *menu, const char *name, const QString &caption);
-    // Creates the window, shows it modally and destroys it when its showing ends.
+    // Creates the window, shows it modally and destroys it when its showing ends. Meanwhile
+    // every menu item is insensitive, so no input path (pointer, keyboard, assistive
+    // technology) can run a menu handler under the modal window.
     void openModally(const MenuWindows::Factory &factory);
+    void setMenuItemsEnabled(bool enabled);
 
     MenuWindows windows_;
 };

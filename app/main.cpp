@@ -12,9 +12,13 @@ int main(int argc, char *argv[])
 {
     if (const auto status = curves::checkCommandLine(argc, argv))
         return *status;
-    // The reference window's browser, loaded later as a module, draws without OpenGL; that
-    // has to be settled before the application object exists.
+    // The reference window's browser, loaded later as a module, draws in software; that has
+    // to be settled before the application object exists.
     curves::prepareBrowserEngine();
+    // Window-system identity: the X11 class (WM_CLASS) and Wayland's app id name the desktop
+    // entry, so docks and taskbars show its icon and name for the program's windows.
+    QCoreApplication::setApplicationName(QStringLiteral(CURVES_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(CURVES_APP_ID));
     std::unique_ptr<curves::platform::Application> application;
     {
         const curves::WindowSystemStart start;

@@ -15,25 +15,41 @@ void TransformModel::sliderChanged(std::int32_t position) {
     scale_ = wrappingAdd(scale_, sliderPos_);
 }
 
+TransformLaw TransformModel::lawFor(std::int32_t sliderPosition) {
+    if (sliderPosition <= 49) return TransformLaw::Circle;
+    if (sliderPosition <= 99) return TransformLaw::Ellipse;
+    if (sliderPosition <= 198) return TransformLaw::Parabola;
+    if (sliderPosition <= 297) return TransformLaw::Hyperbola;
+    return TransformLaw::None;
+}
+
 std::optional<TransformMove> TransformModel::tick() {
-    if (sliderPos_ > 297) return std::nullopt;
+    const TransformLaw law = lawFor(sliderPos_);
+    if (law == TransformLaw::None) return std::nullopt;
     const Extended s = extended(scale_);
     const double t = transAngle_;
     const Extended sinT = sine(t), cosT = cosine(t);
     const Point old = pos_;
-    if (sliderPos_ <= 49) {
+    switch (law) {
+    case TransformLaw::Circle:
         pos_ = {offsetPixel(480, cosT * s), offsetPixel(280, sinT * s)};
         transAngle_ = stepAngle(t, +kStep0068);
-    } else if (sliderPos_ <= 99) {
+        break;
+    case TransformLaw::Ellipse:
         pos_ = {offsetPixel(480, sinT * (s * kFactor13over11)),
                 offsetPixel(280, cosT * (s * kFactor11over13))};
         transAngle_ = stepAngle(t, -kStep0068);
-    } else if (sliderPos_ <= 198) {
+        break;
+    case TransformLaw::Parabola:
         pos_ = parabolaPoint(sinT, cosT, s);
         transAngle_ = stepAngle(t, -kStep0068);
-    } else {
+        break;
+    case TransformLaw::Hyperbola:
         pos_ = {offsetPixel(560, (cosT / sinT) * s), offsetPixel(560, (sinT / cosT) * s)};
         transAngle_ = stepAngle(t, -kStep0068);
+        break;
+    case TransformLaw::None:
+        break;
     }
     return TransformMove{old, pos_};
 }

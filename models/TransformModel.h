@@ -7,6 +7,9 @@
 
 namespace curves {
 
+// The path a slider position selects; None above 297, where the satellite stands still.
+enum class TransformLaw { Circle, Ellipse, Parabola, Hyperbola, None };
+
 struct TransformMove {
     Point oldPos;
     Point newPos;
@@ -42,6 +45,9 @@ public:
 
     // One timer tick; nullopt only when the slider position is above 297.
     std::optional<TransformMove> tick();
+
+    // The law the ticks follow with the slider at this position (0 before any change).
+    static TransformLaw lawFor(std::int32_t sliderPosition);
 
     Point position() const { return pos_; }
 

@@ -1,7 +1,6 @@
 # Installed tree: the program in bin/, its browser module in the library folder's curves/,
 # the run-time files and reference documents in share/curves/, the desktop entry, AppStream
 # metadata, icons, manual page, licence and changelog where the desktop and Debian look.
-set(CURVES_APP_ID ru.curves.Curves)
 install(TARGETS curves RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS curves_webengine LIBRARY DESTINATION ${CURVES_MODULE_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/runtime/ ${PROJECT_SOURCE_DIR}/assets/e

@@ -1,8 +1,9 @@
 # Sourced by scripts that need a display of their own.
 #   end_on_exit WORK_DIR         at exit, ends every process in `pids` and removes WORK_DIR
-#   start_private_x_server WORK_DIR
-#                                starts Xvfb on a free display number, exports DISPLAY (and a
-#                                UTF-8 locale if there is none) and adds the server to `pids`
+#   start_private_x_server WORK_DIR [WIDTHxHEIGHT]
+#                                starts Xvfb (1280x1024 unless told) on a free display
+#                                number, exports DISPLAY (and a UTF-8 locale if there is
+#                                none) and adds the server to `pids`
 pids=()
 
 end_on_exit() {
@@ -13,11 +14,11 @@ end_on_exit() {
 }
 
 start_private_x_server() {
-    local work=$1
+    local work=$1 size=${2:-1280x1024}
     # A desktop session has a UTF-8 locale; a bare root shell may have none, and then the
     # program's window titles reach X tools in a form their Cyrillic patterns do not match.
     [ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     if [ ! -s "$work/display" ]; then

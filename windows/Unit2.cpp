@@ -8,10 +8,12 @@ namespace {
 
 using namespace curves::platform;
 
-Image *addDiagram(QWidget *client, const QString &name, const QString &resource, QRect place)
+Image *addDiagram(QWidget *client, const QString &name, const QString &resource, QRect place,
+                  const QString &spoken)
 {
     auto *image = new Image(Image::Fit::Stretched, client);
     image->setObjectName(name);
+    image->setAccessibleName(spoken);
     image->setPicture(curves::builtInJpeg(resource));
     image->setGeometry(place);
     image->hide();
@@ -25,23 +27,29 @@ TForm2::TForm2(int referenceCurve, const BrowserMaker &makeBrowser)
            TitleBar::NoButtons),
       WebBrowser1(makeBrowser(client())),
       Image1(addDiagram(client(), QStringLiteral("Image1"), QStringLiteral(":/curves/circle.jpg"),
-                        QRect(1016, 112, 209, 209))),
+                        QRect(1016, 112, 209, 209),
+                        QStringLiteral("Чертёж: окружность на координатной сетке, отмеченные на "
+                                       "ней точки и пунктирные хорды"))),
       Image2(addDiagram(client(), QStringLiteral("Image2"), QStringLiteral(":/curves/ellipse.jpg"),
-                        QRect(664, 40, 345, 241))),
+                        QRect(664, 40, 345, 241),
+                        QStringLiteral("Чертёж: эллипс с осями, полуосями a и b, фокусами F1 и F2 "
+                                       "и точкой M; сумма расстояний от M до фокусов равна 2a"))),
       Image3(addDiagram(client(), QStringLiteral("Image3"), QStringLiteral(":/curves/parabola.jpg"),
-                        QRect(688, 312, 241, 177))),
+                        QRect(688, 312, 241, 177),
+                        QStringLiteral("Чертёж: парабола с фокусом F, директрисой и точкой M, "
+                                       "равноудалённой от фокуса и от директрисы"))),
       Image4(addDiagram(client(), QStringLiteral("Image4"),
-                        QStringLiteral(":/curves/hyperbola.jpg"), QRect(928, 360, 257, 217))),
+                        QStringLiteral(":/curves/hyperbola.jpg"), QRect(928, 360, 257, 217),
+                        QStringLiteral("Чертёж: гипербола с асимптотами, фокусами F1 и F2 и точкой "
+                                       "M; разность расстояний от M до фокусов равна 2a"))),
       BitBtn1(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"), QRect(904, 672, 75, 25),
                          [this] { BitBtn1Click(); })),
       referenceCurve_(referenceCurve)
 {
-    // The designed place is the restored geometry; placing a window clears its maximized
-    // state, so that is set again afterwards.
-    setGeometry(266, 181, 696, 480);
-    setWindowState(windowState() | Qt::WindowMaximized);
+    setDesignedPlace(266, 181, 696, 480);
 
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setAccessibleName(QStringLiteral("Справочный документ"));
     place(WebBrowser1, 16, 16, 633, 678);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "SpriteMotion.h"
+#include "platform/Accessibility.h"
 
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -51,6 +52,7 @@ TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
       model_(model),
       demoLaw_(demoLaw)
 {
+    setDesignedPlace(192, 110, 812, 480);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Рисунок: звёздное небо с Землёй в центре"));
     place(Image1, 0, 0, 601, 601);
@@ -65,6 +67,10 @@ TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
     Content->setObjectName(QStringLiteral("Content"));
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
     ScrollBox->setAccessibleName(QStringLiteral("Демонстрация"));
+    nameScrollBars(ScrollBox);
+    // The window opens with "Назад" focused, its one control, not the area around it.
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
+    BitBtn1->setFocus();
     ScrollBox->setFrameShape(QFrame::NoFrame);
     ScrollBox->setWidgetResizable(true);
     ScrollBox->setWidget(Content);

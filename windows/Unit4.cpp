@@ -50,6 +50,7 @@ TForm4::TForm4(curves::ExperimentModel &model)
       CheckBox1(new QCheckBox(QStringLiteral("CheckBox1"), client())),
       model_(model)
 {
+    setDesignedPlace(251, 148, 696, 480);
     onEvent(RadioGroup1, &RadioGroup::selected, this, [this] { RadioGroup1Click(); });
 
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -18,6 +18,23 @@ QLabel *addSpeedMark(QWidget *client, const char *name, const QRect &place, cons
     return label;
 }
 
+// What a slider position stands for, as a screen reader says it beside the bare number.
+QString speedDescription(int position)
+{
+    switch (curves::TransformModel::lawFor(position)) {
+    case curves::TransformLaw::Circle:
+        return QStringLiteral("Первая космическая скорость, 7,9 км/с: тело движется по окружности");
+    case curves::TransformLaw::Ellipse:
+        return QStringLiteral("Больше 7,9 и меньше 11,2 км/с: тело движется по эллипсу");
+    case curves::TransformLaw::Parabola:
+        return QStringLiteral("Вторая космическая скорость, 11,2 км/с: тело движется по параболе");
+    case curves::TransformLaw::Hyperbola:
+    case curves::TransformLaw::None:
+        break;
+    }
+    return QStringLiteral("Больше второй космической скорости, 11,2 км/с: тело движется по гиперболе");
+}
+
 QSlider *addSpeedSlider(QWidget *client)
 {
     auto *slider = new QSlider(Qt::Horizontal, client);
@@ -25,6 +42,9 @@ QSlider *addSpeedSlider(QWidget *client)
     slider->setAccessibleName(QStringLiteral("Начальная скорость"));
     slider->setRange(1, 297);
     slider->setValue(1);
+    slider->setAccessibleDescription(speedDescription(slider->value()));
+    QObject::connect(slider, &QSlider::valueChanged, slider,
+                     [slider](int position) { slider->setAccessibleDescription(speedDescription(position)); });
     slider->setSingleStep(1);
     slider->setPageStep(10);
     slider->setTickPosition(QSlider::TicksBelow);
@@ -54,6 +74,7 @@ TForm5::TForm5(curves::TransformModel &model)
                          [this] { BitBtn1Click(); })),
       model_(model)
 {
+    setDesignedPlace(-96, 82, 1032, 742);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Рисунок: звёздное небо с Землёй"));
     place(Image1, 8, 0, 1001, 633);

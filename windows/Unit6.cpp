@@ -1,6 +1,7 @@
 #include "Unit6.h"
 
 #include "RunTimeFile.h"
+#include "platform/Accessibility.h"
 
 #include <QStringDecoder>
 
@@ -53,6 +54,7 @@ TForm6::TForm6()
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    nameScrollBars(Memo1);
     place(Memo1, 8, 8, 481, 257);
 }
 

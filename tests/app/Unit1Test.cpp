@@ -3,6 +3,8 @@
 #include "Session.h"
 #include "Unit1.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -126,6 +128,54 @@ TEST_F(MainWindow, EachItemSetsItsFieldThenOpensItsWindowModallyAndDestroysIt)
     }
 }
 
+// The accessible menu item of `item` in its menu, as assistive technology reaches it.
+QAccessibleInterface *accessibleItem(QAction *item)
+{
+    for (QObject *shownIn : item->associatedObjects()) {
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(shownIn);
+        for (int index = 0; menu != nullptr && index < menu->childCount(); ++index)
+            if (menu->child(index)->text(QAccessible::Name) == item->text())
+                return menu->child(index);
+    }
+    return nullptr;
+}
+
+TEST_F(MainWindow, WhileAWindowIsShownModallyNoMenuItemRunsThroughAnyPath)
+{
+    std::vector<std::string> sensitive;
+    windows.experiment = [&](TForm1 &main) -> std::unique_ptr<Form> {
+        auto window = createForm<ProbeWindow>();
+        openings.push_back({"experiment"});
+        Form *opened = window.get();
+        whenLoopRuns([&, opened] {
+            for (QAction *item : {main.N1, main.N10, main.N11, main.N13, main.N12, main.N15, main.N16,
+                                  main.N2, main.N3, main.N5, main.N6, main.N7, main.N8, main.N9,
+                                  main.N14}) {
+                QAccessibleInterface *spoken = accessibleItem(item);
+                if (item->isEnabled() || spoken == nullptr || !spoken->state().disabled)
+                    sensitive.push_back(item->text().toStdString());
+                item->trigger();
+                if (spoken != nullptr)
+                    spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+            QCoreApplication::processEvents();
+            opened->close();
+        });
+        return window;
+    };
+    TForm1 main(windows);
+    main.show();
+    main.N15->trigger();
+    EXPECT_EQ(sensitive, std::vector<std::string>{});
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_FALSE(rules.isVisible());
+    // Once the window has gone, every item works again.
+    EXPECT_TRUE(main.N16->isEnabled());
+    EXPECT_FALSE(accessibleItem(main.N16)->state().disabled);
+    main.N16->trigger();
+    EXPECT_EQ(openings.size(), 2u);
+}
+
 class FailingWindow : public ProbeWindow {
 public:
     void FormCreate() override { throw std::runtime_error("Cannot open file \"/x/фон2.bmp\". No such file or directory"); }
@@ -169,13 +219,14 @@ TEST_F(MainWindow, RulesAreShownModelesslyAndExitEndsTheProgramWithThemOpen)
     rules.hide();
 }
 
-TEST_F(MainWindow, IsDesignedMaximizedNavyWithoutTitleBarButtonsAndShowsItsPicture)
+TEST_F(MainWindow, IsDesignedMaximizedNavyWithoutCloseBoxAndShowsItsPicture)
 {
     TForm1 main(windows);
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Кривые второго порядка"));
     EXPECT_TRUE(main.windowState() & Qt::WindowMaximized);
-    EXPECT_FALSE(main.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                                      Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    // The window manager may maximize and minimize it; nothing asks for a close box.
+    EXPECT_FALSE(main.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(main.windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
     EXPECT_EQ(main.client()->palette().color(QPalette::Window), QColor(0, 0, 128));
     EXPECT_EQ(main.Image1->picture().size(), QSize(387, 507));
     EXPECT_EQ(main.Image1->geometry(), QRect(312, 64, 337, 401));

@@ -2,9 +2,10 @@
 # Drives the real program as a user does, under a private X server: opens every window
 # through the menu with the keyboard, works its controls with the pointer, checks on
 # screenshots that each shows what it must, leaves with "Выход", and checks that the
-# program ended with status 0 and wrote nothing into its home folder. Started in a folder of
-# its run-time files, the program reads them there; started anywhere else, from DATA_DIR,
-# which must be the program's data folder ../share/curves.
+# program ended with status 0, printed nothing on stderr and wrote nothing into its home
+# folder. As on a desktop, it runs in a session of its own: a session bus and a runtime folder.
+# Started in a folder of its run-time files, the program reads them there; started anywhere
+# else, from DATA_DIR, which must be the program's data folder ../share/curves.
 # Usage: program.sh PROGRAM DATA_DIR [SHOTS_DIR]
 set -euo pipefail
 
@@ -12,7 +13,8 @@ program=$(realpath "$1")
 data=$(realpath "$2")
 work=$(mktemp -d)
 shots=${3:-$work/shots}
-mkdir -p "$shots" "$work/home" "$work/elsewhere"
+mkdir -p "$shots" "$work/home" "$work/elsewhere" "$work/runtime"
+chmod 700 "$work/runtime"
 [ "$data" = "$(realpath "$(dirname "$program")/../share/curves")" ] ||
     { echo "FAIL: $data is not the data folder of $program" >&2; exit 1; }
 
@@ -96,12 +98,13 @@ menu() {
     done
 }
 
-# The session bus address names no bus: without any address, D-Bus (with dbus-x11 installed)
-# would start a bus of its own and leave its address file in the home folder.
-start_program() { # run folder
+# A session bus of its own, as a desktop has: with no address at all, D-Bus (with dbus-x11
+# installed) would start a bus of its own and leave its address file in the home folder.
+start_program() { # run folder; the program's stderr goes to program.err, the bus's elsewhere
     (cd "$1" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
-        HOME="$work/home" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
-        "$program") >"$work/program.log" 2>&1 &
+        -u DBUS_SESSION_BUS_ADDRESS HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+        dbus-run-session -- bash -c 'exec "$0" 2>"$1"' "$program" "$work/program.err") \
+        >"$work/program.log" 2>&1 &
     app=$!
     pids+=($app)
 }
@@ -131,6 +134,11 @@ start_program "$work/elsewhere"
 
 wait_window "Кривые второго порядка"
 main=$win
+# The window system ties the windows to the desktop entry by their class, and shows their icon.
+class=$(xprop -id "$main" WM_CLASS)
+[ "$class" = "WM_CLASS(STRING) = \"curves\", \"$CURVES_APP_ID\"" ] || fail "main window's class: $class"
+xprop -id "$main" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the main window has no 32 x 32 icon"
+echo "ok: the main window's class names the desktop entry, and it carries the program icon"
 sleep 1
 shot main
 # The menu bar lies above the client area; its height depends on the font.
@@ -240,8 +248,14 @@ for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "the program did not end after \"Выход\""
 status=0
 wait "$app" || status=$?
-[ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "the program ended with status $status"; }
+[ "$status" -eq 0 ] || { cat "$work/program.log" "$work/program.err" >&2; fail "the program ended with status $status"; }
 echo "ok: \"Выход\" ended the program with status 0"
+
+# Only as root, where the browser engine cannot start its sandbox, does it say so.
+printed=$(grep -vx "Sandboxing disabled by user." "$work/program.err" || true)
+[ "$(id -u)" -eq 0 ] || printed=$(cat "$work/program.err")
+[ -z "$printed" ] || fail "the program printed on stderr: $printed"
+echo "ok: nothing on stderr, the first reference opening included"
 
 left=$(cd "$work/home" && find . -mindepth 1 | head -n 20)
 [ -z "$left" ] || fail "the program left files in its home folder: $left"

@@ -2,12 +2,17 @@
 
 #include "Error.h"
 #include "platform/BitBtn.h"
+#include "platform/DrawingLayer.h"
 #include "platform/ErrorReport.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Mnemonic.h"
+#include "platform/WindowSystem.h"
 
+#include <QAccessible>
 #include <QMessageBox>
+#include <QSlider>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -206,6 +211,121 @@ TEST(ShowModal, EachShowingStartsWithoutAResult)
     EXPECT_EQ(atStart, ModalResult::None);
 }
 
+// A window with a push button beside its "back" button, and a slider.
+class KeyForm : public ModalForm {
+public:
+    KeyForm() : other(new QPushButton(QStringLiteral("Полетели!!!"), client())), slider(new QSlider(client()))
+    {
+        place(other, 100, 672, 75, 25);
+        place(slider, 200, 600, 200, 30);
+        onEvent(back, &QPushButton::clicked, this, [this] { ++backClicks; });
+        onEvent(other, &QPushButton::clicked, this, [this] { ++otherClicks; });
+    }
+    QPushButton *const other;
+    QSlider *const slider;
+    int backClicks = 0;
+    int otherClicks = 0;
+};
+
+TEST(Keys, EnterPressesTheFocusedButtonOnlyAndEscapeTheBackButtonWithItsResult)
+{
+    const struct {
+        Qt::Key key;
+        const char *focused; // "other", "back" or "slider"
+        ModalResult result;  // None: the showing goes on
+        int backClicks;
+        int otherClicks;
+    } cases[] = {
+        {Qt::Key_Return, "other", ModalResult::None, 0, 1},
+        {Qt::Key_Enter, "back", ModalResult::Retry, 1, 0},
+        {Qt::Key_Return, "slider", ModalResult::None, 0, 0},
+        {Qt::Key_Escape, "other", ModalResult::Retry, 1, 0},
+        {Qt::Key_Escape, "slider", ModalResult::Retry, 1, 0},
+    };
+    for (const auto &c : cases) {
+        KeyForm form;
+        QWidget *focused = std::string(c.focused) == "other" ? static_cast<QWidget *>(form.other)
+                           : std::string(c.focused) == "back" ? static_cast<QWidget *>(form.back)
+                                                              : form.slider;
+        ModalResult during = ModalResult::Cancel;
+        whenLoopRuns([&] {
+            focused->setFocus();
+            QTest::keyClick(focused, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            during = form.modalResult();
+            form.close();
+        });
+        form.showModal();
+        EXPECT_EQ(during, c.result) << c.focused << " " << c.key;
+        EXPECT_EQ(form.backClicks, c.backClicks) << c.focused << " " << c.key;
+        EXPECT_EQ(form.otherClicks, c.otherClicks) << c.focused << " " << c.key;
+    }
+}
+
+TEST(Keys, EscapeDoesNothingInAWindowWithoutABackButton)
+{
+    Form form(QStringLiteral("Главное"), clNavy, Opens::Normal, TitleBar::NoButtons);
+    auto *exit = new BitBtn(bkIgnore, QStringLiteral("&Выход"), form.client());
+    int clicks = 0;
+    onEvent(exit, &QPushButton::clicked, &form, [&] { ++clicks; });
+    form.show();
+    exit->setFocus();
+    QTest::keyClick(exit, Qt::Key_Escape);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(Keys, RussianLetterKeysAreTheStandardLayoutsKeyCodes)
+{
+    const struct {
+        char16_t letter;
+        quint32 keyCode;
+    } cases[] = {{u'й', 24}, {u'Н', 29}, {u'н', 29}, {u'ъ', 35}, {u'ф', 38}, {u'В', 40},
+                 {u'э', 48}, {u'ё', 49}, {u'я', 52}, {u'ю', 60}, {u'y', 0},  {u'&', 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(russianLayoutKeyCode(QChar(c.letter)), c.keyCode) << int(c.letter);
+}
+
+// Alt with a key as the X server reports it while the US layout is active.
+bool pressAltWithKey(QWidget *receiver, Qt::Key key, quint32 keyCode, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, keyCode, 0, 0, text);
+    QApplication::sendEvent(receiver, &press);
+    return press.isAccepted();
+}
+
+TEST(Keys, AnAcceleratorWorksByItsPhysicalKeyInAnotherLayout)
+{
+    KeyForm form;
+    int clicks = 0;
+    onEvent(form.back, &QPushButton::clicked, &form, [&] { ++clicks; });
+    form.show();
+    form.slider->setFocus();
+    pressAltWithKey(form.slider, Qt::Key_U, 30, QStringLiteral("u")); // the key of "г": no button
+    pressAltWithKey(form.slider, Qt::Key_Y, 29, QStringLiteral("y")); // the key of "Н"
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks > 0; }));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(form.otherClicks, 0);
+}
+
+TEST(FitInside, MovesAndShrinksAWindowWithItsFrameIntoTheFreeArea)
+{
+    const QRect screen(0, 0, 1024, 600);
+    const QMargins frame(1, 20, 1, 5);
+    const struct {
+        QRect designed;
+        QRect fitted;
+    } cases[] = {
+        {QRect(268, 125, 556, 326), QRect(268, 125, 556, 326)}, // fits: stays
+        {QRect(-4, -4, 1032, 742), QRect(1, 20, 1022, 575)},    // too large: the whole screen
+        {QRect(266, 181, 696, 480), QRect(266, 115, 696, 480)}, // too low: moved up
+        {QRect(700, 10, 400, 300), QRect(623, 20, 400, 300)},   // off the right and top edges
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fitInside(c.designed, screen, frame), c.fitted) << c.designed.x() << "," << c.designed.y();
+    EXPECT_EQ(fitInside(QRect(-96, 82, 1032, 742), QRect(0, 24, 1366, 744), QMargins()),
+              QRect(0, 26, 1032, 742)); // moved no further than needed
+}
+
 TEST(BitBtn, InAModelessWindowTheResultHasNoEffect)
 {
     ModalForm form;
@@ -280,6 +400,40 @@ TEST(Label, GrowsWhereTheTextNeedsMoreRoomThanDesigned)
                               clWhite, Wrap::None);
     EXPECT_GE(single->width(), QFontMetrics(font).horizontalAdvance(text));
     EXPECT_EQ(single->accessibleName(), text);
+}
+
+TEST(Accessibility, PicturesAndDrawingLayersAreImagesUnderTheirNames)
+{
+    QWidget client;
+    client.resize(20, 20);
+    Image picture(Image::Fit::Natural, &client);
+    picture.setAccessibleName(QStringLiteral("Рисунок"));
+    DrawingLayer layer(&client);
+    for (QWidget *widget : std::initializer_list<QWidget *>{&picture, &layer}) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->role(), QAccessible::Graphic);
+        EXPECT_EQ(node->text(QAccessible::Name), widget->accessibleName());
+    }
+}
+
+// Qt Quick draws the browser's view in a window that is never shown, titled in English; the
+// application's node has the program's windows only.
+TEST(Accessibility, TheApplicationIsCalledByItsTitleAndHasOnlyItsOwnWindows)
+{
+    Form form(QStringLiteral("Окно"), clDefault, Opens::Normal, TitleBar::Default);
+    form.show();
+    QWindow offscreen;
+    offscreen.setTitle(QStringLiteral("Offscreen"));
+
+    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(&Application::instance());
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(application->text(QAccessible::Name), Application::instance().title());
+    QStringList windows;
+    for (int index = 0; index < application->childCount(); ++index)
+        windows << application->child(index)->text(QAccessible::Name);
+    EXPECT_EQ(windows, QStringList{QStringLiteral("Окно")});
+    EXPECT_EQ(application->indexOfChild(QAccessible::queryAccessibleInterface(&form)), 0);
 }
 
 } // namespace

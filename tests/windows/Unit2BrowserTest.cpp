@@ -2,6 +2,7 @@
 #include "LoadBrowser.h"
 #include "Unit2.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -125,6 +126,35 @@ TEST_F(ReferenceBrowser, DocumentReachesNoNetwork)
     wait(1000);
 
     EXPECT_FALSE(server.hasPendingConnections());
+}
+
+// The document's nodes are the engine's, built without run-time type information, so the
+// sanitizer's check of their virtual calls cannot apply.
+__attribute__((no_sanitize("vptr"))) int headingsUnder(QAccessibleInterface *node)
+{
+    int count = node->role() == QAccessible::Heading ? 1 : 0;
+    for (int index = 0; index < node->childCount(); ++index)
+        if (QAccessibleInterface *child = node->child(index))
+            count += headingsUnder(child);
+    return count;
+}
+
+// What a screen reader reads of a document costs the engine work on every change, so it is
+// built while assistive technology is active, from the moment it becomes active.
+TEST_F(ReferenceBrowser, TheDocumentIsReadToAssistiveTechnologyOnlyWhileItIsActive)
+{
+    const auto form = open(2);
+    form->show();
+    ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+    QAccessibleInterface *browser = QAccessible::queryAccessibleInterface(form->WebBrowser1);
+    wait(500);
+    EXPECT_EQ(headingsUnder(browser), 0);
+
+    QAccessible::setActive(true);
+    for (int attempt = 0; attempt < 100 && headingsUnder(browser) < 3; ++attempt)
+        wait(100);
+    EXPECT_GE(headingsUnder(browser), 3);
+    QAccessible::setActive(false);
 }
 
 TEST_F(ReferenceBrowser, LaterOpeningsShowTheirOwnDocument)

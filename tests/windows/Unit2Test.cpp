@@ -4,6 +4,7 @@
 #include "TestApplication.h"
 #include "Unit2.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -104,6 +105,19 @@ TEST_F(ReferenceWindow, DiagramsAreTheBuiltInPicturesAtTheirOwnSizes)
         EXPECT_EQ(images[i]->picture().size(), sizes[i]);
 }
 
+TEST_F(ReferenceWindow, EachDiagramIsAnImageNamedAfterItsCurve)
+{
+    const auto form = open(0);
+    const QStringList curves{QStringLiteral("окружность"), QStringLiteral("эллипс"),
+                             QStringLiteral("парабола"), QStringLiteral("гипербола")};
+    const auto images = pictures(*form);
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(images[i]);
+        EXPECT_EQ(node->role(), QAccessible::Graphic);
+        EXPECT_TRUE(node->text(QAccessible::Name).contains(curves[i])) << node->text(QAccessible::Name).toStdString();
+    }
+}
+
 TEST_F(ReferenceWindow, RefusedNavigationIsReportedAndSkipsTheRestOfTheRow)
 {
     const auto form = open(2, true);
@@ -120,9 +134,8 @@ TEST_F(ReferenceWindow, IsTheDesignedWindow)
 
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Математическая справка"));
     EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
-    EXPECT_FALSE(form->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                         Qt::WindowMinimizeButtonHint |
-                                         Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(form->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
     EXPECT_EQ(form->client()->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(form->WebBrowser1->geometry(), QRect(16, 16, 633, 678));
     EXPECT_EQ(form->BitBtn1->geometry(), QRect(904, 672, 75, 25));

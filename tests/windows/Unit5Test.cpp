@@ -5,6 +5,7 @@
 #include "MotionModels.h"
 #include "Unit5.h"
 
+#include <QAccessible>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -121,6 +122,24 @@ TEST_F(Transformation, SliderMovedByKeysChangesThePath)
         oracle.sliderChanged(position);
         for (int tick = 0; tick < 3; ++tick)
             tickAndCompare(*window);
+    }
+}
+
+// A screen reader hears the position and, beside it, the speed and path it stands for.
+TEST_F(Transformation, SliderDescribesTheSpeedItsPositionStandsFor)
+{
+    const auto window = open();
+    const std::vector<std::pair<int, const char *>> positions{
+        {1, "7,9 км/с: тело движется по окружности"}, {49, "по окружности"},
+        {50, "меньше 11,2 км/с: тело движется по эллипсу"}, {99, "по эллипсу"},
+        {100, "11,2 км/с: тело движется по параболе"}, {198, "по параболе"},
+        {199, "11,2 км/с: тело движется по гиперболе"}, {297, "по гиперболе"}, {1, "по окружности"}};
+    for (const auto &[position, said] : positions) {
+        window->TrackBar1->setValue(position);
+        const QString description =
+            QAccessible::queryAccessibleInterface(window->TrackBar1)->text(QAccessible::Description);
+        EXPECT_TRUE(description.contains(QString::fromUtf8(said)))
+            << position << ": " << description.toStdString();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "LoadBrowser.h"
 
+#include "BrowserEnvironment.h"
 #include "BrowserModule.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,7 @@ Browser *loadBrowser(QWidget *parent, const QString &modulePath)
 {
     // A loaded plugin stays loaded when its loader goes: Qt keeps one instance per file and
     // hands it to every later loader of the same path, so nothing here needs to outlive a call.
+    shareOpenGLWithBrowserEngine();
     QPluginLoader loader(modulePath);
     auto *module = qobject_cast<BrowserModule *>(loader.instance());
     if (module == nullptr)

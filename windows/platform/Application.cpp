@@ -1,6 +1,8 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "Form.h"
+#include "Mnemonic.h"
 
 #include <QIcon>
 #include <QScopedValueRollback>
@@ -15,6 +17,7 @@ Application::Application(int &argc, char **argv, QString title)
     // The program ends when its main window closes, not when the last visible window does:
     // an error box closing before the main window is shown must not end it.
     setQuitOnLastWindowClosed(false);
+    installAccessibility();
 }
 
 Application &Application::instance()
@@ -43,6 +46,18 @@ int Application::run(Form &mainWindow)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    // An accelerator such as Alt+Н works by its key in any layout: with another layout
+    // active the key gives another letter, which no shortcut knows.
+    if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
+        if (QAbstractButton *button = buttonOnPhysicalKey(static_cast<QWidget *>(receiver)->window(),
+                                                          *static_cast<QKeyEvent *>(event))) {
+            // As the accelerator's own shortcut does it.
+            if (button->focusPolicy() != Qt::NoFocus)
+                button->setFocus(Qt::ShortcutFocusReason);
+            button->animateClick();
+            return true;
+        }
+    }
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {

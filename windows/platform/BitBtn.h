@@ -14,6 +14,9 @@ enum BitBtnKind { bkIgnore, bkRetry };
 // result, then runs the click handlers connected to it. "&" in the caption marks the
 // accelerator; the accessible name is the caption without it.
 class BitBtn : public QPushButton {
+    // Its own meta-object, so findChildren<BitBtn *>() and qobject_cast find BitBtns only.
+    Q_OBJECT
+
 public:
     BitBtn(BitBtnKind kind, const QString &caption, QWidget *parent);
 

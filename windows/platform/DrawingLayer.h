@@ -15,6 +15,8 @@ namespace curves::platform {
 //
 // A drawing call repaints only the rectangle it touched.
 class DrawingLayer : public QWidget, public Surface {
+    Q_OBJECT
+
 public:
     // Covers `area` and follows its size.
     explicit DrawingLayer(QWidget *area);

@@ -1,19 +1,33 @@
 #include "Form.h"
 
+#include "BitBtn.h"
+#include "DrawingLayer.h"
+#include "WindowSystem.h"
+
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 #include <QScopedValueRollback>
 
 namespace curves::platform {
 
 Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar)
-    : client_(new QWidget(this))
+    : scrollArea_(new QScrollArea(this)), client_(new QWidget)
 {
     setWindowTitle(caption);
+    // Every window may be maximized and minimized; "no buttons" asks for no close box (and
+    // no system menu) where the window manager honours the hint.
     if (titleBar == TitleBar::NoButtons)
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowMinMaxButtonsHint);
+    else
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     if (opens == Opens::Maximized)
         setWindowState(Qt::WindowMaximized);
 
@@ -24,21 +38,88 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     palette.setColor(QPalette::Window, colourOf(colour, palette));
     client_->setPalette(palette);
     client_->setFont(defaultFont());
-    setCentralWidget(client_);
+    scrollArea_->setObjectName(QStringLiteral("clientScroll"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setWidget(client_);
+    setCentralWidget(scrollArea_);
+}
+
+void Form::setDesignedPlace(int left, int top, int width, int height)
+{
+    // Placing a window clears its maximized state, so that is set again afterwards; the place
+    // stays the window's normal geometry.
+    const Qt::WindowStates state = windowState();
+    setGeometry(left, top, width, height);
+    setWindowState(state);
+}
+
+QRect Form::placeOnScreen() const
+{
+    const QRect normal = normalGeometry();
+    const QScreen *display = screen();
+    if (display == nullptr)
+        return normal;
+    // Before the window has a frame of its own, its owner's is the best guess.
+    QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && windowHandle() != nullptr && windowHandle()->transientParent() != nullptr)
+        frame = windowHandle()->transientParent()->frameMargins();
+    return fitInside(normal, display->availableGeometry(), frame);
+}
+
+void Form::fitClientToControls()
+{
+    // A client with a layout (one that scrolls its content itself) sizes itself.
+    if (client_->layout() != nullptr)
+        return;
+    QRect used;
+    for (QWidget *control : client_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!control->isHidden() && dynamic_cast<DrawingLayer *>(control) == nullptr)
+            used = used.united(control->geometry());
+    client_->setMinimumSize(used.isEmpty() ? QSize() : QSize(used.right() + 1, used.bottom() + 1));
 }
 
 void Form::showEvent(QShowEvent *event)
 {
-    // Where no window manager maximizes windows (a bare X server, a kiosk), a maximized
-    // window still covers the screen; with one, this only sets the size it restores to.
-    if (!event->spontaneous() && windowState().testFlag(Qt::WindowMaximized)) {
-        if (const QScreen *display = screen(); display && size() != display->availableSize()) {
-            const Qt::WindowStates state = windowState();
-            setGeometry(display->availableGeometry());
+    if (!event->spontaneous())
+        fitClientToControls();
+    const Qt::WindowStates state = windowState();
+    if (!event->spontaneous() && !state.testFlag(Qt::WindowMinimized)) {
+        // Where a window manager maximizes the window, its geometry now is the one it is
+        // restored to. Where none does (a bare X server, a kiosk), a maximized window
+        // covers the screen by itself.
+        QRect place = placeOnScreen();
+        if (state.testFlag(Qt::WindowMaximized) && !windowManagerMaximizes() && screen() != nullptr)
+            place = screen()->availableGeometry();
+        if (geometry() != place) {
+            setGeometry(place);
             setWindowState(state);
         }
     }
     QMainWindow::showEvent(event);
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    // Un-maximized by the window manager: it restores whatever place it remembers, which may
+    // lie partly off the screen; the window goes to its designed place instead, once the
+    // window manager has settled the frame it draws round a normal window.
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+        if (change->oldState().testFlag(Qt::WindowMaximized) && !(windowState() & sized)) {
+            // Once the pending events are in, and again a little later for a window manager
+            // that announces its new frame after the new state.
+            for (const int delayMs : {0, 300}) {
+                QTimer::singleShot(delayMs, this, [this, sized] {
+                    if (!(windowState() & sized) && geometry() != placeOnScreen())
+                        setGeometry(placeOnScreen());
+                });
+            }
+        }
+    }
+    QMainWindow::changeEvent(event);
 }
 
 ModalResult Form::showModal()
@@ -69,6 +150,46 @@ void Form::showInFront()
     show();
     raise();
     activateWindow();
+}
+
+void Form::setOwner(QWidget &owner)
+{
+    QWindow *ownerWindow = owner.window()->windowHandle();
+    if (ownerWindow == nullptr) {
+        owner.window()->winId();
+        ownerWindow = owner.window()->windowHandle();
+    }
+    if (windowHandle() != nullptr && windowHandle()->transientParent() == ownerWindow)
+        return;
+    // Only a window of the dialog type is made transient for its owner on X11; the title-bar
+    // hints stay as they are. Not a Qt parent: the window keeps its own lifetime.
+    if (windowType() != Qt::Dialog) {
+        const Qt::WindowStates state = windowState();
+        const QRect normal = normalGeometry();
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        setGeometry(normal);
+        setWindowState(state);
+    }
+    winId();
+    windowHandle()->setTransientParent(ownerWindow);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QAbstractButton *pressed = nullptr;
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            pressed = qobject_cast<QPushButton *>(focusWidget());
+        else if (event->key() == Qt::Key_Escape)
+            for (BitBtn *button : findChildren<BitBtn *>())
+                if (button->modalResult() == ModalResult::Retry && button->isVisible())
+                    pressed = button;
+        if (pressed != nullptr && pressed->isEnabled()) {
+            pressed->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -9,6 +9,7 @@
 #include <utility>
 
 class QEventLoop;
+class QScrollArea;
 
 namespace curves::platform {
 
@@ -24,8 +25,10 @@ class Form : public QMainWindow {
 public:
     Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar);
 
-    // The area the controls are placed on, in the form's colour and default font.
+    // The area the controls are placed on, in the form's colour and default font. Where the
+    // window is smaller than its controls need, the area scrolls as one within scrollArea().
     QWidget *client() const { return client_; }
+    QScrollArea *scrollArea() const { return scrollArea_; }
 
     // The creation handler; createForm() runs it inside guarded() once the window exists.
     virtual void FormCreate() {}
@@ -39,6 +42,14 @@ public:
     // Shows a modeless window and brings it to the front.
     void showInFront();
 
+    // The window's designed place and size (its client area). A maximized window goes back
+    // there when it is un-maximized; every window is moved and shrunk to fit the screen.
+    void setDesignedPlace(int left, int top, int width, int height);
+
+    // Makes the window belong to `owner` (before it is first shown): the window system keeps
+    // it above its owner and minimizes, restores and stacks the two together.
+    void setOwner(QWidget &owner);
+
 signals:
     // The window was closed (by close(), its close box or the window system).
     void closed();
@@ -46,8 +57,19 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // Enter presses the focused button; Escape presses the window's "back" button (the one
+    // of the retry kind), as its click would, with its modal result.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The client area is at least as large as its visible controls need, so that a window too
+    // small for them scrolls instead of cutting them off.
+    void fitClientToControls();
+    // The place the window has, or returns to, when it is not maximized, fitted to the screen.
+    QRect placeOnScreen() const;
+
+    QScrollArea *scrollArea_;
     QWidget *client_;
     ModalResult modalResult_ = ModalResult::None;
     QEventLoop *modalLoop_ = nullptr;

@@ -9,6 +9,8 @@ namespace curves::platform {
 // corner, clipped by the control. Stretched: scaled to fill the control exactly,
 // filtered smoothly.
 class Image : public QWidget {
+    Q_OBJECT
+
 public:
     enum class Fit { Natural, Stretched };
 

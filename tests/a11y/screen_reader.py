@@ -1,0 +1,300 @@
+"""Reads the program as a screen reader does, over AT-SPI, and works it through AT-SPI actions.
+
+Turns assistive technology on for this session bus, starts the program, and checks the main
+window and every window its menu opens: each control and picture that shows has a Russian name
+and its proper role, nothing is named in English, the application is named in Russian and has
+no windows but its own, the reference document exposes its headings and names its picture, the
+demonstration opens with "Назад" focused, the slider says what speed it stands for, and while a
+modal window shows, pressing main-menu items opens nothing. Then "Выход" must end the program
+with status 0 and nothing on stderr.
+
+Usage (on a session bus of its own): screen_reader.py PROGRAM RUN_DIR
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+MAIN = "Кривые второго порядка"
+TITLE = "Кривые второго порядка. Законы физики иматематики."
+
+# Roles a user meets and must hear a name for; containers (fillers, panels) may be unnamed.
+NAMED_ROLES = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_BAR,
+    pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_SLIDER, pyatspi.ROLE_LABEL,
+    pyatspi.ROLE_TEXT, pyatspi.ROLE_IMAGE, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_FRAME,
+    pyatspi.ROLE_DOCUMENT_WEB,
+}
+CYRILLIC = re.compile("[А-Яа-яЁё]")
+# A Latin word of three letters or more; single letters and "Vo", "F1" are notation.
+ENGLISH = re.compile("[A-Za-z]{3,}")
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message, file=sys.stderr, flush=True)
+
+
+def ok(message):
+    print("ok: " + message, flush=True)
+
+
+def children(node):
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield child
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def walk(node):
+    yield node
+    if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB:
+        return  # the document's own content is checked apart (it writes formulas in Latin)
+    for child in children(node):
+        yield from walk(child)
+
+
+def find(node, role, name=None, shown=True):
+    for candidate in walk(node):
+        if candidate.getRole() == role and (name is None or candidate.name == name) \
+                and (not shown or showing(candidate)):
+            return candidate
+    return None
+
+
+def press(node):
+    """Does the node's first action without waiting for the program to answer: a menu item
+    that opens a modal window answers only when that window has closed."""
+    Atspi.set_timeout(300, 300)
+    try:
+        node.queryAction().doAction(0)
+    except GLib.Error:
+        pass
+    finally:
+        Atspi.set_timeout(-1, -1)
+
+
+def wait_for(what, condition, seconds=20):
+    """Polls until the condition gives something; a window going away while it is read is
+    not there yet."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            result = condition()
+        except GLib.Error:
+            result = None
+        if result:
+            return result
+        time.sleep(0.1)
+    raise RuntimeError("timed out waiting for " + what)
+
+
+def frames(application, shown=True):
+    found = []
+    for frame in children(application):
+        try:
+            if frame.getRole() == pyatspi.ROLE_FRAME and (not shown or showing(frame)):
+                found.append(frame)
+        except GLib.Error:
+            pass  # a window that has just gone
+    return found
+
+
+def frame_named(application, title):
+    return next((frame for frame in frames(application) if frame.name == title), None)
+
+
+def check_names(window):
+    """Every control and picture that shows has a Russian name; nothing is named in English."""
+    count = 0
+    for node in walk(window):
+        role = node.getRoleName()
+        if ENGLISH.search(node.name) or ENGLISH.search(node.description):
+            fail(f"{window.name}: {role} named in English: {node.name!r} {node.description!r}")
+        if node.getRole() in NAMED_ROLES and showing(node):
+            count += 1
+            if not CYRILLIC.search(node.name):
+                fail(f"{window.name}: {role} without a Russian name: {node.name!r}")
+    return count
+
+
+def expect(window, role, name):
+    node = find(window, role, name)
+    if node is None:
+        fail(f"{window.name}: no {Atspi.role_get_name(role)} {name!r} showing")
+    return node
+
+
+def check_document(window):
+    """The reference document is read out: its title and its headings."""
+    def headings():
+        document = find(window, pyatspi.ROLE_DOCUMENT_WEB)
+        if document is None:
+            return None
+        found = [node.name for node in pyatspi.utils.findAllDescendants(
+            document, lambda node: node.getRole() == pyatspi.ROLE_HEADING and node.name)]
+        return (document, found) if len(found) >= 3 else None
+
+    try:
+        document, found = wait_for("the document's headings", headings, 40)
+    except RuntimeError as error:
+        fail(f"{window.name}: {error}")
+        return
+    if document.name != "Окружность":
+        fail(f"document titled {document.name!r}")
+    if "Определение" not in found or not all(CYRILLIC.search(name) for name in found):
+        fail(f"document headings {found}")
+    pictures = [node.name for node in pyatspi.utils.findAllDescendants(
+        document, lambda node: node.getRole() == pyatspi.ROLE_IMAGE)]
+    if not pictures or not all(CYRILLIC.search(name) for name in pictures):
+        fail(f"the document's pictures are named {pictures}")
+    ok(f"the document is read out: {document.name!r}, headings {found[:4]}..., "
+       f"pictures {pictures}")
+
+
+def open_window(application, main, item, title):
+    press(find(main, pyatspi.ROLE_MENU_ITEM, item, shown=False))
+    return wait_for(f'"{title}"', lambda: frame_named(application, title))
+
+
+def go_back(application, window):
+    title = window.name
+    press(expect(window, pyatspi.ROLE_PUSH_BUTTON, "Назад"))
+    wait_for(f'"{title}" to close', lambda: frame_named(application, title) is None)
+
+
+def check_slider(window):
+    slider = expect(window, pyatspi.ROLE_SLIDER, "Начальная скорость")
+    if slider is None:
+        return
+    cases = [(1, "7,9 км/с", "окружности"), (75, "11,2 км/с", "эллипсу"),
+             (150, "11,2 км/с", "параболе"), (297, "11,2 км/с", "гиперболе")]
+    for value, speed, path in cases:
+        slider.queryValue().currentValue = value
+        described = wait_for(f"the slider's description at {value}",
+                             lambda: speed in slider.description and path in slider.description
+                             and slider.description, 5)
+        ok(f"slider at {value}: {described!r}")
+
+
+def check_windows(application, main):
+    windows = [
+        # menu item, window, what must show in it
+        ("Окружность", "Математическая справка",
+         [(pyatspi.ROLE_IMAGE, "Чертёж: окружность на координатной сетке, отмеченные на ней "
+                               "точки и пунктирные хорды")]),
+        ("Движение по окружности", "Демонстрация",
+         [(pyatspi.ROLE_IMAGE, "Рисунок: звёздное небо с Землёй в центре"),
+          (pyatspi.ROLE_IMAGE, "Полёт спутника")]),
+        ("Эксперимент", "Эксперимент",
+         [(pyatspi.ROLE_IMAGE, "Полёт спутника"), (pyatspi.ROLE_RADIO_BUTTON, "7,9 км/с"),
+          (pyatspi.ROLE_PUSH_BUTTON, "Полетели!!!")]),
+        ("Модели превращения", "Модели превращения",
+         [(pyatspi.ROLE_IMAGE, "Рисунок: звёздное небо с Землёй"),
+          (pyatspi.ROLE_IMAGE, "Полёт спутника"), (pyatspi.ROLE_LABEL, "16,7 км/с")]),
+        ("Правила пользования", "Правила пользования",
+         [(pyatspi.ROLE_TEXT, "Правила пользования")]),
+    ]
+    for item, title, expected in windows:
+        window = open_window(application, main, item, title)
+        if title == "Математическая справка":
+            check_document(window)
+        for role, name in expected:
+            expect(window, role, name)
+        if title == "Демонстрация":
+            back = expect(window, pyatspi.ROLE_PUSH_BUTTON, "Назад")
+            try:
+                wait_for("focus", lambda: back.getState().contains(pyatspi.STATE_FOCUSED), 5)
+            except (RuntimeError, AttributeError):
+                fail('the demonstration does not open with focus on "Назад"')
+        if title == "Модели превращения":
+            check_slider(window)
+        ok(f'"{title}": {check_names(window)} named controls and pictures')
+        go_back(application, window)
+    # The browser's view leaves hidden windows behind; none may reach assistive technology.
+    strays = [frame.name for frame in frames(application, shown=False)
+              if frame.name not in (MAIN, "Правила пользования")]
+    if strays:
+        fail(f"windows that are not the program's: {strays}")
+
+
+def check_modality(application, main):
+    """While a modal window shows, main-menu items pressed through AT-SPI open nothing."""
+    window = open_window(application, main, "Эксперимент", "Эксперимент")
+    for item in ("Модели превращения", "Правила пользования", "Окружность",
+                 "Движение по окружности"):
+        press(find(main, pyatspi.ROLE_MENU_ITEM, item, shown=False))
+        time.sleep(1.5)
+        shown = sorted(frame.name for frame in frames(application))
+        if shown != sorted([MAIN, "Эксперимент"]):
+            fail(f'"{item}" pressed under the modal "Эксперимент" opened a window: {shown}')
+            return
+    ok("main-menu items pressed under a modal window open nothing")
+    go_back(application, window)
+
+
+def main():
+    program, run_dir = sys.argv[1:3]
+    # As a screen reader does when it starts: assistive technology on for the session.
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                    "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
+                   check=True, stdout=subprocess.DEVNULL)
+    errors_path = os.path.join(run_dir, "..", "program.err")
+    with open(errors_path, "w") as errors:
+        process = subprocess.Popen([program], cwd=run_dir, stderr=errors)
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+        application = wait_for("the program on the accessibility bus", lambda: next(
+            (node for node in children(desktop) if node.get_process_id() == process.pid), None))
+        main_window = wait_for("the main window", lambda: frame_named(application, MAIN))
+        if application.name != TITLE:
+            fail(f"the application is named {application.name!r}")
+        for role, name in [(pyatspi.ROLE_IMAGE, "Рисунок: цветные гиперболические траектории "
+                                                "вокруг Земли с осями координат на звёздном небе"),
+                           (pyatspi.ROLE_PUSH_BUTTON, "Выход"), (pyatspi.ROLE_MENU_BAR, "Главное меню")]:
+            expect(main_window, role, name)
+        ok(f"main window: {check_names(main_window)} named controls and pictures, "
+           f"application named {application.name!r}")
+
+        check_windows(application, main_window)
+        check_modality(application, main_window)
+
+        press(expect(main_window, pyatspi.ROLE_PUSH_BUTTON, "Выход"))
+        status = process.wait(timeout=20)
+        if status != 0:
+            fail(f"the program ended with status {status}")
+    except RuntimeError as error:
+        fail(str(error))
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+    with open(errors_path) as errors:
+        printed = [line for line in errors.read().splitlines()
+                   # Only as root, where the engine cannot start its sandbox (and says so).
+                   if not (os.geteuid() == 0 and line == "Sandboxing disabled by user.")]
+    if printed:
+        fail("the program printed on stderr: " + " | ".join(printed))
+    else:
+        ok("nothing on stderr")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

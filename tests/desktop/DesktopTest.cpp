@@ -1,0 +1,394 @@
+// The windows on a real X server, with or without a window manager (the environment names
+// it: CURVES_TEST_WM), driven with real key events from xdotool.
+#include "AnimationTestSupport.h"
+#include "MotionModels.h"
+#include "TestApplication.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "X11Window.h"
+#include "platform/WindowSystem.h"
+
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace curves::platform;
+
+namespace {
+
+// The reference window's browser, standing in for the web engine: a blank page.
+class BlankBrowser : public curves::Browser {
+public:
+    using Browser::Browser;
+    void navigate(const QString &) override {}
+    QString title() const override { return {}; }
+    void setLoadFinishedHandler(std::function<void(bool)>) override {}
+};
+
+struct Kind {
+    const char *title;
+    QAction *TForm1::*item;
+    QRect designed; // where the window goes when it is not maximized, if the screen has room
+    bool maximized;
+    bool closeBox;
+    QStringList menuKeys; // after F10
+};
+
+const Kind kinds[] = {
+    {"Демонстрация", &TForm1::N11, QRect(192, 110, 812, 480), true, false, {"Down", "Down", "Return"}},
+    {"Эксперимент", &TForm1::N15, QRect(251, 148, 696, 480), true, false,
+     {"Down", "Down", "Down", "Down", "Down", "Return"}},
+    {"Модели превращения", &TForm1::N16, QRect(-96, 82, 1032, 742), true, true,
+     {"Down", "Down", "Down", "Down", "Down", "Down", "Return"}},
+    {"Математическая справка", &TForm1::N5, QRect(266, 181, 696, 480), true, false,
+     {"Right", "Down", "Right", "Return"}},
+    {"Правила пользования", &TForm1::N14, QRect(268, 125, 556, 326), false, true, {"Left", "Down", "Return"}},
+};
+const Kind mainKind{"Кривые второго порядка", nullptr, QRect(-4, -4, 1032, 742), true, false, {}};
+
+bool hasWindowManager()
+{
+    return windowManagerMaximizes();
+}
+
+QString windowManagerName()
+{
+    return qEnvironmentVariable("CURVES_TEST_WM");
+}
+
+// Sends real key events through the X server, to whichever window has the keyboard focus.
+void keys(const QStringList &names)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--delay", "40"} + names), 0);
+}
+
+void layout(const char *name)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QString::fromLatin1(name)}), 0);
+}
+
+// Runs `check` once a window other than the main one is shown.
+class WhenShown : public QObject {
+public:
+    WhenShown(QWidget *main, std::function<void(Form &)> check) : main_(main), check_(std::move(check))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WhenShown() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *form = qobject_cast<Form *>(watched);
+        if (event->type() == QEvent::Show && form != nullptr && form != main_ && form->isWindow()) {
+            const QPointer<Form> shown(form);
+            QTimer::singleShot(0, this, [this, shown] {
+                if (shown)
+                    check_(*shown);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *main_;
+    std::function<void(Form &)> check_;
+};
+
+// Waits until the window manager (if any) has put the window where it wants it.
+void settle(Form &window, bool maximized)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    if (hasWindowManager()) {
+        const X11Window x(window);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const bool isMaximized = x.atoms("_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_VERT");
+            return isMaximized == maximized && !x.frameExtents().isNull();
+        })) << window.windowTitle().toStdString();
+    }
+    QTest::qWait(200);
+}
+
+class Desktop : public ::testing::Test {
+protected:
+    Desktop()
+    {
+        folder.write(QStringLiteral("1.txt"), "Правила пользования программой.\n");
+        rules = createForm<TForm6>();
+        MenuWindows windows;
+        windows.reference = [](TForm1 &main) -> std::unique_ptr<Form> {
+            return createForm<TForm2>(main.referenceCurve, [](QWidget *parent) { return new BlankBrowser(parent); });
+        };
+        windows.demonstration = [this](TForm1 &main) -> std::unique_ptr<Form> {
+            return createForm<TForm3>(models.demo(), main.demoLaw);
+        };
+        windows.experiment = [this](TForm1 &) -> std::unique_ptr<Form> { return createForm<TForm4>(models.experiment()); };
+        windows.transformation = [this](TForm1 &) -> std::unique_ptr<Form> {
+            return createForm<TForm5>(models.transform());
+        };
+        windows.rules = [this]() -> Form & { return *rules; };
+        main = createForm<TForm1>(windows);
+        main->show();
+        settle(*main, true);
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    }
+
+    // Opens the window of `kind` from the menu, runs `check` while it is shown, and makes sure
+    // it is gone afterwards.
+    void whileOpen(const Kind &kind, const std::function<void(Form &)> &check)
+    {
+        bool checked = false;
+        const WhenShown watch(main.get(), [&](Form &window) {
+            settle(window, kind.maximized);
+            check(window);
+            checked = true;
+            if (window.isVisible())
+                window.close();
+        });
+        (main.get()->*kind.item)->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return checked; })) << kind.title;
+        rules->hide();
+    }
+
+    RunTimeFolder folder;
+    curves::MotionModels models;
+    std::unique_ptr<TForm6> rules;
+    std::unique_ptr<TForm1> main;
+};
+
+// --- window-manager hints and places ---------------------------------------------------
+
+void expectHintsAndPlace(Form &window, const Kind &kind, const TForm1 &main)
+{
+    const X11Window x(window);
+    const std::string title = kind.title;
+    const QStringList allowed = x.atoms("_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_TRUE(allowed.contains("_NET_WM_ACTION_MAXIMIZE_HORZ") && allowed.contains("_NET_WM_ACTION_MAXIMIZE_VERT"))
+        << title << ": " << allowed.join(' ').toStdString();
+    // xfwm4 lets no transient window be minimized by itself: it goes with its owner.
+    const bool owned = &window != &main;
+    if (!(owned && windowManagerName() == "xfwm4"))
+        EXPECT_TRUE(allowed.contains("_NET_WM_ACTION_MINIMIZE")) << title << ": " << allowed.join(' ').toStdString();
+    const uint32_t functions = x.motifFunctions();
+    EXPECT_TRUE((functions & X11Window::motifMinimize) && (functions & X11Window::motifMaximize)) << title;
+    EXPECT_EQ(bool(functions & X11Window::motifClose), kind.closeBox) << title;
+    EXPECT_EQ(x.transientFor(), owned ? X11Window(main).id() : 0u) << title;
+    EXPECT_EQ(x.atoms("_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_HORZ"), kind.maximized) << title;
+
+    if (kind.maximized) {
+        x.requestMaximized(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !x.atoms("_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_VERT"); }));
+        QTest::qWait(600); // the window moves to its place once the frame is known
+    }
+    const QMargins frame = x.frameExtents();
+    const QRect client = x.geometry();
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(client.marginsAdded(frame))) << title;
+    const QSize room = screen.size().shrunkBy(frame);
+    EXPECT_EQ(client.size(), kind.designed.size().boundedTo(room)) << title;
+    if (screen.contains(kind.designed.marginsAdded(frame)))
+        EXPECT_EQ(client, kind.designed) << title;
+}
+
+TEST_F(Desktop, EveryWindowMayBeMaximizedAndMinimizedBelongsToTheMainOneAndRestoresWithinTheScreen)
+{
+    if (!hasWindowManager())
+        GTEST_SKIP() << "no window manager";
+    for (const Kind &kind : kinds)
+        whileOpen(kind, [&](Form &window) { expectHintsAndPlace(window, kind, *main); });
+    expectHintsAndPlace(*main, mainKind, *main);
+}
+
+// --- small screens ---------------------------------------------------------------------
+
+// Brings `point` of `control` into view through every scroll area it lies in, innermost
+// first; says whether it is then on screen within each of them.
+bool canBeBroughtIntoView(QWidget *control, QPoint point)
+{
+    bool shown = true;
+    for (QWidget *up = control->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up)) {
+            const QPoint inContent = control->mapTo(area->widget(), point);
+            area->ensureVisible(inContent.x(), inContent.y(), 1, 1);
+        }
+    }
+    QCoreApplication::processEvents();
+    const QPoint global = control->mapToGlobal(point);
+    for (QWidget *up = control->parentWidget(); up != nullptr; up = up->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(up))
+            shown = shown && area->viewport()->rect().contains(area->viewport()->mapFromGlobal(global));
+    return shown && control->screen()->geometry().contains(global);
+}
+
+void expectEveryControlInView(Form &window)
+{
+    int controls = 0;
+    for (QWidget *control : window.client()->findChildren<QWidget *>()) {
+        const QString name = control->objectName();
+        const bool placed = control->parentWidget() == window.client() ||
+                            control->parentWidget()->objectName() == QLatin1String("Content");
+        if (!placed || name.isEmpty() || name == QLatin1String("DrawingLayer") || name == QLatin1String("ScrollBox") ||
+            !control->isVisible())
+            continue;
+        ++controls;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(control->width() - 1, control->height() - 1)})
+            EXPECT_TRUE(canBeBroughtIntoView(control, corner))
+                << window.windowTitle().toStdString() << ": " << name.toStdString() << " at " << corner.x() << ","
+                << corner.y();
+    }
+    EXPECT_GT(controls, 0) << window.windowTitle().toStdString();
+}
+
+TEST_F(Desktop, EveryControlOfEveryWindowCanBeBroughtIntoView)
+{
+    for (const Kind &kind : kinds)
+        whileOpen(kind, [](Form &window) { expectEveryControlInView(window); });
+    expectEveryControlInView(*main);
+}
+
+// --- keyboard --------------------------------------------------------------------------
+
+TEST_F(Desktop, EnterPressesTheFocusedButtonInEveryWindow)
+{
+    for (const Kind &kind : kinds) {
+        whileOpen(kind, [&](Form &window) {
+            auto *back = window.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+            ASSERT_NE(back, nullptr);
+            if (auto *launch = window.findChild<QPushButton *>(QStringLiteral("Button1"))) {
+                bool launched = false;
+                QObject::connect(launch, &QPushButton::clicked, [&] { launched = true; });
+                launch->setFocus();
+                keys({"Return"});
+                EXPECT_TRUE(QTest::qWaitFor([&] { return launched; })) << kind.title;
+                EXPECT_TRUE(window.isVisible());
+            }
+            back->setFocus();
+            keys({"KP_Enter"});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); })) << kind.title;
+        });
+    }
+    main->BitBtn1->setFocus();
+    keys({"Return"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main->isVisible(); }));
+}
+
+TEST_F(Desktop, EscapeGoesBackInEveryWindowOpenedFromTheMainOneWithTheBackButtonsResult)
+{
+    for (const Kind &kind : kinds) {
+        whileOpen(kind, [&](Form &window) {
+            keys({"Escape"});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); })) << kind.title;
+            // "Назад" of the demonstration gives retry; the others close, which gives cancel.
+            if (kind.maximized)
+                EXPECT_EQ(window.modalResult(), std::string(kind.title) == "Демонстрация" ? ModalResult::Retry
+                                                                                          : ModalResult::Cancel)
+                    << kind.title;
+        });
+    }
+    keys({"Escape"});
+    QTest::qWait(300);
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(Desktop, AcceleratorsWorkByTheirKeysWithTheUsLayoutActiveAndByTheirLettersWithTheRussianOne)
+{
+    const struct {
+        const char *layout;
+        const char *back;
+        const char *exit;
+    } layouts[] = {{"us", "alt+y", "alt+d"}, {"ru", "alt+Cyrillic_en", "alt+Cyrillic_ve"}};
+    for (const auto &l : layouts) {
+        layout(l.layout);
+        QTest::qWait(200);
+        for (const Kind &kind : kinds) {
+            whileOpen(kind, [&](Form &window) {
+                keys({l.back});
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); })) << kind.title << " " << l.layout;
+            });
+        }
+    }
+    layout("us");
+    QTest::qWait(200);
+    keys({"alt+d"}); // "&Выход"
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main->isVisible(); }));
+}
+
+// --- the keyboard focus of a window that has just opened -------------------------------
+
+// Presses keys the moment a window other than the main one is on the screen, before the
+// program has handled anything that happened since.
+class KeysAtOnce : public QObject {
+public:
+    KeysAtOnce(QWidget *main, QStringList keys) : main_(main), keys_(std::move(keys))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~KeysAtOnce() override { qApp->removeEventFilter(this); }
+
+    QPointer<Form> shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *form = qobject_cast<Form *>(watched);
+        if (event->type() == QEvent::Show && form != nullptr && form != main_ && form->isWindow()) {
+            shown = form;
+            QObject::connect(form->windowHandle(), &QWindow::visibleChanged, this, [this](bool visible) {
+                if (visible)
+                    QProcess::execute(QStringLiteral("xdotool"), QStringList{"key"} + keys_);
+            }, Qt::SingleShotConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget *main_;
+    QStringList keys_;
+};
+
+TEST_F(Desktop, AWindowOpenedByKeyboardTakesTheKeysPressedTheMomentItShowsFiftyTimesOver)
+{
+    const int rounds = 50;
+    for (const Kind &kind : kinds) {
+        int opened = 0;
+        int keptOpen = 0;
+        for (int round = 0; round < rounds; ++round) {
+            const KeysAtOnce back(main.get(), {"alt+y"});
+            // A window the key did not reach is closed by hand after a while, and counted.
+            QTimer stuck;
+            stuck.setSingleShot(true);
+            QObject::connect(&stuck, &QTimer::timeout, [&] {
+                if (back.shown && back.shown->isVisible()) {
+                    ++keptOpen;
+                    back.shown->close();
+                }
+            });
+            QProcess menu;
+            menu.start(QStringLiteral("xdotool"), QStringList{"key", "--delay", "30", "F10"} + kind.menuKeys);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !back.shown.isNull(); }, 10000)) << kind.title << " " << round;
+            ++opened;
+            stuck.start(2000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return back.shown.isNull() || !back.shown->isVisible(); }, 5000));
+            menu.waitForFinished();
+            rules->hide();
+            QTest::qWait(50);
+        }
+        EXPECT_EQ(opened, rounds) << kind.title;
+        EXPECT_EQ(keptOpen, 0) << kind.title << ": the key did not arrive " << keptOpen << " times of " << rounds;
+    }
+}
+
+} // namespace

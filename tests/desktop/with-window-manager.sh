@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server of the given size under the given window manager
+# ("none" for a bare server), with its own session bus and home folder, and ends all of it
+# afterwards. Usage: with-window-manager.sh WM WIDTHxHEIGHT COMMAND [ARGS...]
+set -euo pipefail
+wm=$1
+size=$2
+shift 2
+work=$(mktemp -d)
+mkdir -p "$work/home"
+
+source "$(dirname "$0")/../../scripts/private-x-server.sh"
+end_on_exit "$work"
+start_private_x_server "$work" "$size"
+setxkbmap us
+
+case "$wm" in
+none) ;;
+openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & pids+=($!) ;;
+xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & pids+=($!) ;;
+*) echo "unknown window manager $wm" >&2; exit 2 ;;
+esac
+if [ "$wm" != none ]; then
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$work/wm.log" >&2; exit 1; }
+fi
+
+HOME="$work/home" CURVES_TEST_WM="$wm" QT_QPA_PLATFORM=xcb dbus-run-session -- "$@"

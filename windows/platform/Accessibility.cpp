@@ -1,0 +1,87 @@
+#include "Accessibility.h"
+
+#include "Application.h"
+#include "DrawingLayer.h"
+#include "Image.h"
+
+#include <QAbstractScrollArea>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QWindow>
+
+namespace curves::platform {
+
+namespace {
+
+// Qt's application node, named by the title and listing only the windows made of widgets,
+// so an off-screen window of the browser's Qt Quick view is not a window of the program.
+class ApplicationAccessible : public QAccessibleApplication {
+public:
+    explicit ApplicationAccessible(QString name) : name_(std::move(name)) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? name_ : QAccessibleApplication::text(t);
+    }
+
+    int childCount() const override { return int(windows().size()); }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child == nullptr ? -1 : int(windows().indexOf(child->object()));
+    }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QObjectList list = windows();
+        return index >= 0 && index < list.size()
+                   ? QAccessible::queryAccessibleInterface(list.at(index))
+                   : nullptr;
+    }
+
+private:
+    // As Qt lists them (top-level windows but pop-up menus), less those without a widget.
+    static QObjectList windows()
+    {
+        QObjectList list;
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (window->type() == Qt::Popup || window->type() == Qt::Desktop)
+                continue;
+            if (QAccessibleInterface *root = window->accessibleRoot();
+                root != nullptr && qobject_cast<QWidget *>(root->object()) != nullptr)
+                list.append(root->object());
+        }
+        return list;
+    }
+
+    QString name_;
+};
+
+// Asked for each class of the object's, most derived first. Goes by class name, not by
+// dynamic_cast: Qt WebEngine's objects are built without run-time type information.
+QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
+{
+    if (object == QCoreApplication::instance())
+        return new ApplicationAccessible(Application::instance().title());
+    if (className == QLatin1String(Image::staticMetaObject.className()) ||
+        className == QLatin1String(DrawingLayer::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    QAccessible::installFactory(accessibleFor);
+}
+
+void nameScrollBars(QAbstractScrollArea *area)
+{
+    area->verticalScrollBar()->setAccessibleName(QStringLiteral("Вертикальная прокрутка"));
+    area->horizontalScrollBar()->setAccessibleName(QStringLiteral("Горизонтальная прокрутка"));
+}
+
+} // namespace curves::platform

@@ -1,0 +1,17 @@
+#pragma once
+
+class QAbstractScrollArea;
+
+namespace curves::platform {
+
+// What assistive technology (a screen reader over AT-SPI) is told beyond Qt's defaults: the
+// application is called by its title, not by Qt's application name (an identifier); pictures
+// and drawing layers are images; and the application's windows are the program's own, not
+// the hidden window Qt Quick draws the browser's view in. Called once, by the application
+// object.
+void installAccessibility();
+
+// Names a scroll area's two scroll bars, which Qt leaves unnamed.
+void nameScrollBars(QAbstractScrollArea *area);
+
+} // namespace curves::platform
