@@ -29,5 +29,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PR
     "-DCMAKE_SHARED_LINKER_FLAGS=$ldflags" "-DCMAKE_MODULE_LINKER_FLAGS=$ldflags" \
     "-DCMAKE_STRIP=$root/packaging/strip.sh" "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"
-(cd "$build" && rm -f ./*.deb && cpack >/dev/null)
+# The run-time folders have Cyrillic names, which cpack's archiver cannot store under the
+# C locale a fresh login or a service may have.
+(cd "$build" && rm -f ./*.deb && LC_ALL=C.UTF-8 cpack >/dev/null)
 ls "$build"/curves_*.deb

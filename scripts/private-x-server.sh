@@ -2,7 +2,8 @@
 #   end_on_exit WORK_DIR         at exit, ends every process in `pids` and removes WORK_DIR
 #   start_private_x_server WORK_DIR [WIDTHxHEIGHT]
 #                                starts Xvfb (1280x1024 unless told) on a free display
-#                                number, exports DISPLAY and adds the server to `pids`
+#                                number, exports DISPLAY (and a UTF-8 locale if there is
+#                                none) and adds the server to `pids`
 pids=()
 
 end_on_exit() {
@@ -14,6 +15,9 @@ end_on_exit() {
 
 start_private_x_server() {
     local work=$1 size=${2:-1280x1024}
+    # A desktop session has a UTF-8 locale; a bare root shell may have none, and then the
+    # program's window titles reach X tools in a form their Cyrillic patterns do not match.
+    [ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
     # -noreset: by default the server resets when its last client leaves, and a program
     # started in that moment cannot connect (Qt then aborts).
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &

@@ -23,7 +23,8 @@ fail() {
 }
 
 # --- the package and its metadata ---------------------------------------------------------
-deb=$("$root/scripts/make-package.sh" "$build" "$@" | tail -n 1)
+# Under the C locale, as a fresh login or a service may have it.
+deb=$(LC_ALL=C "$root/scripts/make-package.sh" "$build" "$@" | tail -n 1)
 echo "ok: built $deb"
 
 # Tags that are not errors or warnings may stay only where the README says why.
