@@ -211,9 +211,10 @@ void expectHintsAndPlace(Form &window, const Kind &kind, const TForm1 &main)
         << title << ": " << allowed.join(' ').toStdString();
     // xfwm4 lets no transient window be minimized by itself: it goes with its owner.
     const bool owned = &window != &main;
-    if (!(owned && windowManagerName() == "xfwm4"))
+    if (!(owned && windowManagerName() == "xfwm4")) {
         EXPECT_TRUE(allowed.contains("_NET_WM_ACTION_MINIMIZE"))
             << title << ": " << allowed.join(' ').toStdString();
+    }
     const uint32_t functions = x.motifFunctions();
     EXPECT_TRUE((functions & X11Window::motifMinimize) && (functions & X11Window::motifMaximize))
         << title;
@@ -234,8 +235,9 @@ void expectHintsAndPlace(Form &window, const Kind &kind, const TForm1 &main)
     EXPECT_TRUE(screen.contains(client.marginsAdded(frame))) << title;
     const QSize room = screen.size().shrunkBy(frame);
     EXPECT_EQ(client.size(), kind.designed.size().boundedTo(room)) << title;
-    if (screen.contains(kind.designed.marginsAdded(frame)))
+    if (screen.contains(kind.designed.marginsAdded(frame))) {
         EXPECT_EQ(client, kind.designed) << title;
+    }
 }
 
 TEST_F(Desktop, EveryWindowMayBeMaximizedAndMinimizedBelongsToTheMainOneAndRestoresWithinTheScreen)
@@ -329,11 +331,12 @@ TEST_F(Desktop, EscapeGoesBackInEveryWindowOpenedFromTheMainOneWithTheBackButton
             keys({"Escape"});
             EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); })) << kind.title;
             // "Назад" of the demonstration gives retry; the others close, which gives cancel.
-            if (kind.maximized)
+            if (kind.maximized) {
                 EXPECT_EQ(window.modalResult(), std::string(kind.title) == "Демонстрация"
                                                     ? ModalResult::Retry
                                                     : ModalResult::Cancel)
                     << kind.title;
+            }
         });
     }
     keys({"Escape"});
@@ -428,7 +431,9 @@ TEST_F(Desktop, AWindowOpenedByKeyboardTakesTheKeysPressedTheMomentItShowsFiftyT
                        QStringList{"key", "--delay", "30", "F10"} + kind.menuKeys);
             EXPECT_TRUE(QTest::qWaitFor([&] { return back.came; }, 10000))
                 << kind.title << " " << round;
-            QTest::qWaitFor([&] { return back.shown.isNull() || !back.shown->isVisible(); }, 5000);
+            // Closed by the key, or else by the watcher after two seconds.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return back.shown.isNull() || !back.shown->isVisible(); }, 5000));
             opened += back.came ? 1 : 0;
             keptOpen += back.keptOpen ? 1 : 0;
             menu.waitForFinished();

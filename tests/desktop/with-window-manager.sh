@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Runs a command on a private X server of the given size under the given window manager
-# ("none" for a bare server), with its own session bus and home folder, and ends all of it
-# afterwards. Usage: with-window-manager.sh WM WIDTHxHEIGHT COMMAND [ARGS...]
+# ("none" for a bare server), in a desktop session of its own (the window manager reaches its
+# settings over the session bus) with a home folder of its own, and ends all of it afterwards.
+# Usage: with-window-manager.sh WM WIDTHxHEIGHT COMMAND [ARGS...]
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/private-session.sh"
+enter_private_session "$0" "$@"
 wm=$1
 size=$2
 shift 2
 work=$(mktemp -d)
 mkdir -p "$work/home"
+export HOME="$work/home"
 
 source "$(dirname "$0")/../../scripts/private-x-server.sh"
 end_on_exit "$work"
@@ -28,4 +32,4 @@ if [ "$wm" != none ]; then
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$work/wm.log" >&2; exit 1; }
 fi
 
-HOME="$work/home" CURVES_TEST_WM="$wm" QT_QPA_PLATFORM=xcb dbus-run-session -- "$@"
+CURVES_TEST_WM="$wm" QT_QPA_PLATFORM=xcb "$@"

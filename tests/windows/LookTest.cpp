@@ -63,9 +63,10 @@ TEST_P(Look, ARussianTextComesOutInOneUprightOrAskedForFaceWithAllItsLetters)
             << faces[0].toStdString() << " has no " << QString(letter).toStdString();
     // A calligraphic script face comes only in italics: an upright request must stay upright.
     const bool italic = request.style == FontStyle::BoldItalic;
-    if (!italic)
+    if (!italic) {
         EXPECT_FALSE(QFontDatabase::italic(raw.familyName(), raw.styleName()))
             << faces[0].toStdString();
+    }
 }
 
 // Every family, size and style the windows are designed with.
