@@ -25,22 +25,24 @@ TForm1::TForm1(MenuWindows windows)
       Label2(addLabel(client(), QStringLiteral("Label2"), QRect(680, 112, 164, 22),
                       QStringLiteral("Цели приложения:"),
                       pixelFont(timesNewRoman, 19, FontStyle::BoldItalic), clWhite, Wrap::None)),
-      Label3(addLabel(client(), QStringLiteral("Label3"), QRect(664, 144, 352, 84),
-                      QStringLiteral("дать пользователь справочный материал по математике; Показать "
-                                     "модели движения тел в поле гравитационного тяготения на примере "
-                                     "Земли."),
-                      pixelFont(timesNewRoman, 19), clWhite, Wrap::Words)),
-      BitBtn1(addBitBtn1(this, client(), bkIgnore, QStringLiteral("&Выход"), QRect(896, 640, 89, 33),
-                         [this] { BitBtn1Click(); })),
-      MainMenu1(menuBar()),
-      windows_(std::move(windows))
+      Label3(
+          addLabel(client(), QStringLiteral("Label3"), QRect(664, 144, 352, 84),
+                   QStringLiteral("дать пользователь справочный материал по математике; Показать "
+                                  "модели движения тел в поле гравитационного тяготения на примере "
+                                  "Земли."),
+                   pixelFont(timesNewRoman, 19), clWhite, Wrap::Words)),
+      BitBtn1(addBitBtn1(this, client(), bkIgnore, QStringLiteral("&Выход"),
+                         QRect(896, 640, 89, 33), [this] { BitBtn1Click(); })),
+      MainMenu1(menuBar()), windows_(std::move(windows))
 {
     setDesignedPlace(-4, -4, 1032, 742);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Рисунок: цветные гиперболические траектории вокруг "
                                              "Земли с осями координат на звёздном небе"));
     place(Image1, 312, 64, 337, 401);
-    guarded(this, [this] { Image1->setPicture(curves::builtInJpeg(QStringLiteral(":/curves/main.jpg"))); });
+    guarded(this, [this] {
+        Image1->setPicture(curves::builtInJpeg(QStringLiteral(":/curves/main.jpg")));
+    });
 
     buildMenu();
 }

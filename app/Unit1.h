@@ -19,8 +19,8 @@ class TForm1;
 struct MenuWindows {
     using Factory = std::function<std::unique_ptr<curves::platform::Form>(TForm1 &)>;
 
-    Factory reference;      // reads referenceCurve while it is created
-    Factory demonstration;  // reads demoLaw on every tick
+    Factory reference;     // reads referenceCurve while it is created
+    Factory demonstration; // reads demoLaw on every tick
     Factory experiment;
     Factory transformation;
     std::function<curves::platform::Form &()> rules; // the one rules window made at start-up
@@ -32,7 +32,7 @@ class TForm1 : public curves::platform::Form {
 public:
     explicit TForm1(MenuWindows windows);
 
-    int referenceCurve = 0; // 1..4 as the reference menu picked it
+    int referenceCurve = 0;                          // 1..4 as the reference menu picked it
     curves::DemoLaw demoLaw = curves::DemoLaw::None; // as the motion menu picked it
 
     void BitBtn1Click();
@@ -59,7 +59,8 @@ public:
 
 private:
     void buildMenu();
-    QAction *addItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)());
+    QAction *addItem(QMenu *menu, const char *name, const QString &caption,
+                     void (TForm1::*handler)());
     QAction *addSubmenu(QWidget *menu, const char *name, const QString &caption);
     // Creates the window, shows it modally and destroys it when its showing ends. Meanwhile
     // every menu item is insensitive, so no input path (pointer, keyboard, assistive

@@ -5,19 +5,22 @@
 
 namespace curves {
 
-void DemoModel::resetForOpening() {
+void DemoModel::resetForOpening()
+{
     radius_ = 150;
     demoAngle_ = kDemoStartAngle;
 }
 
-Point DemoModel::computeStart() {
+Point DemoModel::computeStart()
+{
     const double a = demoAngle_;
     const Extended r = extended(radius_);
     pos_ = {offsetPixel(310, cosine(a) * r), offsetPixel(180, sine(a) * r)};
     return pos_;
 }
 
-std::optional<DemoMove> DemoModel::tick(DemoLaw law) {
+std::optional<DemoMove> DemoModel::tick(DemoLaw law)
+{
     const Extended r = extended(radius_);
     const Point old = pos_;
     double &a = demoAngle_;
@@ -32,12 +35,14 @@ std::optional<DemoMove> DemoModel::tick(DemoLaw law) {
         a = stepAngle(a, -kStep0098);
         break;
     case DemoLaw::Parabola:
-        if (!(pos_.x <= 600 && pos_.y <= 600)) return std::nullopt;
+        if (!(pos_.x <= 600 && pos_.y <= 600))
+            return std::nullopt;
         pos_ = parabolaPoint(sine(a), cosine(a), r);
         a = stepAngle(a, +kStep0098);
         break;
     case DemoLaw::Hyperbola: {
-        if (!(pos_.x <= 580)) return std::nullopt;
+        if (!(pos_.x <= 580))
+            return std::nullopt;
         a = stepAngle(a, +kStep0068);
         const Extended s = sine(a), c = cosine(a);
         pos_ = {offsetPixel(310, (c / s) * r), offsetPixel(310, (s / c) * r)};
@@ -49,4 +54,4 @@ std::optional<DemoMove> DemoModel::tick(DemoLaw law) {
     return DemoMove{law, old, pos_};
 }
 
-}  // namespace curves
+} // namespace curves

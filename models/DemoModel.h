@@ -18,7 +18,7 @@ enum class DemoLaw : std::int32_t {
 };
 
 struct DemoMove {
-    DemoLaw law = DemoLaw::None;  // the path moved along: the window shows its caption
+    DemoLaw law = DemoLaw::None; // the path moved along: the window shows its caption
     Point oldPos;
     Point newPos;
 };
@@ -62,4 +62,4 @@ private:
     Point pos_;
 };
 
-}  // namespace curves
+} // namespace curves

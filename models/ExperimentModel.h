@@ -12,9 +12,9 @@ namespace curves {
 // value of the 32 bits is no speed and moves nothing.
 enum class LaunchSpeed : std::int32_t {
     None = 0,
-    V7_9 = 1,   // 7.9 km/s: the satellite circles Earth
-    V11_2 = 2,  // 11.2 km/s: it escapes from Earth
-    V42_1 = 3,  // 42.1 km/s: it escapes from the solar system
+    V7_9 = 1,  // 7.9 km/s: the satellite circles Earth
+    V11_2 = 2, // 11.2 km/s: it escapes from Earth
+    V42_1 = 3, // 42.1 km/s: it escapes from the solar system
 };
 
 // What a flight shows: each outcome has its caption in the window.
@@ -25,8 +25,8 @@ enum class FlightOutcome {
 };
 
 struct ExperimentMove {
-    FlightOutcome shown = FlightOutcome::Orbit;  // caption made visible
-    std::array<FlightOutcome, 2> hidden{};       // captions made invisible, in this order
+    FlightOutcome shown = FlightOutcome::Orbit; // caption made visible
+    std::array<FlightOutcome, 2> hidden{};      // captions made invisible, in this order
     Point oldPos;
     Point newPos;
 };
@@ -38,13 +38,16 @@ struct ExperimentMove {
 //
 // With R = radius (150), b = expAngle, a = demoAngle, tp = truncPixel, one unpaused tick:
 //   V7_9   ExpOrbit        x = 280 + tp(cos b * R),             y = 280 + tp(sin b * R),
-//                          then b += 0.0068        (shows Orbit; hides EscapeFromEarth, EscapeFromSun)
+//                          then b += 0.0068        (shows Orbit; hides EscapeFromEarth,
+//                          EscapeFromSun)
 //   V11_2  ExpEscapeEarth  only while x <= 600 and y <= 600:
 //                          x = 560 + tp((sin a / cos a) * R),   y = 560 + tp((cos a / sin a) * R),
-//                          then a += 0.0098        (shows EscapeFromEarth; hides EscapeFromSun, Orbit)
+//                          then a += 0.0098        (shows EscapeFromEarth; hides EscapeFromSun,
+//                          Orbit)
 //   V42_1  ExpEscapeSun    only while x < 680:
 //                          x = 325 + tp((sin b * R) / cos b),   y = 325 + tp(cos b * (R + 155)),
-//                          then b -= 0.0068        (shows EscapeFromSun; hides Orbit, EscapeFromEarth)
+//                          then b -= 0.0068        (shows EscapeFromSun; hides Orbit,
+//                          EscapeFromEarth)
 //   no speed               nothing.
 class ExperimentModel {
 public:
@@ -83,4 +86,4 @@ private:
     Point pos_;
 };
 
-}  // namespace curves
+} // namespace curves

@@ -20,10 +20,10 @@ public:
     TransformModel &transform() { return transform_; }
 
 private:
-    double demoAngle_ = 0.0;  // declared before the models that refer to it
+    double demoAngle_ = 0.0; // declared before the models that refer to it
     DemoModel demo_{demoAngle_};
     ExperimentModel experiment_{demoAngle_};
     TransformModel transform_;
 };
 
-}  // namespace curves
+} // namespace curves

@@ -14,4 +14,4 @@ struct Point {
     friend bool operator!=(Point a, Point b) { return !(a == b); }
 };
 
-}  // namespace curves
+} // namespace curves

@@ -6,4 +6,4 @@ namespace curves {
 // put the shared `demoAngle` each time their window is created.
 inline constexpr double kDemoStartAngle = 4.97418836818384;
 
-}  // namespace curves
+} // namespace curves

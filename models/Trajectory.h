@@ -33,7 +33,10 @@ Extended sine(double angle);
 Extended cosine(double angle);
 
 // An integer scale converted exactly to extended precision.
-inline Extended extended(std::int32_t scale) { return static_cast<Extended>(scale); }
+inline Extended extended(std::int32_t scale)
+{
+    return static_cast<Extended>(scale);
+}
 
 // v truncated toward zero to 64 bits, of which the low 32 bits are the pixel; so values
 // beyond +-2^31 wrap. A NaN, an infinity or a magnitude of 2^63 or more has no 64-bit
@@ -55,4 +58,4 @@ Point parabolaPoint(Extended s, Extended c, Extended scale);
 // the angle down.
 double stepAngle(double angle, Extended step);
 
-}  // namespace curves
+} // namespace curves

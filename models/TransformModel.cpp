@@ -4,28 +4,37 @@
 
 namespace curves {
 
-Point TransformModel::create() {
+Point TransformModel::create()
+{
     scale_ = 110;
     return pos_;
 }
 
-void TransformModel::sliderChanged(std::int32_t position) {
+void TransformModel::sliderChanged(std::int32_t position)
+{
     scale_ = 110;
     sliderPos_ = position;
     scale_ = wrappingAdd(scale_, sliderPos_);
 }
 
-TransformLaw TransformModel::lawFor(std::int32_t sliderPosition) {
-    if (sliderPosition <= 49) return TransformLaw::Circle;
-    if (sliderPosition <= 99) return TransformLaw::Ellipse;
-    if (sliderPosition <= 198) return TransformLaw::Parabola;
-    if (sliderPosition <= 297) return TransformLaw::Hyperbola;
+TransformLaw TransformModel::lawFor(std::int32_t sliderPosition)
+{
+    if (sliderPosition <= 49)
+        return TransformLaw::Circle;
+    if (sliderPosition <= 99)
+        return TransformLaw::Ellipse;
+    if (sliderPosition <= 198)
+        return TransformLaw::Parabola;
+    if (sliderPosition <= 297)
+        return TransformLaw::Hyperbola;
     return TransformLaw::None;
 }
 
-std::optional<TransformMove> TransformModel::tick() {
+std::optional<TransformMove> TransformModel::tick()
+{
     const TransformLaw law = lawFor(sliderPos_);
-    if (law == TransformLaw::None) return std::nullopt;
+    if (law == TransformLaw::None)
+        return std::nullopt;
     const Extended s = extended(scale_);
     const double t = transAngle_;
     const Extended sinT = sine(t), cosT = cosine(t);
@@ -54,4 +63,4 @@ std::optional<TransformMove> TransformModel::tick() {
     return TransformMove{old, pos_};
 }
 
-}  // namespace curves
+} // namespace curves

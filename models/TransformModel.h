@@ -22,11 +22,14 @@ struct TransformMove {
 // With S = scale, t = transAngle, tp = truncPixel, one tick by the last slider position:
 //   <= 49       TransCircle     x = 480 + tp(cos t * S),             y = 280 + tp(sin t * S),
 //                               then t += 0.0068
-//   50..99      TransEllipse    x = 480 + tp(sin t * (S * 13/11)),   y = 280 + tp(cos t * (S * 11/13)),
+//   50..99      TransEllipse    x = 480 + tp(sin t * (S * 13/11)),   y = 280 + tp(cos t * (S *
+//   11/13)),
 //                               then t -= 0.0068
-//   100..198    TransParabola   x = 560 + tp((sin t / cos t) * S),   y = 560 + tp((cos t / sin t) * S),
+//   100..198    TransParabola   x = 560 + tp((sin t / cos t) * S),   y = 560 + tp((cos t / sin t) *
+//   S),
 //                               then t -= 0.0068
-//   199..297    TransHyperbola  x = 560 + tp((cos t / sin t) * S),   y = 560 + tp((sin t / cos t) * S),
+//   199..297    TransHyperbola  x = 560 + tp((cos t / sin t) * S),   y = 560 + tp((sin t / cos t) *
+//   S),
 //                               then t -= 0.0068
 //   above 297   nothing.
 // No guards: every other tick is a move. The two branches divide by a sine of zero at
@@ -58,4 +61,4 @@ private:
     Point pos_;
 };
 
-}  // namespace curves
+} // namespace curves

@@ -174,8 +174,7 @@ bool rleFits(const Bytes &file, qint64 at, const Header &h, qint64 paletteCount)
 }
 
 // Every palette index of an uncompressed picture names an entry that is there.
-bool indicesFit(const Bytes &file, qint64 at, qint64 rowBytes, const Header &h,
-                qint64 paletteCount)
+bool indicesFit(const Bytes &file, qint64 at, qint64 rowBytes, const Header &h, qint64 paletteCount)
 {
     const quint32 bits = h.bitsPerPixel;
     if (bits > 8 || paletteCount >= (qint64(1) << bits))
@@ -220,7 +219,8 @@ bool isSoundBitmap(const QByteArray &bytes)
     const qint64 fullPalette = h.bitsPerPixel <= 8 ? qint64(1) << h.bitsPerPixel : 0;
     // An OS/2 palette has no count; Qt reads it whole whatever the pixel offset says.
     const qint64 paletteCount = os2 || h.colorsUsed == 0 ? fullPalette : h.colorsUsed;
-    if (h.colorsUsed > 256 || (fullPalette != 0 && (paletteCount < 1 || paletteCount > fullPalette)))
+    if (h.colorsUsed > 256 ||
+        (fullPalette != 0 && (paletteCount < 1 || paletteCount > fullPalette)))
         return false;
     if (pixelsAt < paletteAt + paletteCount * entryBytes || pixelsAt >= file.size())
         return false;

@@ -17,8 +17,9 @@ void copyClipped(const QImage &source, QImage &target, qint64 x, qint64 y, CopyM
     const int width = static_cast<int>(right - left);
     const int sourceX = static_cast<int>(left - x);
     for (qint64 row = top; row < bottom; ++row) {
-        const auto *from = reinterpret_cast<const QRgb *>(
-                               source.constScanLine(static_cast<int>(row - y))) + sourceX;
+        const auto *from =
+            reinterpret_cast<const QRgb *>(source.constScanLine(static_cast<int>(row - y))) +
+            sourceX;
         auto *to = reinterpret_cast<QRgb *>(target.scanLine(static_cast<int>(row))) + left;
         if (mode == CopyMode::Source) {
             std::memcpy(to, from, sizeof(QRgb) * static_cast<size_t>(width));

@@ -104,8 +104,8 @@ void SpriteCompositor::savePatch(QPoint at)
                         posRect.bottom <= background.height();
     if (!inside)
         saveUnder.fill(Qt::transparent);
-    copyClipped(background, saveUnder, spriteRect.left - posRect.left,
-                spriteRect.top - posRect.top, CopyMode::Source);
+    copyClipped(background, saveUnder, spriteRect.left - posRect.left, spriteRect.top - posRect.top,
+                CopyMode::Source);
 }
 
 } // namespace curves

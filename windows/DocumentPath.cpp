@@ -8,8 +8,8 @@ QString documentPath(const QString &written)
 {
     QString rest = written;
     QStringList parts;
-    const bool hasDrive = rest.size() >= 2 && rest[1] == u':' && rest[0].unicode() < 128 &&
-                          rest[0].isLetter();
+    const bool hasDrive =
+        rest.size() >= 2 && rest[1] == u':' && rest[0].unicode() < 128 && rest[0].isLetter();
     if (hasDrive) {
         parts << rest.left(1).toLower();
         rest.remove(0, 2);

@@ -37,8 +37,9 @@ QImage builtInBitmap(const QString &resourcePath)
 QLabel *addHiddenCaption(QWidget *parent, const char *name, const QRect &place, const char *text)
 {
     using namespace curves::platform;
-    QLabel *label = addLabel(parent, QLatin1String(name), place, QString::fromUtf8(text),
-                             pixelFont(QStringLiteral("Times New Roman"), 19), clWhite, Wrap::Words);
+    QLabel *label =
+        addLabel(parent, QLatin1String(name), place, QString::fromUtf8(text),
+                 pixelFont(QStringLiteral("Times New Roman"), 19), clWhite, Wrap::Words);
     label->hide();
     return label;
 }

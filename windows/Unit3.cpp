@@ -27,36 +27,39 @@ void backWithBlack(QLabel *caption)
 
 TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
     : Form(QStringLiteral("Демонстрация"), clDefault, Opens::Maximized, TitleBar::NoButtons),
-      ScrollBox(new QScrollArea(client())),
-      Content(new QWidget),
+      ScrollBox(new QScrollArea(client())), Content(new QWidget),
       Image1(new Image(Image::Fit::Natural, Content)),
       // Above the picture, below the captions and the button.
       Layer(new DrawingLayer(Content)),
-      Label1(addHiddenCaption(Content, "Label1", QRect(624, 16, 358, 105),
-                        "При движении тела в поле Земного тяготения скорость V1=7,9 км/с, при "
-                        "которой е=1 и тело движется по круговой траектории радиуса R, называется "
-                        "круговой или первой космической скоростью.")),
-      Label2(addHiddenCaption(Content, "Label2", QRect(624, 152, 363, 84),
-                        "При движении тела в поле Земного тяготения скоростью V>7,9 км/с и е<1, "
-                        "тело будет двигаться по эллиптической траектории.")),
-      Label3(addHiddenCaption(Content, "Label3", QRect(624, 256, 343, 105),
-                        "При движении тела в поле Земного тяготения скорость V2=11,2 км/с, тело "
-                        "движется по параболической траектории, называется параболической или "
-                        "второй космической скоростью.")),
-      Label4(addHiddenCaption(Content, "Label4", QRect(624, 392, 292, 105),
-                        "При движении тела в поле Земного тяготения скорость V3=16,7  км/с, тело "
-                        "движется по гиперболической траектории, называется третьей космической "
-                        "скоростью.")),
+      Label1(addHiddenCaption(
+          Content, "Label1", QRect(624, 16, 358, 105),
+          "При движении тела в поле Земного тяготения скорость V1=7,9 км/с, при "
+          "которой е=1 и тело движется по круговой траектории радиуса R, называется "
+          "круговой или первой космической скоростью.")),
+      Label2(
+          addHiddenCaption(Content, "Label2", QRect(624, 152, 363, 84),
+                           "При движении тела в поле Земного тяготения скоростью V>7,9 км/с и е<1, "
+                           "тело будет двигаться по эллиптической траектории.")),
+      Label3(
+          addHiddenCaption(Content, "Label3", QRect(624, 256, 343, 105),
+                           "При движении тела в поле Земного тяготения скорость V2=11,2 км/с, тело "
+                           "движется по параболической траектории, называется параболической или "
+                           "второй космической скоростью.")),
+      Label4(addHiddenCaption(
+          Content, "Label4", QRect(624, 392, 292, 105),
+          "При движении тела в поле Земного тяготения скорость V3=16,7  км/с, тело "
+          "движется по гиперболической траектории, называется третьей космической "
+          "скоростью.")),
       BitBtn1(addBitBtn1(this, Content, bkRetry, QStringLiteral("&Назад"), QRect(8, 672, 75, 25),
                          [this] { BitBtn1Click(); })),
-      model_(model),
-      demoLaw_(demoLaw)
+      model_(model), demoLaw_(demoLaw)
 {
     setDesignedPlace(192, 110, 812, 480);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Рисунок: звёздное небо с Землёй в центре"));
     place(Image1, 0, 0, 601, 601);
-    guarded(this, [this] { Image1->setPicture(builtInBitmap(QStringLiteral(":/curves/demo.bmp"))); });
+    guarded(this,
+            [this] { Image1->setPicture(builtInBitmap(QStringLiteral(":/curves/demo.bmp"))); });
 
     for (QLabel *label : {Label1, Label2, Label3, Label4})
         backWithBlack(label);

@@ -10,9 +10,9 @@ namespace {
 
 RadioGroup *addSpeedGroup(QWidget *client)
 {
-    auto *group = new RadioGroup(QStringLiteral("Значения начальной скорости, Vo (км/с)"),
-                                 {QStringLiteral("7.9"), QStringLiteral("11.2"), QStringLiteral("42.1")},
-                                 3, client);
+    auto *group = new RadioGroup(
+        QStringLiteral("Значения начальной скорости, Vo (км/с)"),
+        {QStringLiteral("7.9"), QStringLiteral("11.2"), QStringLiteral("42.1")}, 3, client);
     group->setObjectName(QStringLiteral("RadioGroup1"));
     group->setFont(pixelFont(QStringLiteral("Comic Sans MS"), 13));
     group->setAutoFillBackground(true);
@@ -24,7 +24,8 @@ RadioGroup *addSpeedGroup(QWidget *client)
     group->setPalette(palette);
     const std::array<const char *, 3> spoken{"7,9 км/с", "11,2 км/с", "42,1 км/с"};
     for (int index = 0; index < group->count(); ++index)
-        group->item(index)->setAccessibleName(QString::fromUtf8(spoken.at(static_cast<size_t>(index))));
+        group->item(index)->setAccessibleName(
+            QString::fromUtf8(spoken.at(static_cast<size_t>(index))));
     place(group, 700, 40, 277, 129);
     return group;
 }
@@ -35,20 +36,22 @@ TForm4::TForm4(curves::ExperimentModel &model)
     : Form(QStringLiteral("Эксперимент"), clBtnText, Opens::Maximized, TitleBar::NoButtons),
       // Above the window's colour, below the captions and the controls.
       Layer(new DrawingLayer(client())),
-      Label1(addHiddenCaption(client(), "Label1", QRect(706, 184, 242, 63),
-                        "Тело бесконечно удаляеся, постепенно освобождаясь от Земного притяжения.")),
-      Label2(addHiddenCaption(client(), "Label2", QRect(706, 272, 250, 84),
-                        "Тело бесконечно удаляется из Солнечнгой системы, постепенно свобождаясь "
-                        "от притяжения Солнца.")),
-      Label3(addHiddenCaption(client(), "Label3", QRect(706, 368, 276, 84),
-                        "Тело движется по круговой орбите и при такой скорости тело становится "
-                        "искусственным спутником Земли.")),
+      Label1(addHiddenCaption(
+          client(), "Label1", QRect(706, 184, 242, 63),
+          "Тело бесконечно удаляеся, постепенно освобождаясь от Земного притяжения.")),
+      Label2(addHiddenCaption(
+          client(), "Label2", QRect(706, 272, 250, 84),
+          "Тело бесконечно удаляется из Солнечнгой системы, постепенно свобождаясь "
+          "от притяжения Солнца.")),
+      Label3(
+          addHiddenCaption(client(), "Label3", QRect(706, 368, 276, 84),
+                           "Тело движется по круговой орбите и при такой скорости тело становится "
+                           "искусственным спутником Земли.")),
       RadioGroup1(addSpeedGroup(client())),
       Button1(new QPushButton(QStringLiteral("Полетели!!!"), client())),
       BitBtn1(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"), QRect(720, 472, 75, 25),
                          [this] { BitBtn1Click(); })),
-      CheckBox1(new QCheckBox(QStringLiteral("CheckBox1"), client())),
-      model_(model)
+      CheckBox1(new QCheckBox(QStringLiteral("CheckBox1"), client())), model_(model)
 {
     setDesignedPlace(251, 148, 696, 480);
     onEvent(RadioGroup1, &RadioGroup::selected, this, [this] { RadioGroup1Click(); });

@@ -32,7 +32,8 @@ QString speedDescription(int position)
     case curves::TransformLaw::None:
         break;
     }
-    return QStringLiteral("Больше второй космической скорости, 11,2 км/с: тело движется по гиперболе");
+    return QStringLiteral(
+        "Больше второй космической скорости, 11,2 км/с: тело движется по гиперболе");
 }
 
 QSlider *addSpeedSlider(QWidget *client)
@@ -43,8 +44,9 @@ QSlider *addSpeedSlider(QWidget *client)
     slider->setRange(1, 297);
     slider->setValue(1);
     slider->setAccessibleDescription(speedDescription(slider->value()));
-    QObject::connect(slider, &QSlider::valueChanged, slider,
-                     [slider](int position) { slider->setAccessibleDescription(speedDescription(position)); });
+    QObject::connect(slider, &QSlider::valueChanged, slider, [slider](int position) {
+        slider->setAccessibleDescription(speedDescription(position));
+    });
     slider->setSingleStep(1);
     slider->setPageStep(10);
     slider->setTickPosition(QSlider::TicksBelow);
@@ -78,7 +80,9 @@ TForm5::TForm5(curves::TransformModel &model)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Рисунок: звёздное небо с Землёй"));
     place(Image1, 8, 0, 1001, 633);
-    guarded(this, [this] { Image1->setPicture(builtInBitmap(QStringLiteral(":/curves/transform.bmp"))); });
+    guarded(this, [this] {
+        Image1->setPicture(builtInBitmap(QStringLiteral(":/curves/transform.bmp")));
+    });
 
     // Connected only now that the slider is set up: from here on its value changes only
     // through the user, by mouse or keyboard.

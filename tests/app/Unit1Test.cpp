@@ -29,7 +29,9 @@ struct Opening {
 
 class ProbeWindow : public Form {
 public:
-    ProbeWindow() : Form(QStringLiteral("Окно"), clDefault, Opens::Maximized, TitleBar::NoButtons) {}
+    ProbeWindow() : Form(QStringLiteral("Окно"), clDefault, Opens::Maximized, TitleBar::NoButtons)
+    {
+    }
 };
 
 class MainWindow : public ::testing::Test {
@@ -53,7 +55,8 @@ protected:
             whenLoopRuns([this, alive, index = openings.size() - 1] {
                 openings[index].shownModally = QApplication::activeModalWidget() == alive;
                 alive->close();
-                whenLoopRuns([this, alive, index] { openings[index].destroyedAfter = alive.isNull(); });
+                whenLoopRuns(
+                    [this, alive, index] { openings[index].destroyedAfter = alive.isNull(); });
             });
             return window;
         };
@@ -65,7 +68,8 @@ protected:
 };
 
 // The menu as (name, caption, depth) in display order.
-void collect(const QList<QAction *> &items, int depth, std::vector<std::tuple<QString, QString, int>> &out)
+void collect(const QList<QAction *> &items, int depth,
+             std::vector<std::tuple<QString, QString, int>> &out)
 {
     for (QAction *item : items) {
         out.emplace_back(item->objectName(), item->text(), depth);
@@ -148,9 +152,9 @@ TEST_F(MainWindow, WhileAWindowIsShownModallyNoMenuItemRunsThroughAnyPath)
         openings.push_back({"experiment"});
         Form *opened = window.get();
         whenLoopRuns([&, opened] {
-            for (QAction *item : {main.N1, main.N10, main.N11, main.N13, main.N12, main.N15, main.N16,
-                                  main.N2, main.N3, main.N5, main.N6, main.N7, main.N8, main.N9,
-                                  main.N14}) {
+            for (QAction *item :
+                 {main.N1, main.N10, main.N11, main.N13, main.N12, main.N15, main.N16, main.N2,
+                  main.N3, main.N5, main.N6, main.N7, main.N8, main.N9, main.N14}) {
                 QAccessibleInterface *spoken = accessibleItem(item);
                 if (item->isEnabled() || spoken == nullptr || !spoken->state().disabled)
                     sensitive.push_back(item->text().toStdString());
@@ -178,7 +182,10 @@ TEST_F(MainWindow, WhileAWindowIsShownModallyNoMenuItemRunsThroughAnyPath)
 
 class FailingWindow : public ProbeWindow {
 public:
-    void FormCreate() override { throw std::runtime_error("Cannot open file \"/x/фон2.bmp\". No such file or directory"); }
+    void FormCreate() override
+    {
+        throw std::runtime_error("Cannot open file \"/x/фон2.bmp\". No such file or directory");
+    }
 };
 
 TEST_F(MainWindow, AWindowWhoseCreationFailsIsReportedOnceAndStillOpens)
@@ -209,7 +216,8 @@ TEST_F(MainWindow, RulesAreShownModelesslyAndExitEndsTheProgramWithThemOpen)
     bool mainUsable = false;
     whenLoopRuns([&] {
         main.N14->trigger();
-        mainUsable = rules.isVisible() && QApplication::activeModalWidget() == nullptr && main.isEnabled();
+        mainUsable =
+            rules.isVisible() && QApplication::activeModalWidget() == nullptr && main.isEnabled();
         main.BitBtn1->click();
     });
     exitCode = Application::instance().run(main);
@@ -232,9 +240,10 @@ TEST_F(MainWindow, IsDesignedMaximizedNavyWithoutCloseBoxAndShowsItsPicture)
     EXPECT_EQ(main.Image1->geometry(), QRect(312, 64, 337, 401));
     EXPECT_EQ(main.BitBtn1->geometry(), QRect(896, 640, 89, 33));
     EXPECT_EQ(main.BitBtn1->text(), QStringLiteral("&Выход"));
-    for (QWidget *control : {static_cast<QWidget *>(main.Image1), static_cast<QWidget *>(main.Label1),
-                             static_cast<QWidget *>(main.Label2), static_cast<QWidget *>(main.Label3),
-                             static_cast<QWidget *>(main.BitBtn1), static_cast<QWidget *>(main.MainMenu1)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(main.Image1), static_cast<QWidget *>(main.Label1),
+          static_cast<QWidget *>(main.Label2), static_cast<QWidget *>(main.Label3),
+          static_cast<QWidget *>(main.BitBtn1), static_cast<QWidget *>(main.MainMenu1)})
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
 }
 

@@ -17,9 +17,15 @@ using namespace picturefiles;
 
 namespace {
 
-QImage rgb(const QByteArray &bmp) { return bmpPixels(bmp).convertToFormat(QImage::Format_RGB32); }
+QImage rgb(const QByteArray &bmp)
+{
+    return bmpPixels(bmp).convertToFormat(QImage::Format_RGB32);
+}
 
-QSize spriteSize() { return bmpPixels(bytesOf(runtimeSource("спутник2.bmp"))).size(); }
+QSize spriteSize()
+{
+    return bmpPixels(bytesOf(runtimeSource("спутник2.bmp"))).size();
+}
 
 TEST(Backgrounds, DemonstrationFileIsTheBuiltInPicture)
 {
@@ -68,7 +74,8 @@ std::vector<bool> earthMask(const QImage &sky, QPointF *centre)
             const int x = at % w, y = at / w;
             for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
                 const int nx = x + d.x(), ny = y + d.y();
-                if (nx < 0 || ny < 0 || nx >= w || ny >= h || label[ny * w + nx] >= 0 || !bright(nx, ny))
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h || label[ny * w + nx] >= 0 ||
+                    !bright(nx, ny))
                     continue;
                 label[ny * w + nx] = next;
                 component.push_back(ny * w + nx);
@@ -97,7 +104,10 @@ struct Path {
     bool earthAtCentre; // the path is centred on Earth, not just round it
 };
 
-void PrintTo(const Path &p, std::ostream *out) { *out << p.name; }
+void PrintTo(const Path &p, std::ostream *out)
+{
+    *out << p.name;
+}
 
 class EarthUnderPaths : public testing::TestWithParam<Path> {};
 
@@ -115,11 +125,13 @@ TEST_P(EarthUnderPaths, SpriteGoesRoundEarthWithoutCoveringIt)
             << "Earth at " << earth.x() << "," << earth.y();
     }
     for (double a = 0; a < 2 * M_PI; a += 0.005) {
-        const QRect at(QPoint(int(path.centre.x() + std::cos(a) * path.rx), int(path.centre.y() + std::sin(a) * path.ry)),
+        const QRect at(QPoint(int(path.centre.x() + std::cos(a) * path.rx),
+                              int(path.centre.y() + std::sin(a) * path.ry)),
                        sprite);
         for (int y = std::max(0, at.top()); y <= std::min(sky.height() - 1, at.bottom()); ++y) {
             for (int x = std::max(0, at.left()); x <= std::min(sky.width() - 1, at.right()); ++x)
-                ASSERT_FALSE(mask[y * sky.width() + x]) << "sprite at " << at.x() << "," << at.y() << " covers Earth";
+                ASSERT_FALSE(mask[y * sky.width() + x])
+                    << "sprite at " << at.x() << "," << at.y() << " covers Earth";
         }
     }
 }
@@ -128,11 +140,12 @@ TEST_P(EarthUnderPaths, SpriteGoesRoundEarthWithoutCoveringIt)
 // experiment's orbit, and the transformation's circle and ellipse at the slider's start.
 INSTANTIATE_TEST_SUITE_P(
     Backgrounds, EarthUnderPaths,
-    testing::Values(Path{"DemoCircle", "фон2.bmp", {300, 300}, 150, 150, true},
-                    Path{"DemoEllipse", "фон2.bmp", {300, 300}, 150 * 13.0 / 9, 150 * 9.0 / 13, true},
-                    Path{"ExpOrbit", "фон2.bmp", {280, 280}, 150, 150, false},
-                    Path{"TransCircle", "фон3.bmp", {480, 280}, 110, 110, true},
-                    Path{"TransEllipse", "фон3.bmp", {480, 280}, 160 * 13.0 / 11, 160 * 11.0 / 13, true}),
+    testing::Values(
+        Path{"DemoCircle", "фон2.bmp", {300, 300}, 150, 150, true},
+        Path{"DemoEllipse", "фон2.bmp", {300, 300}, 150 * 13.0 / 9, 150 * 9.0 / 13, true},
+        Path{"ExpOrbit", "фон2.bmp", {280, 280}, 150, 150, false},
+        Path{"TransCircle", "фон3.bmp", {480, 280}, 110, 110, true},
+        Path{"TransEllipse", "фон3.bmp", {480, 280}, 160 * 13.0 / 11, 160 * 11.0 / 13, true}),
     [](const testing::TestParamInfo<Path> &info) { return std::string(info.param.name); });
 
 } // namespace

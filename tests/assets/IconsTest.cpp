@@ -9,7 +9,10 @@
 
 namespace {
 
-QString iconPath(const QString &name) { return QString::fromUtf8(CURVES_ASSETS_SOURCE "/") + name; }
+QString iconPath(const QString &name)
+{
+    return QString::fromUtf8(CURVES_ASSETS_SOURCE "/") + name;
+}
 
 class IconSize : public testing::TestWithParam<int> {};
 
@@ -20,7 +23,8 @@ TEST_P(IconSize, IsAnOpaqueMoonOnATransparentSquare)
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.size(), QSize(side, side));
     ASSERT_TRUE(icon.hasAlphaChannel());
-    for (const QPoint corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)})
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)})
         EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << "corner " << corner.x() << "," << corner.y();
     const QRgb middle = icon.pixel(side / 2, side / 2);
     EXPECT_EQ(qAlpha(middle), 255);
@@ -38,11 +42,13 @@ TEST(ScalableIcon, CoversTheSameDiscAsTheLargestPicture)
     QPainter painter(&drawn);
     svg.render(&painter);
     painter.end();
-    const QImage picture = QImage(iconPath(QStringLiteral("icon-256.png"))).convertToFormat(QImage::Format_ARGB32);
+    const QImage picture =
+        QImage(iconPath(QStringLiteral("icon-256.png"))).convertToFormat(QImage::Format_ARGB32);
     int differing = 0, covered = 0;
     for (int y = 0; y < 256; ++y) {
         for (int x = 0; x < 256; ++x) {
-            const bool inDrawing = qAlpha(drawn.pixel(x, y)) > 127, inPicture = qAlpha(picture.pixel(x, y)) > 127;
+            const bool inDrawing = qAlpha(drawn.pixel(x, y)) > 127,
+                       inPicture = qAlpha(picture.pixel(x, y)) > 127;
             differing += inDrawing != inPicture;
             covered += inPicture;
         }

@@ -18,7 +18,10 @@ struct BmpCase {
     int width, height, bits;
 };
 
-void PrintTo(const BmpCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const BmpCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class BmpFormat : public testing::TestWithParam<BmpCase> {};
 
@@ -34,7 +37,8 @@ TEST_P(BmpFormat, HasItsSizeAndBitDepthUncompressed)
     if (c.bits == 8) {
         EXPECT_LE(header.paletteEntries, 256u);
         const std::uint32_t entries = header.paletteEntries == 0 ? 256 : header.paletteEntries;
-        const auto pixelsAt = static_cast<unsigned char>(bytes[10]) | static_cast<unsigned char>(bytes[11]) << 8;
+        const auto pixelsAt =
+            static_cast<unsigned char>(bytes[10]) | static_cast<unsigned char>(bytes[11]) << 8;
         EXPECT_GE(static_cast<std::uint32_t>(pixelsAt), 14 + 40 + 4 * entries) << "palette missing";
     }
     const QImage pixels = bmpPixels(bytes);
@@ -55,7 +59,10 @@ struct JpegCase {
     int width, height;
 };
 
-void PrintTo(const JpegCase &c, std::ostream *out) { *out << c.resource; }
+void PrintTo(const JpegCase &c, std::ostream *out)
+{
+    *out << c.resource;
+}
 
 class JpegFormat : public testing::TestWithParam<JpegCase> {};
 

@@ -16,7 +16,10 @@ struct RunTimeFile {
     const char *name;
 };
 
-void PrintTo(const RunTimeFile &f, std::ostream *out) { *out << f.testName; }
+void PrintTo(const RunTimeFile &f, std::ostream *out)
+{
+    *out << f.testName;
+}
 
 class RunTimeCopy : public testing::TestWithParam<RunTimeFile> {};
 
@@ -28,9 +31,13 @@ TEST_P(RunTimeCopy, IsInTheRunTimeFolderUnchanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RunTimeCopy,
-                         testing::Values(RunTimeFile{"background2", "фон2.bmp"}, RunTimeFile{"background3", "фон3.bmp"},
-                                         RunTimeFile{"sprite", "спутник2.bmp"}, RunTimeFile{"rules", "1.txt"}),
-                         [](const testing::TestParamInfo<RunTimeFile> &info) { return std::string(info.param.testName); });
+                         testing::Values(RunTimeFile{"background2", "фон2.bmp"},
+                                         RunTimeFile{"background3", "фон3.bmp"},
+                                         RunTimeFile{"sprite", "спутник2.bmp"},
+                                         RunTimeFile{"rules", "1.txt"}),
+                         [](const testing::TestParamInfo<RunTimeFile> &info) {
+                             return std::string(info.param.testName);
+                         });
 
 TEST(RulesText, IsUtf8NamingTheProgramsOwnCaptions)
 {
@@ -38,12 +45,13 @@ TEST(RulesText, IsUtf8NamingTheProgramsOwnCaptions)
     QStringDecoder utf8(QStringConverter::Utf8);
     const QString text = utf8.decode(bytes);
     ASSERT_FALSE(utf8.hasError());
-    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF")) << "a byte-order mark would show in the first line";
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"))
+        << "a byte-order mark would show in the first line";
     // Spelled exactly as the menus and buttons are, so the pupil can find them.
     for (const char *caption :
          {"Физические явления", "Движение по окружности", "Эксперимент", "Модели превращения",
-          "Математическая справка", "Кривые второго порядка", "Помощь", "Правила пользования", "Полетели!!!",
-          "Назад", "Выход", "e/Новая папка", "фон2.bmp", "фон3.bmp", "спутник2.bmp"})
+          "Математическая справка", "Кривые второго порядка", "Помощь", "Правила пользования",
+          "Полетели!!!", "Назад", "Выход", "e/Новая папка", "фон2.bmp", "фон3.bmp", "спутник2.bmp"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
 }
 

@@ -51,8 +51,8 @@ TEST_F(Sprite, KeyColourOnlySurroundsTheSatellite)
     while (!stack.empty()) {
         const QPoint p = stack.back();
         stack.pop_back();
-        if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h || outside[p.y() * w + p.x()]
-            || image.pixel(p) != key)
+        if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h || outside[p.y() * w + p.x()] ||
+            image.pixel(p) != key)
             continue;
         outside[p.y() * w + p.x()] = true;
         for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
@@ -62,7 +62,8 @@ TEST_F(Sprite, KeyColourOnlySurroundsTheSatellite)
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             if (image.pixel(x, y) == key)
-                EXPECT_TRUE(outside[y * w + x]) << "key colour inside the satellite at " << x << "," << y;
+                EXPECT_TRUE(outside[y * w + x])
+                    << "key colour inside the satellite at " << x << "," << y;
             else
                 ++satellite;
         }
@@ -79,8 +80,8 @@ TEST_F(Sprite, NoSatellitePixelIsNearTheKeyColour)
             const QRgb c = image.pixel(x, y);
             if (c == key)
                 continue;
-            const int distance = std::abs(qRed(c) - qRed(key)) + std::abs(qGreen(c) - qGreen(key))
-                                 + std::abs(qBlue(c) - qBlue(key));
+            const int distance = std::abs(qRed(c) - qRed(key)) + std::abs(qGreen(c) - qGreen(key)) +
+                                 std::abs(qBlue(c) - qBlue(key));
             EXPECT_GT(distance, 120) << "fringe pixel at " << x << "," << y;
         }
     }

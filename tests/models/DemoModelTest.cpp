@@ -18,7 +18,8 @@ struct FirstTicks {
 
 class DemoFirstTicks : public ::testing::TestWithParam<FirstTicks> {};
 
-TEST_P(DemoFirstTicks, StartAndFirstFiveMovesWithTheLawsCaption) {
+TEST_P(DemoFirstTicks, StartAndFirstFiveMovesWithTheLawsCaption)
+{
     MotionModels models;
     DemoModel &demo = models.demo();
     demo.resetForOpening();
@@ -54,34 +55,40 @@ struct Flight {
 
 class DemoFlightEnd : public ::testing::TestWithParam<Flight> {};
 
-TEST_P(DemoFlightEnd, LastMovesFarOutsideThenStillForEver) {
+TEST_P(DemoFlightEnd, LastMovesFarOutsideThenStillForEver)
+{
     const Flight &flight = GetParam();
     MotionModels models;
     DemoModel &demo = models.demo();
     demo.resetForOpening();
     demo.computeStart();
 
-    const auto moves = runTicks(static_cast<int>(flight.moves) + 50, [&] { return demo.tick(flight.law); });
+    const auto moves =
+        runTicks(static_cast<int>(flight.moves) + 50, [&] { return demo.tick(flight.law); });
     expectFlightEnd(moves, flight.moves, flight.secondLast, flight.last);
     EXPECT_EQ(demo.position(), flight.last);
 }
 
-INSTANTIATE_TEST_SUITE_P(Laws, DemoFlightEnd,
-                         ::testing::Values(Flight{DemoLaw::Parabola, 135, {560, -26240}, {560, 36248}},
-                                           Flight{DemoLaw::Hyperbola, 193, {-43847, 310}, {44387, 310}}));
+INSTANTIATE_TEST_SUITE_P(
+    Laws, DemoFlightEnd,
+    ::testing::Values(Flight{DemoLaw::Parabola, 135, {560, -26240}, {560, 36248}},
+                      Flight{DemoLaw::Hyperbola, 193, {-43847, 310}, {44387, 310}}));
 
-TEST(DemoModel, AnyOtherLawNeverMoves) {
+TEST(DemoModel, AnyOtherLawNeverMoves)
+{
     MotionModels models;
     DemoModel &demo = models.demo();
     demo.resetForOpening();
     demo.computeStart();
-    for (int law : {0, 5, -1, INT_MIN, INT_MAX}) EXPECT_FALSE(demo.tick(static_cast<DemoLaw>(law))) << law;
+    for (int law : {0, 5, -1, INT_MIN, INT_MAX})
+        EXPECT_FALSE(demo.tick(static_cast<DemoLaw>(law))) << law;
     EXPECT_EQ(demo.position(), kStart);
     // The angle did not move either: the circle still starts as in a fresh opening.
     EXPECT_EQ(demo.tick(DemoLaw::Circle)->newPos, (Point{338, 156}));
 }
 
-TEST(DemoModel, EveryOpeningStartsAfreshWhateverRanBefore) {
+TEST(DemoModel, EveryOpeningStartsAfreshWhateverRanBefore)
+{
     MotionModels models;
     DemoModel &demo = models.demo();
     demo.resetForOpening();
@@ -100,5 +107,5 @@ TEST(DemoModel, EveryOpeningStartsAfreshWhateverRanBefore) {
               (std::vector<Point>{{1, 520}, {22, 519}}));
 }
 
-}  // namespace
-}  // namespace curves
+} // namespace
+} // namespace curves

@@ -15,14 +15,15 @@ using Outcome = FlightOutcome;
 
 struct Launch {
     int speedIndex;
-    std::vector<Point> positions;  // ticks 1 to 5, the first being the launch's own
+    std::vector<Point> positions; // ticks 1 to 5, the first being the launch's own
     Outcome shown;
     std::array<Outcome, 2> hidden;
 };
 
 class ExperimentFirstTicks : public ::testing::TestWithParam<Launch> {};
 
-TEST_P(ExperimentFirstTicks, FirstFiveMovesFromTheLaunchPoint) {
+TEST_P(ExperimentFirstTicks, FirstFiveMovesFromTheLaunchPoint)
+{
     MotionModels models;
     ExperimentModel &model = models.experiment();
     model.create();
@@ -41,22 +42,21 @@ TEST_P(ExperimentFirstTicks, FirstFiveMovesFromTheLaunchPoint) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Speeds, ExperimentFirstTicks,
-    ::testing::Values(
-        // the fifth move has equal old and new positions and is still a move
-        Launch{0,
-               {{412, 211}, {413, 212}, {413, 213}, {414, 214}, {414, 214}},
-               Outcome::Orbit,
-               {Outcome::EscapeFromEarth, Outcome::EscapeFromSun}},
-        Launch{1,
-               {{1, 520}, {22, 519}, {42, 517}, {60, 516}, {77, 514}},
-               Outcome::EscapeFromEarth,
-               {Outcome::EscapeFromSun, Outcome::Orbit}},
-        Launch{2,
-               {{247, 595}, {245, 594}, {244, 593}, {243, 592}, {242, 591}},
-               Outcome::EscapeFromSun,
-               {Outcome::Orbit, Outcome::EscapeFromEarth}}));
+INSTANTIATE_TEST_SUITE_P(Speeds, ExperimentFirstTicks,
+                         ::testing::Values(
+                             // the fifth move has equal old and new positions and is still a move
+                             Launch{0,
+                                    {{412, 211}, {413, 212}, {413, 213}, {414, 214}, {414, 214}},
+                                    Outcome::Orbit,
+                                    {Outcome::EscapeFromEarth, Outcome::EscapeFromSun}},
+                             Launch{1,
+                                    {{1, 520}, {22, 519}, {42, 517}, {60, 516}, {77, 514}},
+                                    Outcome::EscapeFromEarth,
+                                    {Outcome::EscapeFromSun, Outcome::Orbit}},
+                             Launch{2,
+                                    {{247, 595}, {245, 594}, {244, 593}, {243, 592}, {242, 591}},
+                                    Outcome::EscapeFromSun,
+                                    {Outcome::Orbit, Outcome::EscapeFromEarth}}));
 
 struct Escape {
     int speedIndex;
@@ -67,7 +67,8 @@ struct Escape {
 
 class ExperimentFlightEnd : public ::testing::TestWithParam<Escape> {};
 
-TEST_P(ExperimentFlightEnd, LastMovesThenStillForEver) {
+TEST_P(ExperimentFlightEnd, LastMovesThenStillForEver)
+{
     const Escape &escape = GetParam();
     MotionModels models;
     ExperimentModel &model = models.experiment();
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ExperimentFlightEnd,
                          ::testing::Values(Escape{1, 135, {560, -26240}, {560, 36248}},
                                            Escape{2, 161, {-23071, 326}, {385948, 325}}));
 
-TEST(ExperimentModel, SecondEscapeFromEarthContinuesFromTheSharedAngle) {
+TEST(ExperimentModel, SecondEscapeFromEarthContinuesFromTheSharedAngle)
+{
     MotionModels models;
     ExperimentModel &model = models.experiment();
     model.create();
@@ -96,20 +98,24 @@ TEST(ExperimentModel, SecondEscapeFromEarthContinuesFromTheSharedAngle) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->oldPos, kLaunchPoint);
     EXPECT_EQ(first->newPos, (Point{562, 11271}));
-    for (int i = 0; i < 20; ++i) EXPECT_FALSE(model.tick());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_FALSE(model.tick());
 }
 
-TEST(ExperimentModel, ANewWindowIsPausedUntilLaunch) {
+TEST(ExperimentModel, ANewWindowIsPausedUntilLaunch)
+{
     MotionModels models;
     ExperimentModel &model = models.experiment();
     EXPECT_EQ(model.create(), (Point{0, 0}));
     EXPECT_TRUE(model.paused());
     model.chooseSpeed(0);
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(model.tick());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(model.tick());
     EXPECT_EQ(model.position(), (Point{0, 0}));
 }
 
-TEST(ExperimentModel, LaunchWithoutSpeedResetsThePositionButNeverMoves) {
+TEST(ExperimentModel, LaunchWithoutSpeedResetsThePositionButNeverMoves)
+{
     MotionModels models;
     ExperimentModel &model = models.experiment();
     model.create();
@@ -121,7 +127,8 @@ TEST(ExperimentModel, LaunchWithoutSpeedResetsThePositionButNeverMoves) {
     EXPECT_EQ(model.position(), kLaunchPoint);
 }
 
-TEST(ExperimentModel, APausedTickChangesNothing) {
+TEST(ExperimentModel, APausedTickChangesNothing)
+{
     MotionModels models;
     ExperimentModel &model = models.experiment();
     model.create();
@@ -129,7 +136,8 @@ TEST(ExperimentModel, APausedTickChangesNothing) {
     model.launch();
     model.tick();
     model.pause();
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(model.tick());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(model.tick());
     EXPECT_EQ(model.position(), (Point{1, 520}));
     // The shared angle stood still too: the next flight goes on with the second point, as if
     // the paused ticks never happened.
@@ -137,7 +145,8 @@ TEST(ExperimentModel, APausedTickChangesNothing) {
     EXPECT_EQ(model.tick()->newPos, (Point{22, 519}));
 }
 
-TEST(ExperimentModel, PickingASpeedStopsTheFlightAtOnce) {
+TEST(ExperimentModel, PickingASpeedStopsTheFlightAtOnce)
+{
     MotionModels models;
     ExperimentModel &model = models.experiment();
     model.create();
@@ -151,7 +160,8 @@ TEST(ExperimentModel, PickingASpeedStopsTheFlightAtOnce) {
     EXPECT_EQ(model.position(), stopped);
 }
 
-TEST(ExperimentModel, ANewFlightStartsFromTheLaunchPointNotTheLastOrbitPosition) {
+TEST(ExperimentModel, ANewFlightStartsFromTheLaunchPointNotTheLastOrbitPosition)
+{
     MotionModels models;
     ExperimentModel &model = models.experiment();
     model.create();
@@ -166,7 +176,8 @@ TEST(ExperimentModel, ANewFlightStartsFromTheLaunchPointNotTheLastOrbitPosition)
     EXPECT_EQ(first->newPos, (Point{1, 520}));
 }
 
-TEST(ExperimentModel, ReopeningKeepsSpeedAndPositionButPausesAndResetsTheAngle) {
+TEST(ExperimentModel, ReopeningKeepsSpeedAndPositionButPausesAndResetsTheAngle)
+{
     MotionModels models;
     ExperimentModel &model = models.experiment();
     model.create();
@@ -181,7 +192,8 @@ TEST(ExperimentModel, ReopeningKeepsSpeedAndPositionButPausesAndResetsTheAngle) 
     EXPECT_EQ(model.tick()->newPos, (Point{1, 520}));
 }
 
-TEST(ExperimentModel, SharesTheDemonstrationAngle) {
+TEST(ExperimentModel, SharesTheDemonstrationAngle)
+{
     MotionModels models;
     DemoModel &demo = models.demo();
     demo.resetForOpening();
@@ -197,5 +209,5 @@ TEST(ExperimentModel, SharesTheDemonstrationAngle) {
     EXPECT_EQ(demo.tick(DemoLaw::Parabola)->newPos, (Point{77, 514}));
 }
 
-}  // namespace
-}  // namespace curves
+} // namespace
+} // namespace curves

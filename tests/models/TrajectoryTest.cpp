@@ -18,7 +18,8 @@ struct TruncCase {
 
 class TruncPixel : public ::testing::TestWithParam<TruncCase> {};
 
-TEST_P(TruncPixel, TruncatesTowardZeroAndKeepsLow32Bits) {
+TEST_P(TruncPixel, TruncatesTowardZeroAndKeepsLow32Bits)
+{
     EXPECT_EQ(truncPixel(GetParam().value), GetParam().pixel);
 }
 
@@ -38,19 +39,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TruncCase{kInf, 0}, TruncCase{-kInf, 0},
                       TruncCase{std::numeric_limits<Extended>::quiet_NaN(), 0}));
 
-TEST(OffsetPixel, AddsTheOffsetWrappingAt32Bits) {
+TEST(OffsetPixel, AddsTheOffsetWrappingAt32Bits)
+{
     EXPECT_EQ(offsetPixel(560, -26800.2L), -26240);
     EXPECT_EQ(offsetPixel(560, 2147483647.0L), INT32_MIN + 559);
     EXPECT_EQ(offsetPixel(310, kInf), 310);
 }
 
-TEST(DemoStartAngle, IsTheDoubleWithTheStatedBitPattern) {
+TEST(DemoStartAngle, IsTheDoubleWithTheStatedBitPattern)
+{
     std::uint64_t bits = 0;
     std::memcpy(&bits, &kDemoStartAngle, sizeof bits);
     EXPECT_EQ(bits, 0x4013E591A2B5F909u);
 }
 
-TEST(Trigonometry, AtTheDemoStartAngleWithScale150) {
+TEST(Trigonometry, AtTheDemoStartAngleWithScale150)
+{
     const double a = kDemoStartAngle;
     const Extended r = extended(150);
     EXPECT_EQ(truncPixel(cosine(a) * r), 38);
@@ -59,7 +63,8 @@ TEST(Trigonometry, AtTheDemoStartAngleWithScale150) {
     EXPECT_EQ(truncPixel((cosine(a) / sine(a)) * r), -40);
 }
 
-TEST(Trigonometry, ArgumentsOfMagnitude2To63OrMoreYieldZero) {
+TEST(Trigonometry, ArgumentsOfMagnitude2To63OrMoreYieldZero)
+{
     for (double a : {0x1p63, -0x1p63, 0x1p80, std::numeric_limits<double>::infinity()}) {
         EXPECT_EQ(sine(a), 0) << a;
         EXPECT_EQ(cosine(a), 0) << a;
@@ -67,7 +72,8 @@ TEST(Trigonometry, ArgumentsOfMagnitude2To63OrMoreYieldZero) {
     EXPECT_NE(sine(0x1p62), 0);
 }
 
-TEST(StepAngle, StoresTheDoubleNearestTheExtendedSum) {
+TEST(StepAngle, StoresTheDoubleNearestTheExtendedSum)
+{
     EXPECT_EQ(stepAngle(0.0, +kStep0068), 0.0068);
     // Up and back down by the same step leaves a residue, not 0.0: the stored double
     // differs from the extended step.
@@ -76,11 +82,12 @@ TEST(StepAngle, StoresTheDoubleNearestTheExtendedSum) {
     EXPECT_LT(std::fabs(residue), 1e-18);
 }
 
-TEST(StepConstants, AreExtendedLiteralsNotWidenedDoubles) {
-    for (auto [step, asDouble] : {std::pair{kStep0198, 0.0198}, std::pair{kStep0098, 0.0098},
-                                  std::pair{kStep0068, 0.0068}})
+TEST(StepConstants, AreExtendedLiteralsNotWidenedDoubles)
+{
+    for (auto [step, asDouble] :
+         {std::pair{kStep0198, 0.0198}, std::pair{kStep0098, 0.0098}, std::pair{kStep0068, 0.0068}})
         EXPECT_NE(step, static_cast<Extended>(asDouble)) << asDouble;
 }
 
-}  // namespace
-}  // namespace curves
+} // namespace
+} // namespace curves

@@ -7,7 +7,8 @@
 namespace curves {
 namespace {
 
-TEST(TransformModel, FreshProcessRunsTheCircleWithScale110FromZero) {
+TEST(TransformModel, FreshProcessRunsTheCircleWithScale110FromZero)
+{
     MotionModels models;
     TransformModel &model = models.transform();
     EXPECT_EQ(model.create(), (Point{0, 0}));
@@ -18,7 +19,7 @@ TEST(TransformModel, FreshProcessRunsTheCircleWithScale110FromZero) {
 
 struct SliderCase {
     int position;
-    std::vector<Point> positions;  // ticks 1 to 3 from angle 0.0
+    std::vector<Point> positions; // ticks 1 to 3 from angle 0.0
 };
 
 class TransformSlider : public ::testing::TestWithParam<SliderCase> {};
@@ -27,7 +28,8 @@ class TransformSlider : public ::testing::TestWithParam<SliderCase> {};
 // the ellipse at (480, 280 + S*11/13); the parabola and the hyperbola at angle 0.0 divide by
 // a zero sine, which gives (560, 560), and part as the angle falls: the parabola's y and the
 // hyperbola's x run off far negative.
-TEST_P(TransformSlider, BoundariesSelectTheLawAndScale) {
+TEST_P(TransformSlider, BoundariesSelectTheLawAndScale)
+{
     MotionModels models;
     TransformModel &model = models.transform();
     model.create();
@@ -35,33 +37,35 @@ TEST_P(TransformSlider, BoundariesSelectTheLawAndScale) {
     EXPECT_EQ(newPositions(runTicks(3, [&] { return model.tick(); })), GetParam().positions);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, TransformSlider,
-    ::testing::Values(
-        // back at the starting mark the scale is 111, not the 110 of creation
-        SliderCase{1, {{591, 280}, {590, 280}, {590, 281}}},
-        SliderCase{49, {{639, 280}, {638, 281}, {638, 282}}},
-        SliderCase{50, {{480, 415}, {479, 415}, {478, 415}}},
-        SliderCase{99, {{480, 456}, {479, 456}, {477, 456}}},
-        SliderCase{100, {{560, 560}, {559, -30321}, {558, -14880}}},
-        SliderCase{198, {{560, 560}, {558, -44733}, {556, -22085}}},
-        SliderCase{199, {{560, 560}, {-44880, 558}, {-22159, 556}}},
-        SliderCase{297, {{560, 560}, {-59292, 558}, {-29364, 555}}}));
+INSTANTIATE_TEST_SUITE_P(Positions, TransformSlider,
+                         ::testing::Values(
+                             // back at the starting mark the scale is 111, not the 110 of creation
+                             SliderCase{1, {{591, 280}, {590, 280}, {590, 281}}},
+                             SliderCase{49, {{639, 280}, {638, 281}, {638, 282}}},
+                             SliderCase{50, {{480, 415}, {479, 415}, {478, 415}}},
+                             SliderCase{99, {{480, 456}, {479, 456}, {477, 456}}},
+                             SliderCase{100, {{560, 560}, {559, -30321}, {558, -14880}}},
+                             SliderCase{198, {{560, 560}, {558, -44733}, {556, -22085}}},
+                             SliderCase{199, {{560, 560}, {-44880, 558}, {-22159, 556}}},
+                             SliderCase{297, {{560, 560}, {-59292, 558}, {-29364, 555}}}));
 
-TEST(TransformModel, AboveTheLastMarkNothingMoves) {
+TEST(TransformModel, AboveTheLastMarkNothingMoves)
+{
     MotionModels models;
     TransformModel &model = models.transform();
     model.create();
     model.tick();
     model.sliderChanged(298);
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(model.tick());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(model.tick());
     EXPECT_EQ(model.position(), (Point{590, 280}));
     // The angle stood still too: back on the circle the second tick follows.
     model.sliderChanged(0);
     EXPECT_EQ(model.tick()->newPos, (Point{589, 280}));
 }
 
-TEST(TransformModel, ReopeningResetsOnlyTheScale) {
+TEST(TransformModel, ReopeningResetsOnlyTheScale)
+{
     MotionModels models;
     TransformModel &model = models.transform();
     model.create();
@@ -78,7 +82,8 @@ TEST(TransformModel, ReopeningResetsOnlyTheScale) {
     EXPECT_EQ(move->newPos, (Point{558, -4831}));
 }
 
-TEST(TransformModel, AngleBackAtTheRoundingResidueStillMoves) {
+TEST(TransformModel, AngleBackAtTheRoundingResidueStillMoves)
+{
     MotionModels models;
     TransformModel &model = models.transform();
     model.create();
@@ -93,5 +98,5 @@ TEST(TransformModel, AngleBackAtTheRoundingResidueStillMoves) {
     EXPECT_TRUE(model.tick());
 }
 
-}  // namespace
-}  // namespace curves
+} // namespace
+} // namespace curves

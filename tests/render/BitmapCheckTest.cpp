@@ -98,40 +98,105 @@ const GuardCase kCases[] = {
     {"TooManyPixels", [] { return wide8(4100, 4096); }, false},
     {"Bits7", [] { return with16(plain8(), 28, 7); }, false},
     {"JpegInside", [] { return with32(plain8(), 30, 4); }, false},
-    {"Rle8With4Bits", [] { return with16(rle8(bytes({4, 1, 0, 0, 4, 2, 0, 1})), 28, 4); }, false},
+    {"Rle8With4Bits",
+     [] {
+         return with16(rle8(bytes({4, 1, 0, 0, 4, 2, 0, 1})), 28, 4);
+     },
+     false},
     {"HugeDensity", [] { return with32(plain8(), 38, 30000000); }, false},
     {"PaletteLargerThanDepth", [] { return with32(plain8(), 46, 257); }, false},
     {"PixelsOverlapPalette", [] { return with32(plain8(), 10, 60); }, false},
     {"PixelsPastTheEnd", [] { return with32(plain8(), 10, 1000); }, false},
     {"ImageSizePastTheEnd", [] { return with32(plain8(), 34, 9); }, false},
-    {"IndexOutsidePalette", [] { return plain8(bytes({0, 1, 2, 3, 3, 2, 1, 4})); }, false},
+    {"IndexOutsidePalette",
+     [] {
+         return plain8(bytes({0, 1, 2, 3, 3, 2, 1, 4}));
+     },
+     false},
     {"Index4BitRowPaddingIgnored",
-     [] { return bmpFile(3, 1, 4, 0, 4, bytes({0x12, 0x3f, 0xff, 0xff})); }, true},
+     [] {
+         return bmpFile(3, 1, 4, 0, 4, bytes({0x12, 0x3f, 0xff, 0xff}));
+     },
+     true},
     {"Index4BitOutsidePaletteInTheLastPixel",
-     [] { return bmpFile(3, 1, 4, 0, 4, bytes({0x12, 0x40, 0, 0})); }, false},
-    {"Index1BitWithOneEntry", [] { return bmpFile(2, 1, 1, 0, 1, bytes({0x40, 0, 0, 0})); },
+     [] {
+         return bmpFile(3, 1, 4, 0, 4, bytes({0x12, 0x40, 0, 0}));
+     },
+     false},
+    {"Index1BitWithOneEntry",
+     [] {
+         return bmpFile(2, 1, 1, 0, 1, bytes({0x40, 0, 0, 0}));
+     },
      false},
     {"Masks565", [] { return bitFields16(0xf800, 0x07e0, 0x001f); }, true},
     {"MaskEmpty", [] { return bitFields16(0xff00, 0x00ff, 0); }, false},
     {"MasksOverlap", [] { return bitFields16(0xf800, 0x0fe0, 0x001f); }, false},
     {"MaskWithAGap", [] { return bitFields16(0xf000, 0x0500, 0x001f); }, false},
     {"MaskWiderThanThePixel", [] { return bitFields16(0x1f0000, 0x07e0, 0x001f); }, false},
-    {"Rle8Runs", [] { return rle8(bytes({4, 1, 0, 0, 2, 2, 2, 3, 0, 1})); }, true},
-    {"Rle8Literal", [] { return rle8(bytes({0, 3, 1, 2, 3, 0, 1, 3, 0, 0, 4, 2, 0, 1})); },
+    {"Rle8Runs",
+     [] {
+         return rle8(bytes({4, 1, 0, 0, 2, 2, 2, 3, 0, 1}));
+     },
      true},
-    {"Rle8RunPastTheRow", [] { return rle8(bytes({5, 1, 0, 0, 4, 2, 0, 1})); }, false},
-    {"Rle8ShortRow", [] { return rle8(bytes({3, 1, 0, 0, 4, 2, 0, 1})); }, false},
-    {"Rle8RowPastTheLast", [] { return rle8(bytes({4, 1, 0, 0, 4, 2, 0, 0, 4, 2, 0, 1})); },
+    {"Rle8Literal",
+     [] {
+         return rle8(bytes({0, 3, 1, 2, 3, 0, 1, 3, 0, 0, 4, 2, 0, 1}));
+     },
+     true},
+    {"Rle8RunPastTheRow",
+     [] {
+         return rle8(bytes({5, 1, 0, 0, 4, 2, 0, 1}));
+     },
      false},
-    {"Rle8Delta", [] { return rle8(bytes({0, 2, 4, 1, 4, 2, 0, 1})); }, false},
-    {"Rle8EarlyEnd", [] { return rle8(bytes({4, 1, 0, 1})); }, false},
-    {"Rle8NoEnd", [] { return rle8(bytes({4, 1, 0, 0, 4, 2})); }, false},
-    {"Rle8LiteralPastTheFile", [] { return rle8(bytes({4, 1, 0, 0, 0, 4, 1, 2})); }, false},
-    {"Rle8IndexOutsidePalette", [] { return rle8(bytes({4, 1, 0, 0, 4, 9, 0, 1})); }, false},
+    {"Rle8ShortRow",
+     [] {
+         return rle8(bytes({3, 1, 0, 0, 4, 2, 0, 1}));
+     },
+     false},
+    {"Rle8RowPastTheLast",
+     [] {
+         return rle8(bytes({4, 1, 0, 0, 4, 2, 0, 0, 4, 2, 0, 1}));
+     },
+     false},
+    {"Rle8Delta",
+     [] {
+         return rle8(bytes({0, 2, 4, 1, 4, 2, 0, 1}));
+     },
+     false},
+    {"Rle8EarlyEnd",
+     [] {
+         return rle8(bytes({4, 1, 0, 1}));
+     },
+     false},
+    {"Rle8NoEnd",
+     [] {
+         return rle8(bytes({4, 1, 0, 0, 4, 2}));
+     },
+     false},
+    {"Rle8LiteralPastTheFile",
+     [] {
+         return rle8(bytes({4, 1, 0, 0, 0, 4, 1, 2}));
+     },
+     false},
+    {"Rle8IndexOutsidePalette",
+     [] {
+         return rle8(bytes({4, 1, 0, 0, 4, 9, 0, 1}));
+     },
+     false},
     {"Rle8TopDown",
-     [] { return with32(rle8(bytes({4, 1, 0, 0, 4, 2, 0, 1})), 22, quint32(-2)); }, false},
-    {"Rle4Runs", [] { return rle4(bytes({4, 0x12, 0, 0, 4, 0x30, 0, 1})); }, true},
-    {"Rle4NibbleOutsidePalette", [] { return rle4(bytes({4, 0x14, 0, 0, 4, 0x30, 0, 1})); },
+     [] {
+         return with32(rle8(bytes({4, 1, 0, 0, 4, 2, 0, 1})), 22, quint32(-2));
+     },
+     false},
+    {"Rle4Runs",
+     [] {
+         return rle4(bytes({4, 0x12, 0, 0, 4, 0x30, 0, 1}));
+     },
+     true},
+    {"Rle4NibbleOutsidePalette",
+     [] {
+         return rle4(bytes({4, 0x14, 0, 0, 4, 0x30, 0, 1}));
+     },
      false},
 };
 

@@ -30,9 +30,8 @@ using BitmapFileTest = InTemporaryFolder;
 
 TEST_F(BitmapFileTest, MissingFileNamesItsFullPathAndTheReason)
 {
-    EXPECT_EQ(errorOf("фон2.bmp"),
-              "Cannot open file \"" + pathOf("фон2.bmp").toStdString() +
-                  "\". No such file or directory");
+    EXPECT_EQ(errorOf("фон2.bmp"), "Cannot open file \"" + pathOf("фон2.bmp").toStdString() +
+                                       "\". No such file or directory");
 }
 
 TEST_F(BitmapFileTest, DirectoryIsNotAFile)
@@ -49,8 +48,7 @@ TEST_F(BitmapFileTest, UnreadableFileIsRefusedWithTheReason)
     writeBitmap("locked.bmp", QImage(4, 4, QImage::Format_RGB32));
     ASSERT_EQ(::chmod(pathOf("locked.bmp").toLocal8Bit().constData(), 0), 0);
     EXPECT_EQ(errorOf("locked.bmp"),
-              "Cannot open file \"" + pathOf("locked.bmp").toStdString() +
-                  "\". Permission denied");
+              "Cannot open file \"" + pathOf("locked.bmp").toStdString() + "\". Permission denied");
 }
 
 TEST_F(BitmapFileTest, OtherPicturesNamedBmpAreNotValid)

@@ -201,7 +201,7 @@ TEST_F(SpriteCompositorTest, KeyColourIsPixelOneOneNotTheCorner)
 
     const QImage background(pathOf(kBackground));
     const QImage &drawn = surface.image();
-    EXPECT_EQ(drawn.pixel(200, 300), kCorner);          // corner colour is drawn
+    EXPECT_EQ(drawn.pixel(200, 300), kCorner); // corner colour is drawn
     EXPECT_EQ(drawn.pixel(220, 320), kCorner);
     EXPECT_EQ(drawn.pixel(201, 301), background.pixel(201, 301)); // key colour left out
     EXPECT_EQ(drawn.pixel(239, 339), background.pixel(239, 339));
@@ -222,8 +222,8 @@ TEST_F(SpriteCompositorTest, SpriteTooSmallForAKeyPixelIsDrawnWhole)
 TEST_F(SpriteCompositorTest, FarPositionsAreClippedAndLeaveNoTrail)
 {
     const std::vector<QPoint> positions = {
-        {-50000, -50000}, {70000, 10}, {10, 90000}, {-20, -20}, {580, 570}, {590, 100},
-        {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MAX - 10, 5}, {-39, 599}};
+        {-50000, -50000}, {70000, 10},        {10, 90000},        {-20, -20},        {580, 570},
+        {590, 100},       {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MAX - 10, 5}, {-39, 599}};
     for (const QPoint &at : positions) {
         SCOPED_TRACE(testing::Message() << "at " << at.x() << ", " << at.y());
         surface.clear();
@@ -315,8 +315,8 @@ TEST_P(FailedSetupTest, LaterCallsTouchNothingUnloaded)
         ASSERT_TRUE(QFile::remove(pathOf(kSprite)));
     }
     const QString missing = c.removeBackground ? kBackground : kSprite;
-    const std::string message = "Cannot open file \"" + pathOf(missing).toStdString() +
-                                "\". No such file or directory";
+    const std::string message =
+        "Cannot open file \"" + pathOf(missing).toStdString() + "\". No such file or directory";
 
     try {
         compositor.load(surface, kBackground);
@@ -344,12 +344,11 @@ TEST_P(FailedSetupTest, LaterCallsTouchNothingUnloaded)
     EXPECT_TRUE(sameFrame(surface.image(), expectedFrame().image()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loads, FailedSetupTest,
-    ::testing::Values(FailedSetupCase{"Background", true, false, false},
-                      FailedSetupCase{"Sprite", false, true, true},
-                      FailedSetupCase{"Both", true, true, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Loads, FailedSetupTest,
+                         ::testing::Values(FailedSetupCase{"Background", true, false, false},
+                                           FailedSetupCase{"Sprite", false, true, true},
+                                           FailedSetupCase{"Both", true, true, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace curves::test

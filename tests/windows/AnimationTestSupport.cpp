@@ -68,8 +68,9 @@ QImage keyedSprite()
 
 QImage backgroundPicture(const QString &name)
 {
-    return curves::loadBitmap(name).image.convertToFormat(QImage::Format_RGB32).convertToFormat(
-        curves::kRasterFormat);
+    return curves::loadBitmap(name)
+        .image.convertToFormat(QImage::Format_RGB32)
+        .convertToFormat(curves::kRasterFormat);
 }
 
 bool spriteAt(const QImage &layer, QPoint at)

@@ -30,8 +30,10 @@ public:
 // The picture control of the chosen curve, as painted on screen.
 QImage shownDiagram(int referenceCurve, QSize *stored)
 {
-    const auto form = createForm<TForm2>(referenceCurve, [](QWidget *parent) { return new QuietBrowser(parent); });
-    const std::array<curves::platform::Image *, 4> images{form->Image1, form->Image2, form->Image3, form->Image4};
+    const auto form = createForm<TForm2>(referenceCurve,
+                                         [](QWidget *parent) { return new QuietBrowser(parent); });
+    const std::array<curves::platform::Image *, 4> images{form->Image1, form->Image2, form->Image3,
+                                                          form->Image4};
     curves::platform::Image *image = images.at(static_cast<size_t>(referenceCurve - 1));
     *stored = image->picture().size();
     return image->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -53,8 +55,8 @@ bool isFocusRed(QRgb p)
 }
 bool isGuideGrey(QRgb p)
 {
-    return qRed(p) > 60 && qRed(p) < 150 && std::abs(qRed(p) - qGreen(p)) < 15 && qBlue(p) - qRed(p) >= 5 &&
-           qBlue(p) - qRed(p) <= 35;
+    return qRed(p) > 60 && qRed(p) < 150 && std::abs(qRed(p) - qGreen(p)) < 15 &&
+           qBlue(p) - qRed(p) >= 5 && qBlue(p) - qRed(p) <= 35;
 }
 
 using Ink = bool (*)(QRgb);
@@ -80,10 +82,11 @@ std::vector<QPointF> dots(const QImage &image, Ink ink, int core)
         }
     std::vector<std::vector<QPoint>> blobs;
     for (const QPoint core : cores) {
-        auto near = std::find_if(blobs.begin(), blobs.end(), [core](const std::vector<QPoint> &blob) {
-            return std::any_of(blob.begin(), blob.end(),
-                               [core](QPoint p) { return (p - core).manhattanLength() <= 2; });
-        });
+        auto near =
+            std::find_if(blobs.begin(), blobs.end(), [core](const std::vector<QPoint> &blob) {
+                return std::any_of(blob.begin(), blob.end(),
+                                   [core](QPoint p) { return (p - core).manhattanLength() <= 2; });
+            });
         if (near == blobs.end())
             blobs.push_back({core});
         else
@@ -108,7 +111,8 @@ std::vector<QPointF> curvePoints(const QImage &image, const std::vector<QPointF>
         for (int line = 0; line < lines; ++line) {
             int start = -1;
             for (int i = 0; i <= length; ++i) {
-                const bool on = i < length && isCurveBlue(rows ? image.pixel(i, line) : image.pixel(line, i));
+                const bool on =
+                    i < length && isCurveBlue(rows ? image.pixel(i, line) : image.pixel(line, i));
                 if (on && start < 0)
                     start = i;
                 if (!on && start >= 0) {
@@ -124,8 +128,9 @@ std::vector<QPointF> curvePoints(const QImage &image, const std::vector<QPointF>
     scan(image.width(), image.height(), false);
     points.erase(std::remove_if(points.begin(), points.end(),
                                 [&](QPointF p) {
-                                    return std::any_of(avoid.begin(), avoid.end(),
-                                                       [p](QPointF a) { return distance(p, a) < 24; });
+                                    return std::any_of(avoid.begin(), avoid.end(), [p](QPointF a) {
+                                        return distance(p, a) < 24;
+                                    });
                                 }),
                  points.end());
     return points;
@@ -182,20 +187,23 @@ std::vector<double> curveValues(const QImage &image, const Measured &m)
 Measured circle(const QImage &image)
 {
     // Shown enlarged: its lines are three pixels wide.
-    const std::vector<QPointF> centre = dots(image, isFocusRed, 2), points = dots(image, isCurveBlue, 2);
+    const std::vector<QPointF> centre = dots(image, isFocusRed, 2),
+                               points = dots(image, isCurveBlue, 2);
     EXPECT_EQ(centre.size(), 1u);
     EXPECT_EQ(points.size(), 4u); // A to D
     const QPointF o = centre.at(0);
     Measured m{[o](QPointF p) { return distance(p, o); }, points.at(0), points, {}};
     for (size_t i = 1; i < points.size(); ++i)
-        m.equalities.emplace_back("|OA| = |OB|, |OC|, |OD|", distance(points[i], o) - distance(points[0], o));
+        m.equalities.emplace_back("|OA| = |OB|, |OC|, |OD|",
+                                  distance(points[i], o) - distance(points[0], o));
     return m;
 }
 
 // 2a: the distance between the curve's vertices on the focal axis. Near a vertex the curve
 // is x = v + k dy^2, so each side's v is fitted to the curve's points close to the axis
 // (a segment drawn along the axis may cover the vertex itself).
-double vertexDistance(const QImage &image, QPointF f1, QPointF f2, const std::vector<QPointF> &avoid)
+double vertexDistance(const QImage &image, QPointF f1, QPointF f2,
+                      const std::vector<QPointF> &avoid)
 {
     const QPointF centre = (f1 + f2) / 2;
     double v[2] = {0, 0};
@@ -218,14 +226,18 @@ double vertexDistance(const QImage &image, QPointF f1, QPointF f2, const std::ve
 // A curve with two foci whose marked equality combines the distances to them into 2a.
 Measured twoFoci(const QImage &image, double (*combine)(double, double))
 {
-    const std::vector<QPointF> foci = dots(image, isFocusRed, 1), marked = dots(image, isCurveBlue, 1);
+    const std::vector<QPointF> foci = dots(image, isFocusRed, 1),
+                               marked = dots(image, isCurveBlue, 1);
     EXPECT_EQ(foci.size(), 2u);
     EXPECT_EQ(marked.size(), 1u);
     if (foci.size() != 2 || marked.empty())
         return {};
     const QPointF f1 = foci[0], f2 = foci[1], m = marked[0];
-    auto property = [f1, f2, combine](QPointF p) { return combine(distance(p, f1), distance(p, f2)); };
-    return {property, m, marked, {{"at M, = 2a", property(m) - vertexDistance(image, f1, f2, marked)}}};
+    auto property = [f1, f2, combine](QPointF p) {
+        return combine(distance(p, f1), distance(p, f2));
+    };
+    return {
+        property, m, marked, {{"at M, = 2a", property(m) - vertexDistance(image, f1, f2, marked)}}};
 }
 
 Measured ellipse(const QImage &image)
@@ -240,18 +252,21 @@ Measured hyperbola(const QImage &image)
 
 Measured parabola(const QImage &image)
 {
-    const std::vector<QPointF> focus = dots(image, isFocusRed, 1), marked = dots(image, isCurveBlue, 1),
+    const std::vector<QPointF> focus = dots(image, isFocusRed, 1),
+                               marked = dots(image, isCurveBlue, 1),
                                foot = dots(image, isGuideGrey, 1);
     EXPECT_EQ(focus.size(), 1u);
     EXPECT_EQ(marked.size(), 1u);
     EXPECT_EQ(foot.size(), 1u);
     const QPointF f = focus.at(0), m = marked.at(0), n = foot.at(0);
     const double directrix = leftmostLineColumn(image);
-    Measured measured{[f, directrix](QPointF p) { return distance(p, f) - (p.x() - directrix); }, m, {m}, {}};
-    measured.equalities = {{"|MF| = |MN|", distance(m, f) - distance(m, n)},
-                           {"along the curve, |PF| = distance to the directrix", median(curveValues(image, measured))},
-                           {"N on the directrix", n.x() - directrix},
-                           {"MN at right angles to it", n.y() - m.y()}};
+    Measured measured{
+        [f, directrix](QPointF p) { return distance(p, f) - (p.x() - directrix); }, m, {m}, {}};
+    measured.equalities = {
+        {"|MF| = |MN|", distance(m, f) - distance(m, n)},
+        {"along the curve, |PF| = distance to the directrix", median(curveValues(image, measured))},
+        {"N on the directrix", n.x() - directrix},
+        {"MN at right angles to it", n.y() - m.y()}};
     return measured;
 }
 
@@ -282,11 +297,12 @@ TEST_P(ShownDiagram, MarkedEqualitiesHoldWithinAPixel)
     ASSERT_GT(values.size(), 100u);
     const double value = median(values);
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    std::cout << GetParam().name << ": " << GetParam().equality << " = " << value << " px along the curve (" << *low
-              << " to " << *high << " over " << values.size() << " points), " << m.property(m.marked)
-              << " at the marked point\n";
+    std::cout << GetParam().name << ": " << GetParam().equality << " = " << value
+              << " px along the curve (" << *low << " to " << *high << " over " << values.size()
+              << " points), " << m.property(m.marked) << " at the marked point\n";
     EXPECT_NEAR(m.property(m.marked), value, 1.0);
-    const size_t within = std::count_if(values.begin(), values.end(), [value](double v) { return std::abs(v - value) <= 1.0; });
+    const size_t within = std::count_if(values.begin(), values.end(),
+                                        [value](double v) { return std::abs(v - value) <= 1.0; });
     EXPECT_GE(double(within), 0.98 * values.size());
     for (const auto &[name, difference] : m.equalities) {
         std::cout << "  " << name << ": off by " << difference << " px\n";
@@ -300,13 +316,15 @@ TEST_P(ShownDiagram, EveryStrokeOfTheDrawingSurvives)
 {
     QSize stored;
     const QImage shown = shownDiagram(GetParam().referenceCurve, &stored);
-    const pictures::Diagram &diagram = pictures::diagrams().at(static_cast<size_t>(GetParam().referenceCurve - 1));
+    const pictures::Diagram &diagram =
+        pictures::diagrams().at(static_cast<size_t>(GetParam().referenceCurve - 1));
     ASSERT_EQ(stored, diagram.stored);
     ASSERT_EQ(shown.size(), diagram.shown);
     const QImage drawn = diagram.draw(diagram.shown).convertToFormat(QImage::Format_RGB32);
     // A stored picture cannot place a stroke closer than its own pixel, as shown.
-    const int reach = std::max(1, int(std::lround(std::max(double(diagram.shown.width()) / stored.width(),
-                                                           double(diagram.shown.height()) / stored.height()))));
+    const int reach =
+        std::max(1, int(std::lround(std::max(double(diagram.shown.width()) / stored.width(),
+                                             double(diagram.shown.height()) / stored.height()))));
     int strokes = 0, lost = 0;
     for (int y = reach; y + reach < drawn.height(); ++y)
         for (int x = reach; x + reach < drawn.width(); ++x) {
@@ -327,7 +345,8 @@ TEST_P(ShownDiagram, EveryStrokeOfTheDrawingSurvives)
 INSTANTIATE_TEST_SUITE_P(Curves, ShownDiagram,
                          ::testing::Values(Case{"circle", 1, circle, "|OP| = R"},
                                            Case{"ellipse", 2, ellipse, "r1 + r2 = 2a"},
-                                           Case{"parabola", 3, parabola, "|PF| - (distance to the directrix)"},
+                                           Case{"parabola", 3, parabola,
+                                                "|PF| - (distance to the directrix)"},
                                            Case{"hyperbola", 4, hyperbola, "|r1 - r2| = 2a"}),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"e:\\\\Новая папка\\\\.\\эллипс.mht", "e/Новая папка/эллипс.mht"},
         // ".." cannot climb above the drive's root, nor a drive-less path above the folder.
         Case{"e:\\..\\..\\etc\\passwd", "e/etc/passwd"},
-        Case{"e:Новая папка\\..\\..\\x.mht", "e/x.mht"},
-        Case{"..\\x.mht", "x.mht"},
+        Case{"e:Новая папка\\..\\..\\x.mht", "e/x.mht"}, Case{"..\\x.mht", "x.mht"},
         Case{"\\a\\b.mht", "a/b.mht"},
         // Only an ASCII letter and a colon make a drive.
         Case{"я:\\a.mht", "я:/a.mht"}));

@@ -36,7 +36,9 @@ QImage square(int size, QColor colour)
 
 class Layer : public ::testing::Test {
 protected:
-    Layer() : window(QStringLiteral("Слой"), clNavy, Opens::Normal, TitleBar::Default), layer(new DrawingLayer(window.client()))
+    Layer()
+        : window(QStringLiteral("Слой"), clNavy, Opens::Normal, TitleBar::Default),
+          layer(new DrawingLayer(window.client()))
     {
         window.resize(400, 300);
     }

@@ -13,8 +13,8 @@
 
 #include <QAccessible>
 #include <QMessageBox>
-#include <QSlider>
 #include <QPointer>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -75,7 +75,8 @@ TEST(Guarded, ReportsTheFailureOnceAndSkipsTheRestOfTheHandler)
         restRan = true;
     });
     EXPECT_FALSE(restRan);
-    EXPECT_EQ(errors.texts, std::vector<QString>{"Cannot open file \"/x/1.txt\". No such file or directory."});
+    EXPECT_EQ(errors.texts,
+              std::vector<QString>{"Cannot open file \"/x/1.txt\". No such file or directory."});
 }
 
 TEST(Guarded, DropsAFailureRaisedWhileABoxIsShowing)
@@ -217,7 +218,9 @@ TEST(ShowModal, EachShowingStartsWithoutAResult)
 // A window with a push button beside its "back" button, and a slider.
 class KeyForm : public ModalForm {
 public:
-    KeyForm() : other(new QPushButton(QStringLiteral("Полетели!!!"), client())), slider(new QSlider(client()))
+    KeyForm()
+        : other(new QPushButton(QStringLiteral("Полетели!!!"), client())),
+          slider(new QSlider(client()))
     {
         place(other, 100, 672, 75, 25);
         place(slider, 200, 600, 200, 30);
@@ -247,13 +250,14 @@ TEST(Keys, EnterPressesTheFocusedButtonOnlyAndEscapeTheBackButtonWithItsResult)
     };
     for (const auto &c : cases) {
         KeyForm form;
-        QWidget *focused = std::string(c.focused) == "other" ? static_cast<QWidget *>(form.other)
+        QWidget *focused = std::string(c.focused) == "other"  ? static_cast<QWidget *>(form.other)
                            : std::string(c.focused) == "back" ? static_cast<QWidget *>(form.back)
                                                               : form.slider;
         ModalResult during = ModalResult::Cancel;
         whenLoopRuns([&] {
             focused->setFocus();
-            QTest::keyClick(focused, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QTest::keyClick(focused, c.key,
+                            c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             during = form.modalResult();
             form.close();
         });
@@ -324,7 +328,8 @@ TEST(FitInside, MovesAndShrinksAWindowWithItsFrameIntoTheFreeArea)
         {QRect(700, 10, 400, 300), QRect(623, 20, 400, 300)},   // off the right and top edges
     };
     for (const auto &c : cases)
-        EXPECT_EQ(fitInside(c.designed, screen, frame), c.fitted) << c.designed.x() << "," << c.designed.y();
+        EXPECT_EQ(fitInside(c.designed, screen, frame), c.fitted)
+            << c.designed.x() << "," << c.designed.y();
     EXPECT_EQ(fitInside(QRect(-96, 82, 1032, 742), QRect(0, 24, 1366, 744), QMargins()),
               QRect(0, 26, 1032, 742)); // moved no further than needed
 }
@@ -358,7 +363,9 @@ QImage quadrants(int size)
     const int half = size / 2;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            picture.setPixel(x, y, x < half ? (y < half ? 0xff0000 : 0x00ff00) : (y < half ? 0x0000ff : 0xffffff));
+            picture.setPixel(x, y,
+                             x < half ? (y < half ? 0xff0000 : 0x00ff00)
+                                      : (y < half ? 0x0000ff : 0xffffff));
     return picture;
 }
 
@@ -393,8 +400,8 @@ TEST(Label, GrowsWhereTheTextNeedsMoreRoomThanDesigned)
     QWidget client;
     const QFont font = pixelFont(QStringLiteral("Times New Roman"), 19);
     const QString text = QStringLiteral("Длинный текст, который не помещается в одну строку.");
-    QLabel *wrapped = addLabel(&client, QStringLiteral("Label1"), QRect(10, 20, 120, 10), text, font,
-                               clWhite, Wrap::Words);
+    QLabel *wrapped = addLabel(&client, QStringLiteral("Label1"), QRect(10, 20, 120, 10), text,
+                               font, clWhite, Wrap::Words);
     EXPECT_EQ(wrapped->geometry().topLeft(), QPoint(10, 20));
     EXPECT_EQ(wrapped->width(), 120);
     EXPECT_GE(wrapped->height(), 3 * QFontMetrics(font).lineSpacing());
@@ -429,7 +436,8 @@ TEST(Accessibility, TheApplicationIsCalledByItsTitleAndHasOnlyItsOwnWindows)
     QWindow offscreen;
     offscreen.setTitle(QStringLiteral("Offscreen"));
 
-    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(&Application::instance());
+    QAccessibleInterface *application =
+        QAccessible::queryAccessibleInterface(&Application::instance());
     ASSERT_NE(application, nullptr);
     EXPECT_EQ(application->text(QAccessible::Name), Application::instance().title());
     QStringList windows;

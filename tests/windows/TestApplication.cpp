@@ -8,13 +8,15 @@ using curves::platform::Application;
 
 void failOnErrorBox()
 {
-    Application::instance().setErrorReporter(
-        [](QWidget *, const QString &text) { ADD_FAILURE() << "error box: " << text.toStdString(); });
+    Application::instance().setErrorReporter([](QWidget *, const QString &text) {
+        ADD_FAILURE() << "error box: " << text.toStdString();
+    });
 }
 
 RecordedErrors::RecordedErrors()
 {
-    Application::instance().setErrorReporter([this](QWidget *, const QString &text) { texts.push_back(text); });
+    Application::instance().setErrorReporter(
+        [this](QWidget *, const QString &text) { texts.push_back(text); });
 }
 
 RecordedErrors::~RecordedErrors()
@@ -32,7 +34,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    Application application(argc, argv, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
+    Application application(argc, argv,
+                            QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
     failOnErrorBox();
     return RUN_ALL_TESTS();
 }

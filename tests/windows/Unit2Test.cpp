@@ -1,8 +1,8 @@
+#include "Unit2.h"
 #include "DocumentPath.h"
 #include "Error.h"
 #include "LoadBrowser.h"
 #include "TestApplication.h"
-#include "Unit2.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -114,7 +114,8 @@ TEST_F(ReferenceWindow, EachDiagramIsAnImageNamedAfterItsCurve)
     for (int i = 0; i < 4; ++i) {
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(images[i]);
         EXPECT_EQ(node->role(), QAccessible::Graphic);
-        EXPECT_TRUE(node->text(QAccessible::Name).contains(curves[i])) << node->text(QAccessible::Name).toStdString();
+        EXPECT_TRUE(node->text(QAccessible::Name).contains(curves[i]))
+            << node->text(QAccessible::Name).toStdString();
     }
 }
 
@@ -158,7 +159,8 @@ TEST_F(ReferenceWindow, MissingModuleLeavesANoticeAndNavigatesNowhere)
 
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->parent(), &parent);
-    EXPECT_NO_THROW(browser->navigate(curves::documentPath(QStringLiteral("e:\\Новая папка\\эллипс.mht"))));
+    EXPECT_NO_THROW(
+        browser->navigate(curves::documentPath(QStringLiteral("e:\\Новая папка\\эллипс.mht"))));
     const auto labels = browser->findChildren<QLabel *>();
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.front()->text(), curves::browserMissingNotice());

@@ -47,17 +47,21 @@ TEST_F(Demonstration, IsDesignedWithPictureHiddenCaptionsAndButton)
     EXPECT_EQ(window->BitBtn1->text(), QStringLiteral("&Назад"));
 
     const std::vector<std::pair<QLabel *, QString>> captions{
-        {window->Label1, QStringLiteral("При движении тела в поле Земного тяготения скорость V1=7,9 км/с, "
-                                        "при которой е=1 и тело движется по круговой траектории радиуса "
-                                        "R, называется круговой или первой космической скоростью.")},
-        {window->Label2, QStringLiteral("При движении тела в поле Земного тяготения скоростью V>7,9 км/с "
-                                        "и е<1, тело будет двигаться по эллиптической траектории.")},
-        {window->Label3, QStringLiteral("При движении тела в поле Земного тяготения скорость V2=11,2 км/с, "
-                                        "тело движется по параболической траектории, называется "
-                                        "параболической или второй космической скоростью.")},
-        {window->Label4, QStringLiteral("При движении тела в поле Земного тяготения скорость V3=16,7  км/с, "
-                                        "тело движется по гиперболической траектории, называется третьей "
-                                        "космической скоростью.")}};
+        {window->Label1,
+         QStringLiteral("При движении тела в поле Земного тяготения скорость V1=7,9 км/с, "
+                        "при которой е=1 и тело движется по круговой траектории радиуса "
+                        "R, называется круговой или первой космической скоростью.")},
+        {window->Label2,
+         QStringLiteral("При движении тела в поле Земного тяготения скоростью V>7,9 км/с "
+                        "и е<1, тело будет двигаться по эллиптической траектории.")},
+        {window->Label3,
+         QStringLiteral("При движении тела в поле Земного тяготения скорость V2=11,2 км/с, "
+                        "тело движется по параболической траектории, называется "
+                        "параболической или второй космической скоростью.")},
+        {window->Label4,
+         QStringLiteral("При движении тела в поле Земного тяготения скорость V3=16,7  км/с, "
+                        "тело движется по гиперболической траектории, называется третьей "
+                        "космической скоростью.")}};
     for (const auto &[label, text] : captions) {
         EXPECT_EQ(label->text(), text);
         EXPECT_FALSE(label->isVisible());
@@ -131,7 +135,8 @@ TEST_P(DemonstrationLaw, TicksShowTheCaptionAndMoveTheSatellite)
     curves::MotionModels reference;
     reference.demo().resetForOpening();
     ASSERT_EQ(reference.demo().computeStart(), (curves::Point{348, 36}));
-    const std::array<QLabel *, 4> captions{window->Label1, window->Label2, window->Label3, window->Label4};
+    const std::array<QLabel *, 4> captions{window->Label1, window->Label2, window->Label3,
+                                           window->Label4};
 
     for (int tick = 1; tick <= 200; ++tick) {
         const auto expected = reference.demo().tick(demoLaw);
@@ -143,7 +148,8 @@ TEST_P(DemonstrationLaw, TicksShowTheCaptionAndMoveTheSatellite)
             continue;
         }
         ASSERT_TRUE(spriteAt(layer, pixelPoint(expected->newPos))) << "tick " << tick;
-        ASSERT_TRUE(backgroundAt(layer, background, pixelPoint(expected->oldPos), pixelPoint(expected->newPos)))
+        ASSERT_TRUE(backgroundAt(layer, background, pixelPoint(expected->oldPos),
+                                 pixelPoint(expected->newPos)))
             << "tick " << tick;
     }
     for (int k = 1; k <= 4; ++k)
@@ -151,7 +157,8 @@ TEST_P(DemonstrationLaw, TicksShowTheCaptionAndMoveTheSatellite)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLaws, DemonstrationLaw,
-                         ::testing::Values(LawCase{curves::DemoLaw::Circle, 1}, LawCase{curves::DemoLaw::Ellipse, 2},
+                         ::testing::Values(LawCase{curves::DemoLaw::Circle, 1},
+                                           LawCase{curves::DemoLaw::Ellipse, 2},
                                            LawCase{curves::DemoLaw::Parabola, 3},
                                            LawCase{curves::DemoLaw::Hyperbola, 4}));
 
@@ -162,7 +169,8 @@ double luminance(QRgb colour)
         const double c = channel / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+           0.0722 * linear(qBlue(colour));
 }
 
 double contrast(QRgb a, QRgb b)
@@ -179,7 +187,8 @@ TEST_P(DemonstrationLaw, CaptionIsReadableOnTheScreen)
     demoLaw = GetParam().law;
     const auto window = open();
     window->Timer1Timer();
-    const std::array<QLabel *, 4> captions{window->Label1, window->Label2, window->Label3, window->Label4};
+    const std::array<QLabel *, 4> captions{window->Label1, window->Label2, window->Label3,
+                                           window->Label4};
     QLabel *caption = captions.at(static_cast<size_t>(GetParam().captionShown - 1));
     ASSERT_TRUE(caption->isVisible());
     const QImage screen = window->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -199,7 +208,8 @@ TEST_P(DemonstrationLaw, CaptionIsReadableOnTheScreen)
                          })->first;
     EXPECT_EQ(brightest, qRgb(255, 255, 255));
     EXPECT_GE(contrast(brightest, backing), 4.5);
-    for (const QPoint corner : {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()})
+    for (const QPoint corner :
+         {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()})
         EXPECT_EQ(screen.pixel(corner) | 0xff000000, backing) << corner.x() << ", " << corner.y();
     const QRgb windowColour = window->client()->palette().color(QPalette::Window).rgb();
     EXPECT_EQ(screen.pixel(place.right() + 4, place.top()) | 0xff000000, windowColour);
@@ -210,7 +220,8 @@ TEST_F(Demonstration, FirstCircleMoveLeavesTheStartForTheCircle)
     const auto window = open();
     window->Timer1Timer();
     EXPECT_TRUE(spriteAt(window->Layer->image(), QPoint(338, 156)));
-    EXPECT_TRUE(backgroundAt(window->Layer->image(), background, QPoint(348, 36), QPoint(338, 156)));
+    EXPECT_TRUE(
+        backgroundAt(window->Layer->image(), background, QPoint(348, 36), QPoint(338, 156)));
     // Nothing else is drawn: the layer is clear beside the two rectangles.
     EXPECT_EQ(window->Layer->image().pixel(10, 10), 0u);
 }
@@ -252,7 +263,8 @@ struct BrokenFile {
     const char *message; // %1 is the file's full path
 };
 
-class DemonstrationBrokenFile : public Demonstration, public ::testing::WithParamInterface<BrokenFile> {};
+class DemonstrationBrokenFile : public Demonstration,
+                                public ::testing::WithParamInterface<BrokenFile> {};
 
 // The failure is reported once; the window opens with its captions at their designed places,
 // and its ticks draw nothing and report nothing.
@@ -266,7 +278,9 @@ TEST_P(DemonstrationBrokenFile, IsReportedOnceAndTicksDrawNothing)
     RecordedErrors errors;
     const auto window = open();
     ASSERT_EQ(errors.texts.size(), 1u);
-    EXPECT_EQ(errors.texts[0], QString::fromUtf8(GetParam().message).replace(QStringLiteral("%1"), folder.path(name)));
+    EXPECT_EQ(
+        errors.texts[0],
+        QString::fromUtf8(GetParam().message).replace(QStringLiteral("%1"), folder.path(name)));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Label1->pos(), QPoint(624, 16));
     EXPECT_EQ(window->Label4->pos(), QPoint(624, 392));

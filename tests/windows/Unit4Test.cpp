@@ -68,10 +68,12 @@ TEST_F(Experiment, OpensWithOnlyItsColourAndControls)
 
     const std::vector<std::tuple<QLabel *, QRect, QString>> captions{
         {window->Label1, QRect(706, 184, 242, 63),
-         QStringLiteral("Тело бесконечно удаляеся, постепенно освобождаясь от Земного притяжения.")},
+         QStringLiteral(
+             "Тело бесконечно удаляеся, постепенно освобождаясь от Земного притяжения.")},
         {window->Label2, QRect(706, 272, 250, 84),
-         QStringLiteral("Тело бесконечно удаляется из Солнечнгой системы, постепенно свобождаясь от "
-                        "притяжения Солнца.")},
+         QStringLiteral(
+             "Тело бесконечно удаляется из Солнечнгой системы, постепенно свобождаясь от "
+             "притяжения Солнца.")},
         {window->Label3, QRect(706, 368, 276, 84),
          QStringLiteral("Тело движется по круговой орбите и при такой скорости тело становится "
                         "искусственным спутником Земли.")}};
@@ -182,8 +184,8 @@ TEST_F(Experiment, PickingMidFlightStopsItAndTheNextLaunchStartsFromTheLaunchPoi
 struct Relaunch {
     const char *name;
     int index;
-    int ticksBefore;            // of the first flight, after its launch
-    std::vector<QPoint> moves;  // of the second flight, the first run by its launch
+    int ticksBefore;           // of the first flight, after its launch
+    std::vector<QPoint> moves; // of the second flight, the first run by its launch
 };
 
 void PrintTo(const Relaunch &relaunch, std::ostream *out)

@@ -37,7 +37,8 @@ protected:
         window.Timer1Timer();
         const QImage &layer = window.Layer->image();
         EXPECT_TRUE(spriteAt(layer, pixelPoint(expected->newPos)));
-        EXPECT_TRUE(backgroundAt(layer, background, pixelPoint(expected->oldPos), pixelPoint(expected->newPos)));
+        EXPECT_TRUE(backgroundAt(layer, background, pixelPoint(expected->oldPos),
+                                 pixelPoint(expected->newPos)));
     }
 
     RunTimeFolder folder;
@@ -110,11 +111,11 @@ TEST_F(Transformation, SliderMovedByKeysChangesThePath)
     slider->setFocus();
     tickAndCompare(*window);
     const std::vector<std::pair<Qt::Key, int>> presses{
-        {Qt::Key_Right, 2}, {Qt::Key_PageUp, 12},   // circle, S grows
-        {Qt::Key_PageUp, 22}, {Qt::Key_PageUp, 32}, {Qt::Key_PageUp, 42},
-        {Qt::Key_PageUp, 52},                       // ellipse
-        {Qt::Key_End, 297},                         // hyperbola
-        {Qt::Key_PageDown, 287}, {Qt::Key_Home, 1}, // back to the circle, S = 111
+        {Qt::Key_Right, 2},      {Qt::Key_PageUp, 12}, // circle, S grows
+        {Qt::Key_PageUp, 22},    {Qt::Key_PageUp, 32},
+        {Qt::Key_PageUp, 42},    {Qt::Key_PageUp, 52}, // ellipse
+        {Qt::Key_End, 297},                            // hyperbola
+        {Qt::Key_PageDown, 287}, {Qt::Key_Home, 1},    // back to the circle, S = 111
     };
     for (const auto &[key, position] : presses) {
         QTest::keyClick(slider, key);
@@ -130,14 +131,19 @@ TEST_F(Transformation, SliderDescribesTheSpeedItsPositionStandsFor)
 {
     const auto window = open();
     const std::vector<std::pair<int, const char *>> positions{
-        {1, "7,9 км/с: тело движется по окружности"}, {49, "по окружности"},
-        {50, "меньше 11,2 км/с: тело движется по эллипсу"}, {99, "по эллипсу"},
-        {100, "11,2 км/с: тело движется по параболе"}, {198, "по параболе"},
-        {199, "11,2 км/с: тело движется по гиперболе"}, {297, "по гиперболе"}, {1, "по окружности"}};
+        {1, "7,9 км/с: тело движется по окружности"},
+        {49, "по окружности"},
+        {50, "меньше 11,2 км/с: тело движется по эллипсу"},
+        {99, "по эллипсу"},
+        {100, "11,2 км/с: тело движется по параболе"},
+        {198, "по параболе"},
+        {199, "11,2 км/с: тело движется по гиперболе"},
+        {297, "по гиперболе"},
+        {1, "по окружности"}};
     for (const auto &[position, said] : positions) {
         window->TrackBar1->setValue(position);
-        const QString description =
-            QAccessible::queryAccessibleInterface(window->TrackBar1)->text(QAccessible::Description);
+        const QString description = QAccessible::queryAccessibleInterface(window->TrackBar1)
+                                        ->text(QAccessible::Description);
         EXPECT_TRUE(description.contains(QString::fromUtf8(said)))
             << position << ": " << description.toStdString();
     }
@@ -153,11 +159,12 @@ TEST_F(Transformation, SliderDraggedByMouseChangesThePath)
     option.minimum = slider->minimum();
     option.maximum = slider->maximum();
     option.sliderPosition = slider->value();
-    const QRect handle =
-        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                         QStyle::SC_SliderHandle, slider);
     QTest::mousePress(slider, Qt::LeftButton, {}, handle.center());
     QTest::mouseMove(slider, handle.center() + QPoint(slider->width() / 2, 0));
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, handle.center() + QPoint(slider->width() / 2, 0));
+    QTest::mouseRelease(slider, Qt::LeftButton, {},
+                        handle.center() + QPoint(slider->width() / 2, 0));
     ASSERT_GT(slider->value(), 100);
     oracle.sliderChanged(slider->value());
     for (int tick = 0; tick < 3; ++tick)

@@ -123,8 +123,8 @@ TEST_F(RulesWindow, AMissingFileIsReportedAndTheWindowKeepsItsSizeAndFirstLine)
     RecordedErrors errors;
     const auto form = createForm<TForm6>();
     const QString path = QDir(folder.path()).absoluteFilePath(QStringLiteral("1.txt"));
-    EXPECT_EQ(errors.texts,
-              std::vector<QString>{"Cannot open file \"" + path + "\". No such file or directory."});
+    EXPECT_EQ(errors.texts, std::vector<QString>{"Cannot open file \"" + path +
+                                                 "\". No such file or directory."});
     EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("Memo1"));
     EXPECT_EQ(form->size(), QSize(556, 326));
 }

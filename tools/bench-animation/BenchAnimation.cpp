@@ -42,8 +42,7 @@ protected:
     }
 };
 
-template <class Window>
-void run(benchmark::State &state, Window &window, Repaint repaint)
+template <class Window> void run(benchmark::State &state, Window &window, Repaint repaint)
 {
     window.Timer1.stop();
     window.show();

@@ -9,7 +9,8 @@ namespace {
 
 using curves::MotionModels;
 
-void demoLaw(benchmark::State &state) {
+void demoLaw(benchmark::State &state)
+{
     const auto law = static_cast<curves::DemoLaw>(state.range(0));
     MotionModels models;
     auto &demo = models.demo();
@@ -26,7 +27,8 @@ void demoLaw(benchmark::State &state) {
 }
 BENCHMARK(demoLaw)->ArgName("law")->DenseRange(1, 4);
 
-void experimentSpeed(benchmark::State &state) {
+void experimentSpeed(benchmark::State &state)
+{
     const int speedIndex = static_cast<int>(state.range(0));
     MotionModels models;
     auto &experiment = models.experiment();
@@ -38,13 +40,15 @@ void experimentSpeed(benchmark::State &state) {
     launch();
     for (auto _ : state) {
         auto move = experiment.tick();
-        if (!move) launch();
+        if (!move)
+            launch();
         benchmark::DoNotOptimize(move);
     }
 }
 BENCHMARK(experimentSpeed)->ArgName("speedIndex")->DenseRange(0, 2);
 
-void transformSlider(benchmark::State &state) {
+void transformSlider(benchmark::State &state)
+{
     MotionModels models;
     auto &transform = models.transform();
     transform.create();
@@ -57,6 +61,6 @@ void transformSlider(benchmark::State &state) {
 // One slider position inside each law's range: circle, ellipse, parabola, hyperbola.
 BENCHMARK(transformSlider)->ArgName("slider")->Arg(25)->Arg(75)->Arg(150)->Arg(250);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

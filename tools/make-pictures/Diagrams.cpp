@@ -13,7 +13,10 @@ const QColor kRadius(210, 90, 0);
 const QColor kHalfAxis(0, 130, 60);
 const QColor kGuide(110, 110, 130);
 
-QPointF middle(QPointF a, QPointF b) { return (a + b) / 2.0; }
+QPointF middle(QPointF a, QPointF b)
+{
+    return (a + b) / 2.0;
+}
 
 // Two short strokes across a segment's middle: marks segments of equal length.
 void equalMark(Sheet &sheet, QPointF from, QPointF to, const QColor &colour)
@@ -49,7 +52,8 @@ QImage circleDiagram(QSize pixels)
     sheet.grid(1);
     sheet.axes("x", "y");
     const double r = 4;
-    sheet.curve(sampled(sheet, 0, 2 * M_PI, 240, [r](double t) { return QPointF(r * std::cos(t), r * std::sin(t)); }));
+    sheet.curve(sampled(sheet, 0, 2 * M_PI, 240,
+                        [r](double t) { return QPointF(r * std::cos(t), r * std::sin(t)); }));
     auto onCircle = [&](double degrees) {
         const double t = degrees * M_PI / 180.0;
         return sheet.at(r * std::cos(t), r * std::sin(t));
@@ -74,7 +78,8 @@ QImage ellipseDiagram(QSize pixels)
     Sheet sheet(QSize(345, 241), pixels, QPointF(172, 108), 1);
     const double a = 135, b = 72, c = std::sqrt(a * a - b * b);
     sheet.axes("x", "y");
-    sheet.curve(sampled(sheet, 0, 2 * M_PI, 360, [=](double t) { return QPointF(a * std::cos(t), b * std::sin(t)); }));
+    sheet.curve(sampled(sheet, 0, 2 * M_PI, 360,
+                        [=](double t) { return QPointF(a * std::cos(t), b * std::sin(t)); }));
     // Half-axes drawn over the coordinate axes.
     sheet.segment(sheet.at(0, 0), sheet.at(a, 0), kHalfAxis, false, 2.4);
     sheet.segment(sheet.at(0, 0), sheet.at(0, b), kHalfAxis, false, 2.4);
@@ -105,7 +110,8 @@ QImage parabolaDiagram(QSize pixels)
     sheet.painter().rotate(-90);
     sheet.label(QPointF(0, 0), QString::fromUtf8("директриса"), {}, 13, kGuide.darker(130));
     sheet.painter().restore();
-    sheet.curve(sampled(sheet, -74, 84, 240, [p](double y) { return QPointF(y * y / (2 * p), y); }));
+    sheet.curve(
+        sampled(sheet, -74, 84, 240, [p](double y) { return QPointF(y * y / (2 * p), y); }));
     const double my = 62, mx = my * my / (2 * p);
     const QPointF m = sheet.at(mx, my), f = sheet.at(p / 2, 0), n = sheet.at(-p / 2, my);
     sheet.segment(m, f, kRadius, false, 1.6);
@@ -134,8 +140,9 @@ QImage hyperbolaDiagram(QSize pixels)
     sheet.painter().setBrush(Qt::NoBrush);
     sheet.painter().drawRect(box);
     for (double side : {-1.0, 1.0}) {
-        sheet.curve(sampled(sheet, -2.1, 2.1, 240,
-                            [=](double t) { return QPointF(side * a * std::cosh(t), b * std::sinh(t)); }));
+        sheet.curve(sampled(sheet, -2.1, 2.1, 240, [=](double t) {
+            return QPointF(side * a * std::cosh(t), b * std::sinh(t));
+        }));
     }
     sheet.segment(sheet.at(0, 0), sheet.at(a, 0), kHalfAxis, false, 2.4);
     sheet.label(sheet.at(a * 0.5, 0) + QPointF(0, -4), "a", {}, 0, kHalfAxis.darker(120));

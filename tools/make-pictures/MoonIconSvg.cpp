@@ -15,11 +15,16 @@ namespace {
 constexpr int kSide = 256;
 constexpr double kAlbedo = 0.70; // the Moon surface's mean shade
 
-QString number(double v) { return QString::number(v, 'f', 1); }
+QString number(double v)
+{
+    return QString::number(v, 'f', 1);
+}
 
 QString grey(double shade)
 {
-    auto channel = [](double v) { return static_cast<int>(std::lround(255.0 * std::clamp(v, 0.0, 1.0))); };
+    auto channel = [](double v) {
+        return static_cast<int>(std::lround(255.0 * std::clamp(v, 0.0, 1.0)));
+    };
     return QStringLiteral("#%1%2%3")
         .arg(channel(shade), 2, 16, QLatin1Char('0'))
         .arg(channel(shade * 0.98), 2, 16, QLatin1Char('0'))
@@ -37,7 +42,8 @@ Vec3 unit(const Vec3 &v)
 QString lightGradient(const SphereLook &look)
 {
     const Vec3 light = unit(look.light);
-    const double sunX = look.centre.x() + light.x * look.radius, sunY = look.centre.y() - light.y * look.radius;
+    const double sunX = look.centre.x() + light.x * look.radius,
+                 sunY = look.centre.y() - light.y * look.radius;
     const double away = std::hypot(light.x, light.y);
     const double reach = look.radius * (1.0 + away);
     QString stops;
@@ -48,11 +54,13 @@ QString lightGradient(const SphereLook &look)
         const double uy = -(sunY + light.y / away * d - look.centre.y()) / look.radius;
         const Vec3 normal{ux, uy, std::sqrt(std::max(0.0, 1.0 - ux * ux - uy * uy))};
         const double lambert = std::max(0.0, dot(normal, look.light));
-        const double shade = kAlbedo * (look.ambient + (1.0 - look.ambient) * std::pow(lambert, 0.8));
+        const double shade =
+            kAlbedo * (look.ambient + (1.0 - look.ambient) * std::pow(lambert, 0.8));
         stops += QStringLiteral("      <stop offset=\"%1\" stop-color=\"%2\"/>\n")
                      .arg(QString::number(static_cast<double>(k) / kStops, 'f', 4), grey(shade));
     }
-    return QStringLiteral("    <radialGradient id=\"light\" gradientUnits=\"userSpaceOnUse\" cx=\"%1\" cy=\"%2\" "
+    return QStringLiteral("    <radialGradient id=\"light\" gradientUnits=\"userSpaceOnUse\" "
+                          "cx=\"%1\" cy=\"%2\" "
                           "r=\"%3\">\n%4    </radialGradient>\n")
         .arg(number(sunX), number(sunY), number(reach), stops);
 }
@@ -66,14 +74,18 @@ QString craters(const SphereLook &look)
         const Vec3 at = viewFromBody(unit(crater.at), look.tilt, look.spin);
         if (at.z <= 0.05)
             continue;
-        const double x = look.centre.x() + at.x * look.radius, y = look.centre.y() - at.y * look.radius;
+        const double x = look.centre.x() + at.x * look.radius,
+                     y = look.centre.y() - at.y * look.radius;
         const double across = look.radius * std::sin(crater.size);
         const double degrees = std::atan2(-at.y, at.x) * 180.0 / M_PI;
-        out += QStringLiteral("    <ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" transform=\"rotate(%5 %1 %2)\" "
-                              "fill=\"#000000\" fill-opacity=\"0.22\" stroke=\"#ffffff\" stroke-opacity=\"0.16\" "
-                              "stroke-width=\"%6\"/>\n")
-                   .arg(number(x), number(y), number(across * at.z * 0.8), number(across * 0.8), number(degrees),
-                        number(across * 0.3));
+        out +=
+            QStringLiteral(
+                "    <ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" transform=\"rotate(%5 %1 "
+                "%2)\" "
+                "fill=\"#000000\" fill-opacity=\"0.22\" stroke=\"#ffffff\" stroke-opacity=\"0.16\" "
+                "stroke-width=\"%6\"/>\n")
+                .arg(number(x), number(y), number(across * at.z * 0.8), number(across * 0.8),
+                     number(degrees), number(across * 0.3));
     }
     return out;
 }
@@ -88,7 +100,8 @@ QString seas(const SphereLook &look)
     QString out;
     for (int row = 0; row < kCells; ++row) {
         for (int column = 0; column < kCells; ++column) {
-            const double ux = -1.0 + (column + 0.5) * 2.0 / kCells, uy = 1.0 - (row + 0.5) * 2.0 / kCells;
+            const double ux = -1.0 + (column + 0.5) * 2.0 / kCells,
+                         uy = 1.0 - (row + 0.5) * 2.0 / kCells;
             // Whole dots only, so that renderers without clipping keep the disc round too.
             if (std::hypot(ux, uy) * look.radius + cell * 0.75 > look.radius)
                 continue;
@@ -96,9 +109,11 @@ QString seas(const SphereLook &look)
             const double darker = kAlbedo - surface(bodyFromView(normal, look.tilt, look.spin)).r;
             if (darker <= 0.04)
                 continue;
-            out += QStringLiteral("      <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill-opacity=\"%4\"/>\n")
-                       .arg(number(look.centre.x() + ux * look.radius), number(look.centre.y() - uy * look.radius),
-                            number(cell * 0.75), QString::number(std::min(1.0, darker * 2.5), 'f', 2));
+            out +=
+                QStringLiteral("      <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill-opacity=\"%4\"/>\n")
+                    .arg(number(look.centre.x() + ux * look.radius),
+                         number(look.centre.y() - uy * look.radius), number(cell * 0.75),
+                         QString::number(std::min(1.0, darker * 2.5), 'f', 2));
         }
     }
     return out;
@@ -109,8 +124,9 @@ QString seas(const SphereLook &look)
 QByteArray moonIconSvg()
 {
     const SphereLook look = moonIconLook(kSide);
-    const QString disc = QStringLiteral("cx=\"%1\" cy=\"%2\" r=\"%3\"")
-                             .arg(number(look.centre.x()), number(look.centre.y()), number(look.radius));
+    const QString disc =
+        QStringLiteral("cx=\"%1\" cy=\"%2\" r=\"%3\"")
+            .arg(number(look.centre.x()), number(look.centre.y()), number(look.radius));
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
                           "viewBox=\"0 0 %1 %1\">\n"
@@ -123,7 +139,8 @@ QByteArray moonIconSvg()
                           "    <g filter=\"url(#soft)\" fill=\"#000000\">\n%6    </g>\n"
                           "%4  </g>\n"
                           "</svg>\n")
-        .arg(QString::number(kSide), lightGradient(look), disc, craters(look), number(look.radius / 28.0), seas(look))
+        .arg(QString::number(kSide), lightGradient(look), disc, craters(look),
+             number(look.radius / 28.0), seas(look))
         .toUtf8();
 }
 

@@ -16,17 +16,23 @@ std::uint32_t mix(std::uint32_t h)
     return h;
 }
 
-double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
+double smooth(double t)
+{
+    return t * t * (3.0 - 2.0 * t);
+}
 
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
+double lerp(double a, double b, double t)
+{
+    return a + (b - a) * t;
+}
 
 } // namespace
 
 double Noise::lattice(int x, int y, int z) const
 {
-    std::uint32_t h = mix(seed_ ^ mix(static_cast<std::uint32_t>(x) * 73856093U
-                                      ^ mix(static_cast<std::uint32_t>(y) * 19349663U
-                                            ^ mix(static_cast<std::uint32_t>(z) * 83492791U))));
+    std::uint32_t h = mix(seed_ ^ mix(static_cast<std::uint32_t>(x) * 73856093U ^
+                                      mix(static_cast<std::uint32_t>(y) * 19349663U ^
+                                          mix(static_cast<std::uint32_t>(z) * 83492791U))));
     return static_cast<double>(h) / 4294967295.0;
 }
 

@@ -18,7 +18,10 @@ struct Weighted {
 
 using Box = std::vector<Weighted>;
 
-int channel(QRgb c, int axis) { return axis == 0 ? qRed(c) : axis == 1 ? qGreen(c) : qBlue(c); }
+int channel(QRgb c, int axis)
+{
+    return axis == 0 ? qRed(c) : axis == 1 ? qGreen(c) : qBlue(c);
+}
 
 // Widest colour axis of a box and how wide it is.
 std::pair<int, int> widestAxis(const Box &box)
@@ -63,17 +66,20 @@ QVector<QRgb> medianCut(const QImage &picture)
     std::vector<Box> boxes(1);
     for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
         boxes[0].push_back({it.key(), it.value()});
-    std::sort(boxes[0].begin(), boxes[0].end(), [](const Weighted &a, const Weighted &b) { return a.colour < b.colour; });
+    std::sort(boxes[0].begin(), boxes[0].end(),
+              [](const Weighted &a, const Weighted &b) { return a.colour < b.colour; });
     while (boxes.size() < 255) {
         auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) {
-            return (a.size() < 2 ? -1 : widestAxis(a).second) < (b.size() < 2 ? -1 : widestAxis(b).second);
+            return (a.size() < 2 ? -1 : widestAxis(a).second) <
+                   (b.size() < 2 ? -1 : widestAxis(b).second);
         });
         if (widest->size() < 2)
             break;
         const int axis = widestAxis(*widest).first;
         std::sort(widest->begin(), widest->end(), [axis](const Weighted &a, const Weighted &b) {
-            return channel(a.colour, axis) != channel(b.colour, axis) ? channel(a.colour, axis) < channel(b.colour, axis)
-                                                                      : a.colour < b.colour;
+            return channel(a.colour, axis) != channel(b.colour, axis)
+                       ? channel(a.colour, axis) < channel(b.colour, axis)
+                       : a.colour < b.colour;
         });
         long long total = 0;
         for (const Weighted &w : *widest)
@@ -100,7 +106,8 @@ int nearest(const QVector<QRgb> &palette, int r, int g, int b)
     int best = 0;
     long bestDistance = -1;
     for (int i = 0; i < palette.size(); ++i) {
-        const long dr = qRed(palette[i]) - r, dg = qGreen(palette[i]) - g, db = qBlue(palette[i]) - b;
+        const long dr = qRed(palette[i]) - r, dg = qGreen(palette[i]) - g,
+                   db = qBlue(palette[i]) - b;
         const long distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
         if (bestDistance < 0 || distance < bestDistance) {
             best = i;
@@ -120,7 +127,8 @@ QImage toIndexed8(const QImage &picture)
     result.setColorTable(palette);
     const int w = source.width();
     // Error carried to this row and the next, per channel.
-    std::vector<std::array<double, 3>> current(static_cast<std::size_t>(w) + 2), next(current.size());
+    std::vector<std::array<double, 3>> current(static_cast<std::size_t>(w) + 2),
+        next(current.size());
     QHash<QRgb, int> cache;
     for (int y = 0; y < source.height(); ++y) {
         std::fill(next.begin(), next.end(), std::array<double, 3>{0, 0, 0});
@@ -130,9 +138,13 @@ QImage toIndexed8(const QImage &picture)
             std::array<double, 3> want{};
             for (int c = 0; c < 3; ++c)
                 want[c] = std::clamp(channel(in[x], c) + current[x + 1][c], 0.0, 255.0);
-            const QRgb key = qRgb(int(std::lround(want[0])), int(std::lround(want[1])), int(std::lround(want[2])));
+            const QRgb key = qRgb(int(std::lround(want[0])), int(std::lround(want[1])),
+                                  int(std::lround(want[2])));
             auto found = cache.constFind(key);
-            const int index = found != cache.cend() ? *found : *cache.insert(key, nearest(palette, qRed(key), qGreen(key), qBlue(key)));
+            const int index =
+                found != cache.cend()
+                    ? *found
+                    : *cache.insert(key, nearest(palette, qRed(key), qGreen(key), qBlue(key)));
             out[x] = static_cast<uchar>(index);
             for (int c = 0; c < 3; ++c) {
                 const double error = want[c] - channel(palette[index], c);

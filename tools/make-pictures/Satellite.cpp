@@ -67,7 +67,8 @@ QImage satelliteSprite()
         // Engine nozzle below.
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(120, 120, 130));
-        painter.drawPolygon(QPolygonF({QPointF(18, 23.5), QPointF(22, 23.5), QPointF(23, 27), QPointF(17, 27)}));
+        painter.drawPolygon(
+            QPolygonF({QPointF(18, 23.5), QPointF(22, 23.5), QPointF(23, 27), QPointF(17, 27)}));
     }
     QImage sprite(kWidth, kHeight, QImage::Format_RGB32);
     for (int y = 0; y < kHeight; ++y) {
@@ -78,8 +79,11 @@ QImage satelliteSprite()
                 continue;
             }
             const double a = c.alphaF();
-            auto over = [a](int front, int back) { return static_cast<int>(std::lround(front * a + back * (1.0 - a))); };
-            QColor solid(over(c.red(), kSpace.red()), over(c.green(), kSpace.green()), over(c.blue(), kSpace.blue()));
+            auto over = [a](int front, int back) {
+                return static_cast<int>(std::lround(front * a + back * (1.0 - a)));
+            };
+            QColor solid(over(c.red(), kSpace.red()), over(c.green(), kSpace.green()),
+                         over(c.blue(), kSpace.blue()));
             if (solid == kSpriteKey)
                 solid = solid.darker(110);
             sprite.setPixelColor(x, y, solid);

@@ -38,7 +38,8 @@ QPainterPath flight(QPointF focus, double nearest, double e, double towards, dou
         const double r = p / (1.0 + e * std::cos(theta));
         if (r > reach || r < 0)
             continue;
-        const QPointF at = focus + QPointF(r * std::cos(theta + towards), -r * std::sin(theta + towards));
+        const QPointF at =
+            focus + QPointF(r * std::cos(theta + towards), -r * std::sin(theta + towards));
         if (!started)
             path.moveTo(at);
         else
@@ -48,7 +49,8 @@ QPainterPath flight(QPointF focus, double nearest, double e, double towards, dou
     return path;
 }
 
-void drawArrowHead(QPainter &painter, const QPainterPath &path, double where, const QColor &colour, double size)
+void drawArrowHead(QPainter &painter, const QPainterPath &path, double where, const QColor &colour,
+                   double size)
 {
     const QPointF tip = path.pointAtPercent(where);
     const double angle = -path.angleAtPercent(where) * M_PI / 180.0;
@@ -97,8 +99,10 @@ QImage mainScene()
         QFont font("Liberation Serif", 17);
         font.setItalic(true);
         painter.setFont(font);
-        drawAxis(painter, QPointF(8, earth.y()), QPointF(328, earth.y()), "x", QPointF(318, earth.y() + 20));
-        drawAxis(painter, QPointF(earth.x(), 395), QPointF(earth.x(), 8), "y", QPointF(earth.x() + 9, 20));
+        drawAxis(painter, QPointF(8, earth.y()), QPointF(328, earth.y()), "x",
+                 QPointF(318, earth.y() + 20));
+        drawAxis(painter, QPointF(earth.x(), 395), QPointF(earth.x(), 8), "y",
+                 QPointF(earth.x() + 9, 20));
         for (int tick = -3; tick <= 5; ++tick) {
             if (tick == 0)
                 continue;
@@ -112,8 +116,9 @@ QImage mainScene()
         const struct {
             double eccentricity, nearest;
             QColor colour;
-        } flights[] = {{1.15, 46, QColor(255, 70, 60)}, {1.4, 56, QColor(255, 150, 40)}, {1.8, 67, QColor(250, 230, 60)},
-                       {2.4, 79, QColor(90, 230, 90)},  {3.3, 92, QColor(60, 210, 255)}, {4.8, 106, QColor(200, 120, 255)}};
+        } flights[] = {{1.15, 46, QColor(255, 70, 60)}, {1.4, 56, QColor(255, 150, 40)},
+                       {1.8, 67, QColor(250, 230, 60)}, {2.4, 79, QColor(90, 230, 90)},
+                       {3.3, 92, QColor(60, 210, 255)}, {4.8, 106, QColor(200, 120, 255)}};
         for (const auto &f : flights) {
             const QPainterPath path = flight(earth, f.nearest, f.eccentricity, M_PI, 560);
             QColor glow = f.colour;
@@ -137,7 +142,8 @@ SphereLook moonIconLook(int side)
 
 QImage moonIcon(int side, const QColor &background)
 {
-    QImage icon(side, side, background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    QImage icon(side, side,
+                background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     icon.fill(background);
     drawSphere(icon, moonIconLook(side), moonSurface());
     return icon;

@@ -32,10 +32,14 @@ Sheet::Sheet(QSize shown, QSize pixels, QPointF origin, double unit)
 {
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
-    painter_.scale(double(pixels.width()) / shown.width(), double(pixels.height()) / shown.height());
+    painter_.scale(double(pixels.width()) / shown.width(),
+                   double(pixels.height()) / shown.height());
 }
 
-QPointF Sheet::at(double x, double y) const { return origin_ + QPointF(x * unit_, -y * unit_); }
+QPointF Sheet::at(double x, double y) const
+{
+    return origin_ + QPointF(x * unit_, -y * unit_);
+}
 
 void Sheet::grid(double step)
 {
@@ -57,8 +61,8 @@ void Sheet::axes(const QString &xName, const QString &yName)
     painter_.setBrush(kInk);
     painter_.drawPolygon(QPolygonF({QPointF(w - 1, origin_.y()), QPointF(w - 10, origin_.y() - 3.5),
                                     QPointF(w - 10, origin_.y() + 3.5)}));
-    painter_.drawPolygon(QPolygonF({QPointF(origin_.x(), 1), QPointF(origin_.x() - 3.5, 10),
-                                    QPointF(origin_.x() + 3.5, 10)}));
+    painter_.drawPolygon(QPolygonF(
+        {QPointF(origin_.x(), 1), QPointF(origin_.x() - 3.5, 10), QPointF(origin_.x() + 3.5, 10)}));
     const int size = labelSize_;
     label(QPointF(w - size * 0.7, origin_.y() + size + 1), xName);
     label(QPointF(origin_.x() + 5, size), yName);
@@ -92,7 +96,8 @@ void Sheet::point(QPointF at, const QString &name, QPointF shift, const QColor &
     label(at + shift, base, name.mid(1), 0, colour.darker(130));
 }
 
-void Sheet::label(QPointF pixel, const QString &text, const QString &subscript, int size, const QColor &colour)
+void Sheet::label(QPointF pixel, const QString &text, const QString &subscript, int size,
+                  const QColor &colour)
 {
     if (size == 0)
         size = labelSize_;

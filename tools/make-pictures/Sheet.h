@@ -22,7 +22,8 @@ public:
     void curve(const QPainterPath &pixels, const QColor &colour = QColor(20, 60, 170));
     void segment(QPointF from, QPointF to, const QColor &colour, bool dashed, double width = 1.3);
     // A marked point: a filled dot and its name placed by `shift` pixels (x right, y down).
-    void point(QPointF at, const QString &name, QPointF shift, const QColor &colour = QColor(200, 30, 30));
+    void point(QPointF at, const QString &name, QPointF shift,
+               const QColor &colour = QColor(200, 30, 30));
     // Italic serif text with optional subscript ("F" + "1"), baseline-left at `pixel`;
     // size 0 is the sheet's label size.
     void label(QPointF pixel, const QString &text, const QString &subscript = {}, int size = 0,

@@ -12,7 +12,10 @@ namespace pictures {
 
 namespace {
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double clamp01(double v)
+{
+    return std::clamp(v, 0.0, 1.0);
+}
 
 double smoothstep(double a, double b, double v)
 {
@@ -42,7 +45,10 @@ Vec3 rotateZ(const Vec3 &v, double a)
 
 } // namespace
 
-double dot(const Vec3 &a, const Vec3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double dot(const Vec3 &a, const Vec3 &b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 // Tilt the axis, lean the pole a little towards the viewer, then spin.
 Vec3 bodyFromView(const Vec3 &view, double tilt, double spin)
@@ -57,17 +63,19 @@ Vec3 viewFromBody(const Vec3 &body, double tilt, double spin)
 
 std::vector<Crater> moonCraters()
 {
-    return {{{0.30, 0.55, 0.78}, 0.20}, {{-0.45, -0.30, 0.84}, 0.16}, {{0.55, -0.45, 0.70}, 0.13},
-            {{-0.10, 0.05, 0.99}, 0.10}, {{-0.60, 0.50, 0.62}, 0.12}, {{0.20, -0.80, 0.56}, 0.09}};
+    return {{{0.30, 0.55, 0.78}, 0.20},  {{-0.45, -0.30, 0.84}, 0.16}, {{0.55, -0.45, 0.70}, 0.13},
+            {{-0.10, 0.05, 0.99}, 0.10}, {{-0.60, 0.50, 0.62}, 0.12},  {{0.20, -0.80, 0.56}, 0.09}};
 }
 
 void drawSphere(QImage &picture, const SphereLook &look, const Surface &surface)
 {
     constexpr int kSamples = 4;
     const int x0 = std::max(0, static_cast<int>(std::floor(look.centre.x() - look.radius)) - 1);
-    const int x1 = std::min(picture.width() - 1, static_cast<int>(std::ceil(look.centre.x() + look.radius)) + 1);
+    const int x1 = std::min(picture.width() - 1,
+                            static_cast<int>(std::ceil(look.centre.x() + look.radius)) + 1);
     const int y0 = std::max(0, static_cast<int>(std::floor(look.centre.y() - look.radius)) - 1);
-    const int y1 = std::min(picture.height() - 1, static_cast<int>(std::ceil(look.centre.y() + look.radius)) + 1);
+    const int y1 = std::min(picture.height() - 1,
+                            static_cast<int>(std::ceil(look.centre.y() + look.radius)) + 1);
     for (int py = y0; py <= y1; ++py) {
         for (int px = x0; px <= x1; ++px) {
             Rgb sum{0, 0, 0};
@@ -83,7 +91,8 @@ void drawSphere(QImage &picture, const SphereLook &look, const Surface &surface)
                     const Vec3 body = bodyFromView(normal, look.tilt, look.spin);
                     const Rgb albedo = surface(body);
                     const double lambert = std::max(0.0, dot(normal, look.light));
-                    const double light = look.ambient + (1.0 - look.ambient) * std::pow(lambert, 0.8);
+                    const double light =
+                        look.ambient + (1.0 - look.ambient) * std::pow(lambert, 0.8);
                     // A thin brighter rim where the lit limb meets the atmosphere.
                     const double rim = std::pow(1.0 - normal.z, 3.0) * lambert * 0.5;
                     sum.r += clamp01(albedo.r * light + rim * 0.35);
@@ -101,12 +110,15 @@ void drawSphere(QImage &picture, const SphereLook &look, const Surface &surface)
             const double underAlpha = under.alphaF();
             const double alpha = coverage + underAlpha * (1.0 - coverage);
             auto channel = [&](double mean, double back) {
-                return static_cast<int>(
-                    std::lround(255.0 * ((mean / covered * coverage + back * underAlpha * (1.0 - coverage)) / alpha)));
+                return static_cast<int>(std::lround(
+                    255.0 *
+                    ((mean / covered * coverage + back * underAlpha * (1.0 - coverage)) / alpha)));
             };
             picture.setPixelColor(px, py,
-                                  QColor(channel(sum.r, under.redF()), channel(sum.g, under.greenF()),
-                                         channel(sum.b, under.blueF()), static_cast<int>(std::lround(255.0 * alpha))));
+                                  QColor(channel(sum.r, under.redF()),
+                                         channel(sum.g, under.greenF()),
+                                         channel(sum.b, under.blueF()),
+                                         static_cast<int>(std::lround(255.0 * alpha))));
         }
     }
 }
@@ -141,7 +153,9 @@ Surface earthSurface()
         } else {
             const double dryness = detail.fractal(p.x * 3.0, p.y * 3.0, p.z * 3.0, 4);
             colour = mixRgb(forest, steppe, smoothstep(0.40, 0.55, dryness));
-            colour = mixRgb(colour, desert, smoothstep(0.56, 0.66, dryness) * (1.0 - smoothstep(0.3, 0.6, latitude)));
+            colour =
+                mixRgb(colour, desert,
+                       smoothstep(0.56, 0.66, dryness) * (1.0 - smoothstep(0.3, 0.6, latitude)));
         }
         colour = mixRgb(colour, ice, smoothstep(0.80, 0.86, latitude + 0.06 * (height - 0.5)));
         const double cover = clouds.fractal(p.x * 2.6, p.y * 5.0, p.z * 2.6, 5);
@@ -154,8 +168,10 @@ Surface moonSurface()
     const Noise maria(1959), grain(1966);
     const std::vector<Crater> craters = moonCraters();
     return [=](const Vec3 &p) {
-        const double sea = smoothstep(0.50, 0.60, maria.fractal(p.x * 1.8, p.y * 1.8, p.z * 1.8, 4));
-        double shade = 0.78 - 0.30 * sea + 0.10 * (grain.fractal(p.x * 8, p.y * 8, p.z * 8, 3) - 0.5);
+        const double sea =
+            smoothstep(0.50, 0.60, maria.fractal(p.x * 1.8, p.y * 1.8, p.z * 1.8, 4));
+        double shade =
+            0.78 - 0.30 * sea + 0.10 * (grain.fractal(p.x * 8, p.y * 8, p.z * 8, 3) - 0.5);
         for (const Crater &c : craters) {
             const double len = std::sqrt(dot(c.at, c.at));
             const double angle = std::acos(std::clamp(dot(p, c.at) / len, -1.0, 1.0));

@@ -22,10 +22,10 @@ using Surface = std::function<Rgb(const Vec3 &)>;
 struct SphereLook {
     QPointF centre;
     double radius;
-    double tilt;        // radians; turns the body's axis towards the viewer's upper left
-    double spin;        // radians; which meridian faces the viewer
-    Vec3 light;         // unit vector towards the Sun, viewer's frame (y up, z to viewer)
-    double ambient;     // brightness of the night side
+    double tilt;    // radians; turns the body's axis towards the viewer's upper left
+    double spin;    // radians; which meridian faces the viewer
+    Vec3 light;     // unit vector towards the Sun, viewer's frame (y up, z to viewer)
+    double ambient; // brightness of the night side
 };
 
 // Draws a lit, anti-aliased (4x4 supersampled) sphere over the picture, whose pixels may

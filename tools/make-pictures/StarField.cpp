@@ -30,7 +30,8 @@ QImage starField(int width, int height, std::uint32_t seed, int perMegapixel)
     QImage sky(width, height, QImage::Format_RGB32);
     sky.fill(Qt::black);
     QRandomGenerator random(seed);
-    const int count = static_cast<int>(static_cast<long long>(width) * height * perMegapixel / 1000000);
+    const int count =
+        static_cast<int>(static_cast<long long>(width) * height * perMegapixel / 1000000);
     QPainter painter(&sky);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

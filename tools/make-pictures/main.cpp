@@ -24,14 +24,16 @@ void write(const QImage &image, const QString &path, const char *format, int qua
     if (quality >= 0)
         writer.setQuality(quality);
     if (!writer.write(image))
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()).toStdString());
 }
 
 void writeText(const QByteArray &text, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
 }
 
 void writeAll(const QDir &assets)
@@ -59,8 +61,8 @@ void writeAll(const QDir &assets)
 
     write(pictures::moonIcon(32, Qt::black), builtin + "icon.bmp", "bmp");
     for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
-        write(pictures::moonIcon(side, Qt::transparent), assets.filePath(QStringLiteral("icon-%1.png").arg(side)),
-              "png");
+        write(pictures::moonIcon(side, Qt::transparent),
+              assets.filePath(QStringLiteral("icon-%1.png").arg(side)), "png");
     writeText(pictures::moonIconSvg(), assets.filePath("icon.svg"));
 }
 

@@ -12,8 +12,7 @@ const QString fixedBoundary = QStringLiteral("----MultipartBoundary--curves-refe
 
 // Replaces every occurrence of each distinct match of `pattern` with name(n), n counting the
 // distinct matches from 1 in order of appearance; false if a new name was already there.
-template <class Name>
-bool renameAll(QString &text, const QRegularExpression &pattern, Name name)
+template <class Name> bool renameAll(QString &text, const QRegularExpression &pattern, Name name)
 {
     QStringList found;
     for (const QRegularExpressionMatch &match : pattern.globalMatch(text)) {
@@ -50,7 +49,8 @@ std::optional<QByteArray> reproducibleArchive(const QByteArray &archive)
     text.replace(bounded.captured(1), fixedBoundary);
 
     static const QRegularExpression frame(QStringLiteral("frame-[0-9A-F]{32}@mhtml\\.blink"));
-    if (!renameAll(text, frame, [](qsizetype n) { return QStringLiteral("frame-%1@mhtml.blink").arg(n); }))
+    if (!renameAll(text, frame,
+                   [](qsizetype n) { return QStringLiteral("frame-%1@mhtml.blink").arg(n); }))
         return std::nullopt;
     return text.toLatin1();
 }

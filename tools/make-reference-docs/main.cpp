@@ -35,8 +35,7 @@ const Document documents[] = {
 };
 
 // Runs the event loop until done() holds or a minute has passed; false on time-out.
-template <class Done>
-bool waitFor(Done done)
+template <class Done> bool waitFor(Done done)
 {
     QEventLoop loop;
     QTimer poll;
@@ -91,8 +90,7 @@ bool writeFixed(const QString &from, const QString &to)
     if (!archive)
         return false;
     QFile out(to);
-    return out.open(QIODevice::WriteOnly) && out.write(*archive) == archive->size() &&
-           out.flush();
+    return out.open(QIODevice::WriteOnly) && out.write(*archive) == archive->size() && out.flush();
 }
 
 } // namespace

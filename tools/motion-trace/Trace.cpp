@@ -10,9 +10,13 @@ namespace {
 
 // The numbers the trace prints for the captions: the windows' Label1 to Label4 of the
 // demonstration, one per law, and Label1 to Label3 of the experiment.
-int captionNumber(curves::DemoLaw law) { return static_cast<int>(law); }
+int captionNumber(curves::DemoLaw law)
+{
+    return static_cast<int>(law);
+}
 
-int captionNumber(curves::FlightOutcome outcome) {
+int captionNumber(curves::FlightOutcome outcome)
+{
     switch (outcome) {
     case curves::FlightOutcome::EscapeFromEarth:
         return 1;
@@ -24,13 +28,16 @@ int captionNumber(curves::FlightOutcome outcome) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-void Trace::run(const std::vector<Step> &steps) {
-    for (const auto &step : steps) runStep(step);
+void Trace::run(const std::vector<Step> &steps)
+{
+    for (const auto &step : steps)
+        runStep(step);
 }
 
-void Trace::runStep(const Step &step) {
+void Trace::runStep(const Step &step)
+{
     auto &demo = models_.demo();
     auto &experiment = models_.experiment();
     auto &transform = models_.transform();
@@ -58,7 +65,8 @@ void Trace::runStep(const Step &step) {
         printExperimentMove(experiment.tick());
         return;
     case StepKind::ExpTick:
-        for (std::int64_t i = 0; i < step.count; ++i) printExperimentMove(experiment.tick());
+        for (std::int64_t i = 0; i < step.count; ++i)
+            printExperimentMove(experiment.tick());
         return;
     case StepKind::TransOpen:
         printStart(transform.create());
@@ -77,27 +85,34 @@ void Trace::runStep(const Step &step) {
     }
 }
 
-void Trace::printExperimentMove(const std::optional<curves::ExperimentMove> &move) {
+void Trace::printExperimentMove(const std::optional<curves::ExperimentMove> &move)
+{
     if (move)
         printMove(move->oldPos, move->newPos, captionNumber(move->shown));
     else
         printNone();
 }
 
-void Trace::printStart(Point p) {
+void Trace::printStart(Point p)
+{
     std::fprintf(out_, "start %" PRId32 " %" PRId32 "\n", p.x, p.y);
 }
 
-void Trace::printMove(Point from, Point to, int caption) {
+void Trace::printMove(Point from, Point to, int caption)
+{
     std::fprintf(out_, "move %" PRId32 " %" PRId32 " %" PRId32 " %" PRId32 " %d\n", from.x, from.y,
                  to.x, to.y, caption);
 }
 
-void Trace::printMove(Point from, Point to) {
+void Trace::printMove(Point from, Point to)
+{
     std::fprintf(out_, "move %" PRId32 " %" PRId32 " %" PRId32 " %" PRId32 "\n", from.x, from.y,
                  to.x, to.y);
 }
 
-void Trace::printNone() { std::fputs("none\n", out_); }
+void Trace::printNone()
+{
+    std::fputs("none\n", out_);
+}
 
-}  // namespace motiontrace
+} // namespace motiontrace

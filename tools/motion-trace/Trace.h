@@ -30,4 +30,4 @@ private:
     curves::MotionModels models_;
 };
 
-}  // namespace motiontrace
+} // namespace motiontrace

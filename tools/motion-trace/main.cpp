@@ -13,7 +13,8 @@ namespace {
 const char kUsage[] =
     "usage: motion-trace STEP...        each STEP is one of\n"
     "  demo-open                 prints: start X Y\n"
-    "  demo-tick:LAW[:N]         N ticks (default 1) of the demonstration with the law given (any integer)\n"
+    "  demo-tick:LAW[:N]         N ticks (default 1) of the demonstration with the law given (any "
+    "integer)\n"
     "  exp-open                  prints: start X Y\n"
     "  exp-speed:INDEX           the speed group's selection (-1 none, 0, 1, 2); prints nothing\n"
     "  exp-launch                the launch button; prints the line of the tick it runs itself\n"
@@ -26,9 +27,10 @@ const char kUsage[] =
 
 constexpr int kUsageError = 2;
 
-}  // namespace
+} // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (argc < 2) {
         std::fputs(kUsage, stderr);
         return kUsageError;
@@ -37,7 +39,8 @@ int main(int argc, char **argv) {
     try {
         steps = motiontrace::parseSteps(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::invalid_argument &e) {
-        std::fprintf(stderr, "motion-trace: %s\nRun motion-trace without steps to list them.\n", e.what());
+        std::fprintf(stderr, "motion-trace: %s\nRun motion-trace without steps to list them.\n",
+                     e.what());
         return kUsageError;
     }
     motiontrace::Trace(stdout).run(steps);

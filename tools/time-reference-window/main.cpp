@@ -67,7 +67,8 @@ int main(int argc, char **argv)
             std::printf("opening %d (curve %d): the document did not load\n", i + 1, curve);
             ++failed;
         } else {
-            std::printf("opening %d (curve %d): %lld ms\n", i + 1, curve, static_cast<long long>(elapsed));
+            std::printf("opening %d (curve %d): %lld ms\n", i + 1, curve,
+                        static_cast<long long>(elapsed));
         }
         std::fflush(stdout);
     }

@@ -34,7 +34,8 @@ public:
 
 QString browserModulePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/" CURVES_MODULE_FROM_PROGRAM "/curves_webengine");
+    return QCoreApplication::applicationDirPath() +
+           QStringLiteral("/" CURVES_MODULE_FROM_PROGRAM "/curves_webengine");
 }
 
 QString browserMissingNotice()

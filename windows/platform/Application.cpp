@@ -14,7 +14,8 @@ namespace curves::platform {
 
 Application::Application(int &argc, char **argv, QString title)
     : QApplication(argc, argv), title_(std::move(title)),
-      reporter_([this](QWidget *window, const QString &text) { showErrorBox(window, title_, text); })
+      reporter_(
+          [this](QWidget *window, const QString &text) { showErrorBox(window, title_, text); })
 {
     setWindowIcon(QIcon(QStringLiteral(":/curves/icon.bmp")));
     // The program ends when its main window closes, not when the last visible window does:
@@ -51,8 +52,10 @@ int Application::run(Form &mainWindow)
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     // A key that came to another window while a window just shown waits for the focus.
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && receiver->isWidgetType()) {
-        if (QWidget *instead = typeAhead_.receiverInstead(static_cast<QWidget *>(receiver)->window())) {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        receiver->isWidgetType()) {
+        if (QWidget *instead =
+                typeAhead_.receiverInstead(static_cast<QWidget *>(receiver)->window())) {
             const std::unique_ptr<QEvent> moved(event->clone());
             notify(instead, moved.get());
             return true;
@@ -61,8 +64,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
     // An accelerator such as Alt+Н works by its key in any layout: with another layout
     // active the key gives another letter, which no shortcut knows.
     if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
-        if (QAbstractButton *button = buttonOnPhysicalKey(static_cast<QWidget *>(receiver)->window(),
-                                                          *static_cast<QKeyEvent *>(event))) {
+        if (QAbstractButton *button = buttonOnPhysicalKey(
+                static_cast<QWidget *>(receiver)->window(), *static_cast<QKeyEvent *>(event))) {
             // As the accelerator's own shortcut does it.
             if (button->focusPolicy() != Qt::NoFocus)
                 button->setFocus(Qt::ShortcutFocusReason);

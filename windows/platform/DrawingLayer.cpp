@@ -8,8 +8,7 @@
 
 namespace curves::platform {
 
-DrawingLayer::DrawingLayer(QWidget *area)
-    : QWidget(area), area_(area), pixels_(area->size())
+DrawingLayer::DrawingLayer(QWidget *area) : QWidget(area), area_(area), pixels_(area->size())
 {
     setObjectName(QStringLiteral("DrawingLayer"));
     setAccessibleName(QStringLiteral("Полёт спутника"));

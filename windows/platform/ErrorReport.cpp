@@ -15,7 +15,8 @@ QString errorBoxText(const QString &what)
 void showErrorBox(QWidget *window, const QString &title, const QString &text)
 {
     // A window still being created is not on screen yet; the box then belongs to whichever is.
-    QWidget *parent = window != nullptr && window->isVisible() ? window : QApplication::activeWindow();
+    QWidget *parent =
+        window != nullptr && window->isVisible() ? window : QApplication::activeWindow();
     QMessageBox::critical(parent, title, text);
 }
 

@@ -110,7 +110,8 @@ void Form::changeEvent(QEvent *event)
     // window manager has settled the frame it draws round a normal window.
     if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
         const auto *change = static_cast<QWindowStateChangeEvent *>(event);
-        const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+        const Qt::WindowStates sized =
+            Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
         if (change->oldState().testFlag(Qt::WindowMaximized) && !(windowState() & sized)) {
             // Once the pending events are in, and again a little later for a window manager
             // that announces its new frame after the new state.
@@ -164,8 +165,10 @@ void Form::hideEvent(QHideEvent *event)
     // Leaving a window that has (or was about to get) the focus gives it back to its owner,
     // whether or not a window manager would: without one, nothing else does.
     const QWindow *focused = QGuiApplication::focusWindow();
-    if (!event->spontaneous() && windowHandle() != nullptr && (focused == nullptr || focused == windowHandle())) {
-        if (QWindow *owner = windowHandle()->transientParent(); owner != nullptr && owner->isVisible())
+    if (!event->spontaneous() && windowHandle() != nullptr &&
+        (focused == nullptr || focused == windowHandle())) {
+        if (QWindow *owner = windowHandle()->transientParent();
+            owner != nullptr && owner->isVisible())
             owner->requestActivate();
     }
     QMainWindow::hideEvent(event);
@@ -202,7 +205,8 @@ void Form::keyPressEvent(QKeyEvent *event)
         else if (event->key() == Qt::Key_Escape)
             for (QPushButton *button : findChildren<QPushButton *>()) // BitBtn has no meta-object
                 if (const auto *back = dynamic_cast<BitBtn *>(button);
-                    back != nullptr && back->modalResult() == ModalResult::Retry && back->isVisible())
+                    back != nullptr && back->modalResult() == ModalResult::Retry &&
+                    back->isVisible())
                     pressed = button;
         if (pressed != nullptr && pressed->isEnabled()) {
             pressed->click();

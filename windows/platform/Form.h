@@ -84,8 +84,7 @@ private:
 
 // Creates a window and runs its creation handler: a failure there is reported, the rest of
 // the handler is skipped, and the window is returned all the same.
-template <class F, class... Args>
-std::unique_ptr<F> createForm(Args &&...args)
+template <class F, class... Args> std::unique_ptr<F> createForm(Args &&...args)
 {
     auto form = std::make_unique<F>(std::forward<Args>(args)...);
     guarded(form.get(), [&form] { form->FormCreate(); });

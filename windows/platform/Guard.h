@@ -12,8 +12,7 @@ namespace curves::platform {
 
 // Runs one handler of a window. A std::exception leaving it is reported in an error box (the
 // rest of the handler is skipped) and processing goes on; nothing reaches Qt's event loop.
-template <class Handler>
-void guarded(QWidget *window, Handler &&handler)
+template <class Handler> void guarded(QWidget *window, Handler &&handler)
 {
     try {
         std::forward<Handler>(handler)();

@@ -23,7 +23,8 @@ QLabel *addLabel(QWidget *client, const QString &name, const QRect &place, const
     if (wrap == Wrap::None)
         label->resize(label->sizeHint().expandedTo(place.size()));
     else
-        label->resize(place.width(), std::max(place.height(), label->heightForWidth(place.width())));
+        label->resize(place.width(),
+                      std::max(place.height(), label->heightForWidth(place.width())));
     return label;
 }
 
