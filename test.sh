@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the C++ files' formatting, then sets up, builds and runs the whole test suite twice:
 # a normal build, then one under AddressSanitizer and UndefinedBehaviorSanitizer; then builds
 # and checks the Debian package (installing it for a moment when run as root). Exits non-zero

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installed tree: the program in bin/, its browser module in the library folder's curves/,
 # the run-time files and reference documents in share/curves/, the desktop entry, AppStream
 # metadata, icons, manual page, licence and changelog where the desktop and Debian look.

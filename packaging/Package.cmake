@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: "cpack" in a tree configured by scripts/make-package.sh, which also
 # sets Debian's hardening flags. It installs under /usr of its own staging folder, so a tree
 # used for packaging is never also installed with "cmake --install" (both write its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by ctest in the sanitizer build before it runs the tests; the variables set here reach
 # every test process. asan.options turns off the new/delete size check, which Qt WebEngine
 # 6.4 itself fails when a page goes (it frees an 88-byte object through a 24-byte type in

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Source this before running a program of the sanitizer build by hand
 # (". sanitize/environment.sh; build-sanitize/bin/curves"): the same options as the
 # test runs get from ctest-environment.cmake, which says why each is there.

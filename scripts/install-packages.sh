@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages named in the given lists (one a line) that are not installed
 # yet, through sudo unless run as root.
 # Usage: scripts/install-packages.sh LIST...

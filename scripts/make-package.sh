@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package in a tree of its own, with Debian's hardening flags, without the
 # tests and tools, and prints the package's path.
 # Usage: scripts/make-package.sh [BUILD_DIR [extra cmake arguments...]]

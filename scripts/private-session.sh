@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts that start the program or the tests.
 #   in_private_session COMMAND [ARGS...]
 #       runs COMMAND in a desktop session of its own, as a logged-in user has one: a

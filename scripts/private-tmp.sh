@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs COMMAND with a /tmp and a /dev/shm of its own, so that whatever it leaves there is
 # known to be its own, even while other programs use the real ones. Its /tmp is empty but
 # for the KEEP paths (everything COMMAND reads there: its program, its files, the files its

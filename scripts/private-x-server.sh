@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts that need a display of their own.
 #   end_on_exit WORK_DIR         at exit, ends every process in `pids` and removes WORK_DIR
 #   start_private_x_server WORK_DIR [WIDTHxHEIGHT]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need (only the missing ones), then
 # configures and builds one tree. Usage: scripts/setup.sh BUILD_DIR [extra cmake arguments...]
 set -euo pipefail

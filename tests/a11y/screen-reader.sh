@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program as on a desktop with a screen reader on: a private X server, a session bus
 # of its own with the accessibility bus (at-spi2-core starts it on demand) and a fresh home,
 # then reads and works every window through AT-SPI (screen_reader.py). Ends everything it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the program as a screen reader does, over AT-SPI, and works it through AT-SPI actions.
 
 Turns assistive technology on for this session bus, starts the program, and checks the main

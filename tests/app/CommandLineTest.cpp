@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program, run as a process without any display: its own options, Qt's options,
 // and what it says when there is no display to connect to.
 #include <QFileInfo>

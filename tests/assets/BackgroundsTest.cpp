@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time backgrounds are sampled for the patches restored behind the sprite, so they
 // must match the built-in pictures the windows show; and Earth must sit where the sprite's
 // paths go round it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop icons: each size is what its name says, with a transparent background around
 // an opaque Moon, and the scalable drawing covers the same disc.
 

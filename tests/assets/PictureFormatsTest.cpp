@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in pictures (as compiled into the program) and the run-time backgrounds have
 // the sizes and formats the windows are laid out for.
 

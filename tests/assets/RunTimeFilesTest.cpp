@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time files reach the folder the program runs in, Cyrillic names and all, and the
 // rules text reads as the menus it describes.
 

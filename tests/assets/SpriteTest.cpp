@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite is drawn with the colour of its pixel (1, 1) left out: that colour must be
 // the background around the satellite and nothing inside it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a real X server, with or without a window manager (the environment names
 // it: CURVES_TEST_WM), driven with real key events from xdotool.
 #include "AnimationTestSupport.h"

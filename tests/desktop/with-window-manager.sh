@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private X server of the given size under the given window manager
 # ("none" for a bare server), in a desktop session of its own (the window manager reaches its
 # settings over the session bus) with a home folder of its own, and ends all of it afterwards.

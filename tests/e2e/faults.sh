@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a private X server, with the reference browser's engine in trouble:
 # documents that are a FIFO, a folder, empty or cut short; the page process killed while a
 # document is on screen; and (as root, in a private mount namespace) /dev/shm full or

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real program as a user does, under a private X server: opens every window
 # through the menu with the keyboard, works its controls with the pointer, checks on
 # screenshots that each shows what it must, leaves with "Выход", and checks that the

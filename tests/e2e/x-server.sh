@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The private X server keeps its state when its last client leaves: a server that resets
 # then refuses a program started in that moment. The pointer shows it: a reset puts it back
 # in the middle of the screen.

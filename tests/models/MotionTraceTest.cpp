@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the built motion-trace tool end to end, as outside checks call it.
 #include <gtest/gtest.h>
 

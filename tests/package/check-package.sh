@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and checks it as a school's administrator would meet it:
 # lintian (pedantic) finds no error or warning, and every other tag it or the AppStream
 # validator reports is explained in the README; the desktop entry and the metainfo validate

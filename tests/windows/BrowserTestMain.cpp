@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the reference window's tests in a fresh home directory and fails if anything was left
 // in it: the browser must keep cache, cookies and storage off the disk.
 #include "BrowserEnvironment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which files the browser hands to its engine: whole web archives only.
 #include "DocumentFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts the windows ask for, resolved on this machine's font set (or the one a test run
 // restricts it to): each text must come out in one face that has all its letters.
 #include "TestApplication.h"

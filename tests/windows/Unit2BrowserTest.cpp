@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference window with the real browser module, loaded late as in the program.
 #include "LoadBrowser.h"
 #include "Unit2.h"

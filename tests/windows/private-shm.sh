@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with /dev/shm replaced, in a private mount namespace, by a 256 KiB tmpfs that
 # is either filled up or read-only: what a small container or a full machine gives the program.
 # Needs root (or the right to make mount namespaces); exits 77, counted as skipped, without it.

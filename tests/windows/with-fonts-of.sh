@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program with no fonts but those of the given Debian packages, so that what it
 # checks holds for a machine with just those installed. An argument "a|b" stands for
 # alternatives: the first that is installed is taken.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One timer tick of each animation window, shown maximized, with the repaint it causes: the
 // model's move, the compositor's drawing on the window's layer, and the window system's
 // paint and flush of the touched rectangles. For comparison, the same tick followed by a

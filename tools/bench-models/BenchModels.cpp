@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of each motion law. The laws that stop (a guard fails after their last move) are
 // restarted as soon as a tick reports no change; that restart is one tick's worth of work
 // in every hundred or more.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bmp-check FILE...: tells, for each picture, whether the program would load it.
 #include "BitmapFile.h"
 #include "Error.h"

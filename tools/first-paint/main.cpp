@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // first-paint X Y RRGGBB TIMEOUT_MS -- PROGRAM [ARGS...]
 //
 // Starts the program and watches one pixel of the X screen until it takes the given colour:

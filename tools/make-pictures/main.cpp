@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's pictures and writes them into the assets folder given on the
 // command line (built-in pictures to builtin/, run-time files to runtime/, the
 // application icon's sizes and scalable drawing beside them).

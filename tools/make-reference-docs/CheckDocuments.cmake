@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the reference documents into OUT and fails unless each equals the shipped one:
 # the committed documents must be what their sources give, byte for byte.
 file(REMOVE_RECURSE "${OUT}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the four reference documents as MHTML web archives: each HTML source is loaded from
 // the program's resources (a neutral qrc: address, so no path of this machine is recorded) and
 // saved by the browser engine in its MHTML format. What the writer makes up anew on each save

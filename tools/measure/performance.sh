@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures every figure of docs/performance.md on this machine, under a private X server:
 # start-up against a minimal Qt program, memory before and after the reference window,
 # the reference window's first and later openings, the rules window's showing, the cost of

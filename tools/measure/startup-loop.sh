@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program again and again under a private X server, each time until its main
 # window is on screen, then leaves it with Alt+В ("Выход"), and counts the starts that did
 # not end with status 0. Each such start keeps its output and core dump in KEEP_DIR

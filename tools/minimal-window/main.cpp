@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt Widgets program that opens a window like the main window (navy, maximized,
 // covering the screen where no window manager maximizes it): the yardstick the program's
 // start-up time is measured against.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // motion-trace STEP...: the positions the motion models yield, one line per opening and
 // per tick, all steps sharing one process-wide state.
 #include "Steps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures how long the reference window takes from its creation until its document has
 // loaded: the first opening loads the browser module and starts the engine, later ones reuse
 // them. Opens the window for each curve in turn, as the menu does, and prints each time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures how long the rules window takes to show its text, for rules texts of the largest
 // size the program accepts (1 MiB) and of every shape: one word without a break, one long
 // paragraph, many lines, random bytes, UTF-16. Prints, for each, the milliseconds of the

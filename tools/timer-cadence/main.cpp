@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures how regularly each animation window's timer fires: opens the demonstration, the
 // experiment and the transformation window as the menu does, records the time of every
 // tick for a while, and prints the mean, median and 95th-percentile interval against the

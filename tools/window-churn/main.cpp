@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens and closes each animation window many times, as a pupil going back and forth
 // through the menu would, and prints the resident memory after a warm-up and at the end:
 // a window that leaks shows as growth. Run it in the run-time folder (build/share/curves).
