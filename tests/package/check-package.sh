@@ -12,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/private-session.sh"
 enter_private_session "$0" "$@"
-build=${1:-$root/build-package}
+build=$(realpath -m "${1:-$root/build-package}")
 shift || true
 work=$(mktemp -d)
 source "$root/scripts/private-x-server.sh"
