@@ -5,12 +5,12 @@
 #include "Unit4.h"
 #include "Unit5.h"
 
-#include "Unit2.h"
+#include <utility>
 
 using namespace curves::platform;
 
-Session::Session()
-    : mainWindow_(createForm<TForm1>(menuWindows())),
+Session::Session(TForm2::BrowserMaker makeBrowser)
+    : makeBrowser_(std::move(makeBrowser)), mainWindow_(createForm<TForm1>(menuWindows())),
       // Reads "1.txt"; a failure is reported here, before the main window is on screen.
       rulesWindow_(createForm<TForm6>())
 {
@@ -19,7 +19,9 @@ Session::Session()
 MenuWindows Session::menuWindows()
 {
     MenuWindows windows;
-    windows.reference = [](TForm1 &main) { return createForm<TForm2>(main.referenceCurve); };
+    windows.reference = [this](TForm1 &main) {
+        return createForm<TForm2>(main.referenceCurve, makeBrowser_);
+    };
     windows.demonstration = [this](TForm1 &main) -> std::unique_ptr<Form> {
         return createForm<TForm3>(models_.demo(), main.demoLaw);
     };

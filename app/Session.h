@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Unit1.h"
+#include "Unit2.h"
 #include "Unit6.h"
 
 #include "MotionModels.h"
@@ -12,7 +13,9 @@
 // the menu opens. Created after the application object, in start-up order.
 class Session {
 public:
-    Session();
+    // The reference window's browser comes from makeBrowser: the loaded browser module unless
+    // told otherwise.
+    explicit Session(TForm2::BrowserMaker makeBrowser = TForm2::loadedBrowser);
 
     TForm1 &mainWindow() { return *mainWindow_; }
     TForm6 &rulesWindow() { return *rulesWindow_; }
@@ -20,6 +23,7 @@ public:
 private:
     MenuWindows menuWindows();
 
+    TForm2::BrowserMaker makeBrowser_;
     // The one motion state of the run, handed to the animation windows; it outlives them.
     curves::MotionModels models_;
     std::unique_ptr<TForm1> mainWindow_;

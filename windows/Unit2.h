@@ -14,6 +14,8 @@ class TForm2 : public curves::platform::Form {
 public:
     // Makes the window's browser, owned by the given parent; the program's loads the module.
     using BrowserMaker = std::function<curves::Browser *(QWidget *parent)>;
+    // The program's browser: the engine's, from the browser module loaded on first use.
+    static curves::Browser *loadedBrowser(QWidget *parent);
 
     // referenceCurve is the main window's choice: 1 circle, 2 ellipse, 3 parabola, 4 hyperbola.
     explicit TForm2(int referenceCurve, const BrowserMaker &makeBrowser = loadedBrowser);
@@ -30,7 +32,5 @@ public:
     curves::platform::BitBtn *const BitBtn1;
 
 private:
-    static curves::Browser *loadedBrowser(QWidget *parent);
-
     const int referenceCurve_;
 };

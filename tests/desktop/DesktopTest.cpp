@@ -2,13 +2,9 @@
 // The windows on a real X server, with or without a window manager (the environment names
 // it: CURVES_TEST_WM), driven with real key events from xdotool.
 #include "AnimationTestSupport.h"
-#include "MotionModels.h"
+#include "Session.h"
 #include "TestApplication.h"
 #include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
 #include "Unit6.h"
 #include "X11Window.h"
 #include "platform/WindowSystem.h"
@@ -154,27 +150,14 @@ protected:
     Desktop()
     {
         folder.write(QStringLiteral("1.txt"), "Правила пользования программой.\n");
-        rules = createForm<TForm6>();
-        MenuWindows windows;
-        windows.reference = [](TForm1 &main) -> std::unique_ptr<Form> {
-            return createForm<TForm2>(main.referenceCurve,
-                                      [](QWidget *parent) { return new BlankBrowser(parent); });
-        };
-        windows.demonstration = [this](TForm1 &main) -> std::unique_ptr<Form> {
-            return createForm<TForm3>(models.demo(), main.demoLaw);
-        };
-        windows.experiment = [this](TForm1 &) -> std::unique_ptr<Form> {
-            return createForm<TForm4>(models.experiment());
-        };
-        windows.transformation = [this](TForm1 &) -> std::unique_ptr<Form> {
-            return createForm<TForm5>(models.transform());
-        };
-        windows.rules = [this]() -> Form & { return *rules; };
-        main = createForm<TForm1>(windows);
+        session =
+            std::make_unique<Session>([](QWidget *parent) { return new BlankBrowser(parent); });
+        main = &session->mainWindow();
+        rules = &session->rulesWindow();
         main->show();
         settle(*main, true);
         main->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main));
     }
 
     // Opens the window of `kind` from the menu, runs `check` while it is shown, and makes sure
@@ -182,22 +165,22 @@ protected:
     void whileOpen(const Kind &kind, const std::function<void(Form &)> &check)
     {
         bool checked = false;
-        const WhenShown watch(main.get(), [&](Form &window) {
+        const WhenShown watch(main, [&](Form &window) {
             settle(window, kind.maximized);
             check(window);
             checked = true;
             if (window.isVisible())
                 window.close();
         });
-        (main.get()->*kind.item)->trigger();
+        (main->*kind.item)->trigger();
         EXPECT_TRUE(QTest::qWaitFor([&] { return checked; })) << kind.title;
         rules->hide();
     }
 
     RunTimeFolder folder;
-    curves::MotionModels models;
-    std::unique_ptr<TForm6> rules;
-    std::unique_ptr<TForm1> main;
+    std::unique_ptr<Session> session;
+    TForm1 *main = nullptr;
+    TForm6 *rules = nullptr;
 };
 
 // --- window-manager hints and places ---------------------------------------------------
@@ -426,7 +409,7 @@ TEST_F(Desktop, AWindowOpenedByKeyboardTakesTheKeysPressedTheMomentItShowsFiftyT
         int opened = 0;
         int keptOpen = 0;
         for (int round = 0; round < rounds; ++round) {
-            const KeysAtOnce back(main.get(), {"alt+y"});
+            const KeysAtOnce back(main, {"alt+y"});
             QProcess menu;
             menu.start(QStringLiteral("xdotool"),
                        QStringList{"key", "--delay", "30", "F10"} + kind.menuKeys);
