@@ -13,14 +13,14 @@ constexpr Extended kTwoTo63 = 0x1p63L;
 
 Extended sine(double angle)
 {
-    if (std::fabs(angle) >= 0x1p63)
+    if (std::fabs(angle) >= kTwoTo63)
         return 0;
     return std::sin(static_cast<Extended>(angle));
 }
 
 Extended cosine(double angle)
 {
-    if (std::fabs(angle) >= 0x1p63)
+    if (std::fabs(angle) >= kTwoTo63)
         return 0;
     return std::cos(static_cast<Extended>(angle));
 }
