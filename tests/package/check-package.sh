@@ -69,7 +69,7 @@ flock 9
 if dpkg-query -W -f='${Status}' curves 2>/dev/null | grep -q 'installed'; then
     fail "the package curves is already installed here; the check installs and purges it"
 fi
-apt_get() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 -y -qq "$@"; }
+apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq "$@"; }
 purge() { apt_get purge curves >/dev/null 2>&1 || true; }
 trap 'purge; for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 apt_get install --no-install-recommends "$deb" >/dev/null
