@@ -2,9 +2,10 @@
 # Sourced by scripts that start the program or the tests.
 #   in_private_session COMMAND [ARGS...]
 #       runs COMMAND in a desktop session of its own, as a logged-in user has one: a
-#       session bus (dbus-run-session) and a private XDG_RUNTIME_DIR, so nothing it starts
-#       goes looking for a bus and launches one into the home folder. When COMMAND ends, so
-#       does every process the session started. Returns COMMAND's status.
+#       session bus (dbus-run-session), a private XDG_RUNTIME_DIR and an empty home folder,
+#       so nothing it starts (the bus's own services included) goes looking for a bus or
+#       writes into the caller's home. When COMMAND ends, so does every process the session
+#       started, and its folders go. Returns COMMAND's status.
 #   enter_private_session SCRIPT [ARGS...]
 #       first thing in a script: runs SCRIPT again in such a session and exits with its
 #       status; returns at once when already inside one.
@@ -26,10 +27,13 @@ processes_with() {
 }
 
 in_private_session() {
-    local runtime status=0 left
+    local runtime home status=0 left
     runtime=$(mktemp -d)
-    chmod 700 "$runtime"
-    CURVES_SESSION=$runtime XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$@" || status=$?
+    home=$(mktemp -d)
+    chmod 700 "$runtime" "$home"
+    CURVES_SESSION=$runtime XDG_RUNTIME_DIR=$runtime HOME=$home \
+        env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
+        dbus-run-session -- "$@" || status=$?
     for _ in $(seq 20); do
         left=$(processes_with "CURVES_SESSION=$runtime")
         [ -n "$left" ] || break
@@ -39,7 +43,7 @@ in_private_session() {
         echo "ending what the session left running: $(ps -o comm= -p "${left//$'\n'/,}" | tr '\n' ' ')" >&2
         kill $left 2>/dev/null || true
     fi
-    rm -rf "$runtime"
+    rm -rf "$runtime" "$home"
     return "$status"
 }
 
