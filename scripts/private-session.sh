@@ -31,9 +31,11 @@ in_private_session() {
     runtime=$(mktemp -d)
     home=$(mktemp -d)
     chmod 700 "$runtime" "$home"
-    CURVES_SESSION=$runtime XDG_RUNTIME_DIR=$runtime HOME=$home \
-        env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
-        dbus-run-session -- "$@" || status=$?
+    # The XDG folders inside it too: some libraries (Mesa's shader cache) look the user's
+    # home up in the password database rather than in HOME.
+    CURVES_SESSION=$runtime XDG_RUNTIME_DIR=$runtime HOME=$home XDG_CONFIG_HOME=$home/.config \
+        XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
+        XDG_STATE_HOME=$home/.local/state dbus-run-session -- "$@" || status=$?
     for _ in $(seq 20); do
         left=$(processes_with "CURVES_SESSION=$runtime")
         [ -n "$left" ] || break

@@ -29,7 +29,7 @@ trap 'end_own_processes; for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || 
       wait 2>/dev/null || true; rm -rf "$work"' EXIT
 start_private_x_server "$work" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 
-unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME QT_QPA_PLATFORM QT_ACCESSIBILITY \
+unset XDG_CONFIG_HOME XDG_DATA_HOME QT_QPA_PLATFORM QT_ACCESSIBILITY \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8 GSETTINGS_BACKEND=memory
+export HOME=$work/home XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8 GSETTINGS_BACKEND=memory
 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$program" "$work/run"

@@ -41,8 +41,8 @@ run_folder() { # name
 # "no-memory" with a read-only temporary folder as well, and for "own" the run folder's shm/.
 start_program() { # folder [full|readonly|no-memory|own]
     local folder=$1 mode=${2:-}
-    local run=(env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM
-        HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$folder/tmp" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+    local run=(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM
+        HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$folder/tmp" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
         "$program")
     if [ -n "$mode" ]; then
         run=(unshare -m --propagation private bash -c '

@@ -107,8 +107,8 @@ menu() {
 }
 
 start_program() { # run folder; the program's stderr goes to program.err
-    (cd "$1" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
-        HOME="$work/home" TMPDIR="$work/tmp" "$mark" \
+    (cd "$1" && exec env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
+        HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" TMPDIR="$work/tmp" "$mark" \
         "$scripts/private-tmp.sh" "$work/left" "$work" "$(dirname "$program")/.." "$scripts/.." -- \
         "$program") \
         >"$work/program.log" 2>"$work/program.err" &
@@ -125,7 +125,9 @@ expect_nothing_left() {
         sleep 0.1
     done
     [ -z "$left" ] || fail "the program left processes running: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
-    left=$(cd "$work/home" && find . -mindepth 1 | head -n 20)
+    # Mesa's shader cache is the graphics driver's, kept by every OpenGL program; without
+    # XDG_CACHE_HOME it would go to the home of the user running the test.
+    left=$(cd "$work/home" && find . -mindepth 1 -not -path ./.cache -not -path './.cache/mesa_shader_cache*' | head -n 20)
     [ -z "$left" ] || fail "the program left files in its home folder: $left"
     left=$(find "$work/tmp" -mindepth 1 | head -n 20)
     [ -z "$left" ] || fail "the program left files in its TMPDIR: $left"

@@ -78,8 +78,8 @@ dpkg -L curves >"$work/files"
 
 start_private_x_server "$work" || fail "Xvfb did not start"
 mkdir -p "$work/home" "$work/elsewhere"
-(cd "$work/elsewhere" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
-    HOME="$work/home" /usr/bin/curves) \
+(cd "$work/elsewhere" && exec env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
+    HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" /usr/bin/curves) \
     >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
@@ -145,7 +145,8 @@ for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "the program did not end after Alt+В"
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
-left=$(cd "$work/home" && find . -mindepth 1 | head -n 5)
+# Mesa's shader cache is the graphics driver's, kept by every OpenGL program.
+left=$(cd "$work/home" && find . -mindepth 1 -not -path ./.cache -not -path './.cache/mesa_shader_cache*' | head -n 5)
 [ -z "$left" ] || fail "the program wrote into its home folder: $left"
 echo "ok: \"Выход\" ended the program with status 0, nothing written into its home"
 
