@@ -61,23 +61,42 @@ start_program() { # folder [full|readonly|no-memory|own]
     main=$(find_window "Кривые второго порядка")
 }
 
+# The id of the visible window with this title, within SECONDS. A search ends with an X
+# error when another window goes while it runs, so it is asked again until the time is up.
+visible_window() { # title seconds
+    local id
+    for _ in $(seq $(($2 * 5))); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -z "$id" ] || { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+
 find_window() { # title
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 ||
-        fail "window \"$1\" did not appear"
+    visible_window "$1" 20 || fail "window \"$1\" did not appear"
 }
 
 alive() { kill -0 "$app" 2>/dev/null || fail "the program ended: $*"; }
 
-# Opens the reference on curve 1 to 4 through the menu.
+# Opens the reference on curve 1 to 4 through the menu. Keys sent while a just started
+# program is still settling its focus can be lost: then, and only if no such window exists at
+# all (the keys would reach it instead), the menu is closed and walked again.
 open_reference() { # curve
     local keys=(F10 Right Down Right)
     for _ in $(seq 2 "$1"); do keys+=(Down); done
-    xdotool windowfocus --sync "$main"
-    for key in "${keys[@]}" Return; do
-        xdotool key "$key"
-        sleep 0.15
+    for _ in 1 2; do
+        xdotool windowfocus --sync "$main"
+        for key in "${keys[@]}" Return; do
+            xdotool key "$key"
+            sleep 0.15
+        done
+        reference=$(visible_window "Математическая справка" 20) && return 0
+        alive "opening the reference"
+        [ -z "$(xdotool search --name "^Математическая справка\$" 2>/dev/null || true)" ] || break
+        xdotool key Escape Escape
     done
-    reference=$(find_window "Математическая справка")
+    fail "window \"Математическая справка\" did not appear"
 }
 
 # The fraction of dark pixels in the reference window's browser area: none for an empty
