@@ -204,10 +204,8 @@ void Form::keyPressEvent(QKeyEvent *event)
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             pressed = qobject_cast<QPushButton *>(focusWidget());
         else if (event->key() == Qt::Key_Escape)
-            for (QPushButton *button : findChildren<QPushButton *>()) // BitBtn has no meta-object
-                if (const auto *back = dynamic_cast<BitBtn *>(button);
-                    back != nullptr && back->modalResult() == ModalResult::Retry &&
-                    back->isVisible())
+            for (BitBtn *button : findChildren<BitBtn *>())
+                if (button->modalResult() == ModalResult::Retry && button->isVisible())
                     pressed = button;
         if (pressed != nullptr && pressed->isEnabled()) {
             pressed->click();
