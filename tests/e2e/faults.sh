@@ -177,10 +177,15 @@ expect_ended() { # pids what
 
 # "Выход" (Alt+В), then: ended with status 0 within 10 s, no process of it left, nothing in
 # its temporary folder.
+# engine=yes (the default), no or any: whether the engine's processes must be running, must
+# not be, or may be either way.
 quit_program() { # folder
     local engine status=0
     engine=$(descendants "$app")
-    [ -n "$engine" ] || [ "${no_engine:-}" = 1 ] || fail "no engine processes were running"
+    case ${engine_expected:-yes} in
+    yes) [ -n "$engine" ] || fail "no engine processes were running" ;;
+    no) [ -z "$engine" ] || fail "engine processes were running: $(ps -o comm= -p "${engine//$'\n'/,}" | tr '\n' ' ')" ;;
+    esac
     press_until_gone "$main" alt+Cyrillic_ve '"Выход"'
     for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$app" 2>/dev/null && fail "the program did not end within 10 s of its main window closing"
@@ -205,7 +210,7 @@ for curve in 1 2 3 4; do
     expect_browser notice "${what[$curve]} in place of document $curve"
     back
 done
-no_engine=1 quit_program "$work/broken"
+engine_expected=any quit_program "$work/broken"
 
 # --- the page process killed while its document is on screen -----------------------------
 run_folder killed
@@ -265,4 +270,4 @@ start_program "$work/no-memory" no-memory
 open_reference 2
 expect_browser notice "/dev/shm and the temporary folder read-only"
 back
-no_engine=1 quit_program "$work/no-memory"
+engine_expected=no quit_program "$work/no-memory"

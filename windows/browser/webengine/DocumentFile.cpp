@@ -60,6 +60,10 @@ bool isWholeWebArchive(const QByteArray &bytes)
 
 bool isShowableDocument(const QString &path)
 {
+    // Told without reading: a folder, a pipe or device, a file beyond the cap.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxDocumentBytes)
+        return false;
     try {
         const FileBytes file = readRunTimeFile(path, maxDocumentBytes);
         return file.regular && file.complete && isWholeWebArchive(file.bytes);

@@ -29,16 +29,17 @@ WebEngineBrowser::WebEngineBrowser(QWebEnginePage *page, QWidget *parent)
 
 WebEngineBrowser::~WebEngineBrowser()
 {
-    if (page_)
+    // A browser that only showed a notice never took the page.
+    if (page_ && showsPage_)
         page_->setHtml(QString());
 }
 
 void WebEngineBrowser::navigate(const QString &path)
 {
-    const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    document_ = QFileInfo(path).absoluteFilePath();
+    const QUrl url = QUrl::fromLocalFile(document_);
     if (path.isEmpty() || !url.isValid())
         throw Error("Cannot navigate to \"" + path.toStdString() + "\"");
-    document_ = url.toLocalFile();
     if (!isShowableDocument(document_)) {
         showNotice();
         // Reported once the caller's event loop runs, as a finished load would be.
