@@ -2,6 +2,7 @@
 // The windows on a real X server, with or without a window manager (the environment names
 // it: CURVES_TEST_WM), driven with real key events from xdotool.
 #include "AnimationTestSupport.h"
+#include "BlankBrowser.h"
 #include "Session.h"
 #include "TestApplication.h"
 #include "Unit1.h"
@@ -25,15 +26,6 @@
 using namespace curves::platform;
 
 namespace {
-
-// The reference window's browser, standing in for the web engine: a blank page.
-class BlankBrowser : public curves::Browser {
-public:
-    using Browser::Browser;
-    void navigate(const QString &) override {}
-    QString title() const override { return {}; }
-    void setLoadFinishedHandler(std::function<void(bool)>) override {}
-};
 
 struct Kind {
     const char *title;
@@ -77,11 +69,6 @@ const Kind kinds[] = {
      {"Left", "Down", "Return"}},
 };
 const Kind mainKind{"Кривые второго порядка", nullptr, QRect(-4, -4, 1032, 742), true, false, {}};
-
-bool hasWindowManager()
-{
-    return windowManagerMaximizes();
-}
 
 QString windowManagerName()
 {
@@ -134,7 +121,7 @@ private:
 void settle(Form &window, bool maximized)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    if (hasWindowManager()) {
+    if (windowManagerMaximizes()) {
         const X11Window x(window);
         ASSERT_TRUE(QTest::qWaitFor([&] {
             const bool isMaximized =
@@ -226,7 +213,7 @@ void expectHintsAndPlace(Form &window, const Kind &kind, const TForm1 &main)
 
 TEST_F(Desktop, EveryWindowMayBeMaximizedAndMinimizedBelongsToTheMainOneAndRestoresWithinTheScreen)
 {
-    if (!hasWindowManager())
+    if (!windowManagerMaximizes())
         GTEST_SKIP() << "no window manager";
     for (const Kind &kind : kinds)
         whileOpen(kind, [&](Form &window) { expectHintsAndPlace(window, kind, *main); });

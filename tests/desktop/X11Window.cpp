@@ -99,12 +99,6 @@ QRect X11Window::geometry() const
     return QRect(place->dst_x, place->dst_y, size->width, size->height);
 }
 
-QRect X11Window::screen() const
-{
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
-    return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
-}
-
 void X11Window::requestMaximized(bool maximized) const
 {
     xcb_client_message_event_t message = {};

@@ -26,7 +26,6 @@ public:
     QMargins frameExtents() const;
     // The client area in root coordinates.
     QRect geometry() const;
-    QRect screen() const;
 
     // As a pager asks the window manager to maximize or un-maximize a window.
     void requestMaximized(bool maximized) const;

@@ -11,8 +11,6 @@ wm=$1
 size=$2
 shift 2
 work=$(mktemp -d)
-mkdir -p "$work/home"
-export HOME="$work/home"
 
 source "$(dirname "$0")/../../scripts/private-x-server.sh"
 end_on_exit "$work"

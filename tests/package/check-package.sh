@@ -66,7 +66,7 @@ fi
 # One check at a time per machine; a package someone installed is not this test's to remove.
 exec 9>/tmp/curves-package-check.lock
 flock 9
-if dpkg-query -W -f='${Status}' curves 2>/dev/null | grep -q 'installed'; then
+if dpkg-query -W -f='${Status}' curves 2>/dev/null | grep -q 'install ok installed'; then
     fail "the package curves is already installed here; the check installs and purges it"
 fi
 apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq "$@"; }
@@ -152,7 +152,7 @@ echo "ok: \"Выход\" ended the program with status 0, nothing written into i
 
 # --- purged: nothing of it stays ----------------------------------------------------------
 apt_get purge curves >/dev/null
-dpkg-query -W -f='${Status}' curves 2>/dev/null | grep -q 'installed' && fail "curves is still installed"
+dpkg-query -W -f='${Status}' curves 2>/dev/null | grep -q 'install ok installed' && fail "curves is still installed"
 while IFS= read -r path; do
     [ -e "$path" ] || continue
     dpkg -S "$path" >/dev/null 2>&1 || echo "$path"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BlankBrowser.h"
 #include "Diagrams.h"
 #include "TestApplication.h"
 #include "Unit2.h"
@@ -20,19 +21,11 @@ namespace {
 
 using curves::platform::createForm;
 
-class QuietBrowser : public curves::Browser {
-public:
-    using Browser::Browser;
-    void navigate(const QString &) override {}
-    QString title() const override { return {}; }
-    void setLoadFinishedHandler(std::function<void(bool)>) override {}
-};
-
 // The picture control of the chosen curve, as painted on screen.
 QImage shownDiagram(int referenceCurve, QSize *stored)
 {
     const auto form = createForm<TForm2>(referenceCurve,
-                                         [](QWidget *parent) { return new QuietBrowser(parent); });
+                                         [](QWidget *parent) { return new BlankBrowser(parent); });
     const std::array<curves::platform::Image *, 4> images{form->Image1, form->Image2, form->Image3,
                                                           form->Image4};
     curves::platform::Image *image = images.at(static_cast<size_t>(referenceCurve - 1));
