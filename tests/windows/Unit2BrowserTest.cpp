@@ -215,6 +215,7 @@ TEST_F(ReferenceBrowser, ADocumentThatCannotBeShownGivesANoticeNamingItAndItsFol
     const struct {
         const char *what;
         std::function<bool(const QString &path)> spoil;
+        bool forRoot = true; // whether the fault can be made when the tests run as root
     } cases[] = {
         {"missing", [](const QString &path) { return QFile::remove(path); }},
         {"a FIFO",
@@ -247,17 +248,17 @@ TEST_F(ReferenceBrowser, ADocumentThatCannotBeShownGivesANoticeNamingItAndItsFol
                  byte = static_cast<char>(std::rand());
              return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
          }},
-        // Permissions do not hold for root, so there the file stays readable and is shown.
-        {"unreadable",
-         [](const QString &path) { return geteuid() != 0 && QFile::setPermissions(path, {}); }},
+        // Permissions do not hold for root: there the case is left out.
+        {"unreadable", [](const QString &path) { return QFile::setPermissions(path, {}); }, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         RunFolder run;
         copyShippedDocuments(run);
         const QString path = run.documents() + u'/' + name;
-        if (!c.spoil(path))
+        if (geteuid() == 0 && !c.forRoot)
             continue;
+        ASSERT_TRUE(c.spoil(path));
         ASSERT_TRUE(QDir::setCurrent(run.dir.path()));
         finished_.reset();
         const auto form = open(2);
