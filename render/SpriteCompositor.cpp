@@ -85,14 +85,12 @@ void SpriteCompositor::reloadBackground()
 
 void SpriteCompositor::restartAt(QPoint start)
 {
-    if (window == nullptr || saveUnder.isNull())
-        return;
     // Before the first drawing the surface may not show the background yet, so nothing is
     // put back then.
     if (drawnAtPosRect)
-        window->drawImage(QPoint(posRect.left, posRect.top), saveUnder);
+        restore(QPoint(posRect.left, posRect.top));
     drawnAtPosRect = false;
-    savePatch(start);
+    startAt(start);
 }
 
 // posRect := Bounds(at, sprite size); background's posRect into saveUnder's spriteRect.
