@@ -5,6 +5,9 @@
 #                                starts Xvfb (1280x1024 unless told) on a free display
 #                                number, exports DISPLAY (and a UTF-8 locale if there is
 #                                none) and adds the server to `pids`
+#   window_id TITLE              the id of a visible window with exactly this title, or
+#                                nothing; callers poll, since a search ends on an X error
+#                                when another window goes while it runs
 pids=()
 
 end_on_exit() {
@@ -30,3 +33,5 @@ start_private_x_server() {
     fi
     export DISPLAY=":$(cat "$work/display")"
 }
+
+window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }

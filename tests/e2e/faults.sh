@@ -66,7 +66,7 @@ start_program() { # folder [full|readonly|no-memory|own]
 visible_window() { # title seconds
     local id
     for _ in $(seq $(($2 * 5))); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        id=$(window_id "$1")
         [ -z "$id" ] || { echo "$id"; return 0; }
         sleep 0.2
     done

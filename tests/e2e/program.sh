@@ -66,8 +66,6 @@ changed_pixels() { # shotA shotB x y w h
 }
 
 # --- finding and working windows --------------------------------------------------------
-window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
-
 wait_window() { # title -> sets win, wx, wy
     local title=$1
     for _ in $(seq 150); do

@@ -84,11 +84,10 @@ mkdir -p "$work/home" "$work/elsewhere"
 app=$!
 pids+=($app)
 
-window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
 wait_for() { # title
     local id
     for _ in $(seq 300); do
-        id=$(window "$1")
+        id=$(window_id "$1")
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$app" 2>/dev/null || fail "the program ended while waiting for \"$1\": $(cat "$work/program.log")"
         sleep 0.1
@@ -97,7 +96,7 @@ wait_for() { # title
 }
 # Error boxes carry the application's title.
 no_error_box() {
-    [ -z "$(window "Кривые второго порядка. Законы физики иматематики.")" ] || {
+    [ -z "$(window_id "Кривые второго порядка. Законы физики иматематики.")" ] || {
         import -window root "$work/error.png"
         fail "an error box appeared $1"
     }

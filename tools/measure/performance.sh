@@ -43,7 +43,7 @@ echo "## Memory before and after the reference window is first opened (KiB)"
 app=$!
 pids+=($app)
 for _ in $(seq 100); do
-    main=$(xdotool search --onlyvisible --name '^Кривые второго порядка$' 2>/dev/null | head -n 1 || true)
+    main=$(window_id "Кривые второго порядка")
     [ -n "$main" ] && break
     sleep 0.1
 done

@@ -27,8 +27,6 @@ xvfb=${pids[0]}
 mkdir -p "$work/home" "$work/run"
 cp -r "$build/share/curves"/. "$work/run/"
 
-main_window() { xdotool search --onlyvisible --name '^Кривые второго порядка$' 2>/dev/null | head -n 1 || true; }
-
 failed=0
 for start in $(seq "$starts"); do
     rm -f "$work/run"/core*
@@ -36,7 +34,7 @@ for start in $(seq "$starts"); do
     app=$!
     pids=("$xvfb" "$app") # only live ones: a pid ended long ago may be someone else's now
     for _ in $(seq 300); do
-        main=$(main_window)
+        main=$(window_id "Кривые второго порядка")
         [ -n "$main" ] || ! kill -0 "$app" 2>/dev/null && break
         sleep 0.05
     done
