@@ -17,6 +17,11 @@ struct FirstTicks {
     std::vector<Point> positions;
 };
 
+void PrintTo(const FirstTicks &c, std::ostream *out)
+{
+    *out << "law " << static_cast<int>(c.law);
+}
+
 class DemoFirstTicks : public ::testing::TestWithParam<FirstTicks> {};
 
 TEST_P(DemoFirstTicks, StartAndFirstFiveMovesWithTheLawsCaption)
@@ -53,6 +58,11 @@ struct Flight {
     Point secondLast;
     Point last;
 };
+
+void PrintTo(const Flight &c, std::ostream *out)
+{
+    *out << "law " << static_cast<int>(c.law);
+}
 
 class DemoFlightEnd : public ::testing::TestWithParam<Flight> {};
 

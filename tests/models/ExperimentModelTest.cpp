@@ -21,6 +21,11 @@ struct Launch {
     std::array<Outcome, 2> hidden;
 };
 
+void PrintTo(const Launch &c, std::ostream *out)
+{
+    *out << "speed " << c.speedIndex;
+}
+
 class ExperimentFirstTicks : public ::testing::TestWithParam<Launch> {};
 
 TEST_P(ExperimentFirstTicks, FirstFiveMovesFromTheLaunchPoint)
@@ -65,6 +70,11 @@ struct Escape {
     Point secondLast;
     Point last;
 };
+
+void PrintTo(const Escape &c, std::ostream *out)
+{
+    *out << "speed " << c.speedIndex;
+}
 
 class ExperimentFlightEnd : public ::testing::TestWithParam<Escape> {};
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iomanip>
 #include <limits>
 
 namespace curves {
@@ -16,6 +17,12 @@ struct TruncCase {
     Extended value;
     std::int32_t pixel;
 };
+
+void PrintTo(const TruncCase &c, std::ostream *out)
+{
+    // Enough digits to tell apart the cases just below and at 2^63.
+    *out << std::setprecision(19) << c.value;
+}
 
 class TruncPixel : public ::testing::TestWithParam<TruncCase> {};
 

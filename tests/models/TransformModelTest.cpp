@@ -23,6 +23,11 @@ struct SliderCase {
     std::vector<Point> positions; // ticks 1 to 3 from angle 0.0
 };
 
+void PrintTo(const SliderCase &c, std::ostream *out)
+{
+    *out << "position " << c.position;
+}
+
 class TransformSlider : public ::testing::TestWithParam<SliderCase> {};
 
 // Each boundary shows its law and scale 110 + position: the circle starts at (480 + S, 280),

@@ -10,6 +10,11 @@ struct Case {
     const char *expected;
 };
 
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.written;
+}
+
 class DocumentPathTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DocumentPathTest, MapsDriveToFolderInWorkingDirectory)

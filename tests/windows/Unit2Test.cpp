@@ -67,6 +67,11 @@ struct Row {
     QRect shown;
 };
 
+void PrintTo(const Row &row, std::ostream *out)
+{
+    *out << "curve " << row.referenceCurve;
+}
+
 class ReferenceWindowRow : public ReferenceWindow, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(ReferenceWindowRow, ShowsTheCurvesDocumentAndDiagram)

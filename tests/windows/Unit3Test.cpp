@@ -125,6 +125,11 @@ struct LawCase {
     int captionShown; // 1..4
 };
 
+void PrintTo(const LawCase &c, std::ostream *out)
+{
+    *out << "law " << static_cast<int>(c.law);
+}
+
 class DemonstrationLaw : public Demonstration, public ::testing::WithParamInterface<LawCase> {};
 
 // Each tick shows the law's caption and moves the satellite where the model says, with the
@@ -263,6 +268,11 @@ struct BrokenFile {
     QByteArray contents; // empty: the file is missing
     const char *message; // %1 is the file's full path
 };
+
+void PrintTo(const BrokenFile &c, std::ostream *out)
+{
+    *out << c.name << (c.contents.isEmpty() ? " missing" : " broken");
+}
 
 class DemonstrationBrokenFile : public Demonstration,
                                 public ::testing::WithParamInterface<BrokenFile> {};
