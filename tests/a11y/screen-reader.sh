@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the program as on a desktop with a screen reader on: a private X server, a session of
-# its own (bus, runtime folder, fresh home) in which at-spi2-core starts the accessibility bus
-# on demand, then reads and works every window through AT-SPI (screen_reader.py). Ends
-# everything it started, the bus services included.
+# Runs the program as on a desktop with a screen reader on: a private X server of 1024x600, a
+# session of its own (bus, runtime folder, fresh home) in which at-spi2-core starts the
+# accessibility bus on demand, then reads and works every window through AT-SPI
+# (screen_reader.py). Ends everything it started, the bus services included.
 # Usage: screen-reader.sh PROGRAM DATA_DIR
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
@@ -16,7 +16,8 @@ work=$(mktemp -d)
 mkdir -p "$work/run"
 cp -r "$data"/. "$work/run/"
 end_on_exit "$work"
-start_private_x_server "$work" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+# The smallest screen the program is made for, where the windows' scroll bars show too.
+start_private_x_server "$work" 1024x600 || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 
 unset QT_QPA_PLATFORM QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE \
     DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "BitBtn.h"
 #include "DrawingLayer.h"
@@ -47,6 +48,8 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(client_);
+    // A small screen shows these scroll bars; a screen reader must say what they are.
+    nameScrollBars(scrollArea_);
     setCentralWidget(scrollArea_);
 }
 
