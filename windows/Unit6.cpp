@@ -4,6 +4,7 @@
 #include "RunTimeFile.h"
 #include "platform/Accessibility.h"
 
+#include <QKeyEvent>
 #include <QStringDecoder>
 
 namespace {
@@ -141,6 +142,23 @@ QString withBoundedLines(const QString &text)
     return shown;
 }
 
+// As in the original multi-line box, Tab moves the focus on; Ctrl+Tab types a tab instead.
+class TabTyping : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (event->type() != QEvent::KeyPress || key->key() != Qt::Key_Tab ||
+            key->modifiers() != Qt::ControlModifier)
+            return false;
+        static_cast<QPlainTextEdit *>(watched)->insertPlainText(QStringLiteral("\t"));
+        return true;
+    }
+};
+
 } // namespace
 
 TForm6::TForm6()
@@ -158,6 +176,8 @@ TForm6::TForm6()
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    Memo1->installEventFilter(new TabTyping(Memo1));
     nameScrollBars(Memo1);
     place(Memo1, 8, 8, 481, 257);
 }
