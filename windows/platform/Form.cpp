@@ -215,8 +215,9 @@ void Form::setOwner(QWidget &owner)
     }
     if (windowHandle() != nullptr && windowHandle()->transientParent() == ownerWindow)
         return;
-    // Only a window of the dialog type is made transient for its owner on X11; the title-bar
-    // hints stay as they are. Not a Qt parent: the window keeps its own lifetime.
+    // Only a window of the dialog type is made transient for its owner on X11; the window
+    // manager is still told it is a normal window when it shows (describeToWindowManager).
+    // Not a Qt parent: the window keeps its own lifetime.
     if (windowType() != Qt::Dialog) {
         const Qt::WindowStates state = windowState();
         const QRect normal = normalGeometry();

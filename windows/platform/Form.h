@@ -5,7 +5,6 @@
 #include "Look.h"
 
 #include <QMainWindow>
-
 #include <QPointer>
 
 #include <initializer_list>
