@@ -62,8 +62,8 @@ TEST(RulesText, IsUtf8NamingTheProgramsOwnCaptions)
 TEST(RulesText, CallsEachAnimationASchemeAndPointsToTheTrueOrbit)
 {
     const QStringList lines = QString::fromUtf8(bytesOf(runtimeSource("1.txt"))).split('\n');
-    for (const char *window :
-         {"открывают окно «Демонстрация»", "«Эксперимент» открывает", "«Модели превращения» открывает"}) {
+    for (const char *window : {"открывают окно «Демонстрация»", "«Эксперимент» открывает",
+                               "«Модели превращения» открывает"}) {
         const QStringList paragraph = lines.filter(QString::fromUtf8(window));
         ASSERT_EQ(paragraph.size(), 1) << window;
         EXPECT_TRUE(paragraph[0].contains(QString::fromUtf8("схем"))) << window;
