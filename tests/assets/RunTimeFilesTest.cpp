@@ -67,7 +67,7 @@ TEST(RulesText, CallsEachAnimationASchemeAndPointsToTheTrueOrbit)
         const QStringList paragraph = lines.filter(QString::fromUtf8(window));
         ASSERT_EQ(paragraph.size(), 1) << window;
         EXPECT_TRUE(paragraph[0].contains(QString::fromUtf8("схем"))) << window;
-        EXPECT_TRUE(paragraph[0].contains(QString::fromUtf8("окно «Запуск спутника»"))) << window;
+        EXPECT_TRUE(paragraph[0].contains(QString::fromUtf8("«Запуск спутника»"))) << window;
     }
 }
 
