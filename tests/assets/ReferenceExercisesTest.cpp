@@ -249,7 +249,9 @@ TEST_P(ReferenceExercises, AreAnsweredAtTheEndWithWhatTheirNumbersGive)
     ASSERT_LE(exercises.size(), 8);
     ASSERT_EQ(answers.size(), exercises.size());
     ASSERT_EQ(qsizetype(GetParam().answers.size()), exercises.size());
-    EXPECT_GT(document.indexOf(QStringLiteral("<h2>Ответы</h2>")),
+    // Closed under their heading, after the exercises, until the teacher opens them.
+    EXPECT_GT(document.indexOf(QStringLiteral(
+                  "<details>\n<summary><h2>Ответы</h2></summary>\n<ol class=\"answers\">")),
               document.indexOf(QStringLiteral("<ol class=\"exercises\">")));
     EXPECT_LT(document.indexOf(QStringLiteral("<ol class=\"answers\">")),
               document.indexOf(QStringLiteral("</body>")));

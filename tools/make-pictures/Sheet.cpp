@@ -3,8 +3,11 @@
 
 #include "Inks.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace pictures {
 
@@ -113,7 +116,9 @@ void Sheet::label(QPointF pixel, const QString &text, const QString &subscript, 
 {
     if (size == 0)
         size = labelSize_;
-    const QFont main = serif(size, true), small = serif(size * 2 / 3 + 1, false);
+    // Names of points and variables italic, words upright.
+    const bool word = text.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]")));
+    const QFont main = serif(size, !word), small = serif(size * 2 / 3 + 1, false);
     const double advance = QFontMetricsF(main).horizontalAdvance(text);
     const QPointF subscriptAt = pixel + QPointF(advance + 0.5, size * 0.25);
     QRectF box = QFontMetricsF(main).tightBoundingRect(text).translated(pixel);
@@ -132,15 +137,29 @@ void Sheet::label(QPointF pixel, const QString &text, const QString &subscript, 
 
 void Sheet::formula(QPointF centre, const QString &text, int size)
 {
-    const QFont font = serif(size, true);
-    const QRectF box = QFontMetricsF(font).boundingRect(text).adjusted(-6, -3, 6, 3);
-    const QRectF placed = box.translated(centre - box.center());
+    // Variables italic; digits, indices and signs upright, as the documents set formulas.
+    const QFont italic = serif(size, true), upright = serif(size, false);
+    std::vector<std::pair<QString, bool>> runs;
+    double width = 0;
+    const QRegularExpression run(QStringLiteral("[A-Za-z]+|[^A-Za-z]+"));
+    for (auto match = run.globalMatch(text); match.hasNext();) {
+        const QString part = match.next().captured();
+        runs.emplace_back(part, part.front().isLetter() && part.front().unicode() < 128);
+        width += QFontMetricsF(runs.back().second ? italic : upright).horizontalAdvance(part);
+    }
+    const QFontMetricsF metrics(upright);
+    const QRectF placed(centre.x() - width / 2 - 6, centre.y() - metrics.height() / 2 - 3,
+                        width + 12, metrics.height() + 6);
     painter_.setPen(QPen(QColor(150, 160, 190), 1.0));
     painter_.setBrush(QColor(255, 250, 225));
     painter_.drawRoundedRect(placed, 4, 4);
     painter_.setPen(kInk);
-    painter_.setFont(font);
-    painter_.drawText(placed, Qt::AlignCenter, text);
+    QPointF pen(centre.x() - width / 2, centre.y() + (metrics.ascent() - metrics.descent()) / 2);
+    for (const auto &[part, isItalic] : runs) {
+        painter_.setFont(isItalic ? italic : upright);
+        painter_.drawText(pen, part);
+        pen.rx() += QFontMetricsF(painter_.font()).horizontalAdvance(part);
+    }
 }
 
 QImage Sheet::finish()
