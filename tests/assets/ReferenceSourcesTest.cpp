@@ -143,6 +143,7 @@ QString figureTextStyle()
 TEST_P(ReferenceSource, KeepsEveryLabelOfEveryFigureClearOfEveryLine)
 {
     const QString document = expandedDocument(GetParam());
+    EXPECT_FALSE(document.contains(QStringLiteral("<!--figure:"))) << "a figure no code draws";
     const QRegularExpression svg(QStringLiteral("<svg.*?</svg>"),
                                  QRegularExpression::DotMatchesEverythingOption);
     int labels = 0;
