@@ -153,6 +153,35 @@ template <typename F> std::vector<QPointF> sampled(const Svg &svg, double from, 
     return points;
 }
 
+// The worked examples' x²/25 + y²/9 = 1.
+void exampleEllipse(Svg &svg)
+{
+    svg.polyline(sampled(svg, 0, 2 * M_PI,
+                         [](double t) { return QPointF(5 * std::cos(t), 3 * std::sin(t)); }),
+                 ink::curve);
+}
+
+// Both branches of the worked examples' x²/9 − y²/16 = 1, for |t| ≤ tMax.
+void exampleHyperbola(Svg &svg, double tMax)
+{
+    for (double side : {-1.0, 1.0})
+        svg.polyline(sampled(svg, -tMax, tMax,
+                             [side](double t) {
+                                 return QPointF(side * 3 * std::cosh(t), 4 * std::sinh(t));
+                             }),
+                     ink::curve);
+}
+
+// The two foci, named below them, and the point M of the curve (named by the figure).
+void markFoci(Svg &svg, QPointF f1, QPointF f2, QPointF m)
+{
+    svg.dot(f1, ink::focus);
+    svg.dot(f2, ink::focus);
+    svg.dot(m, ink::curve);
+    svg.label(f1 + QPointF(-8, 20), QStringLiteral("F₁"), ink::focus);
+    svg.label(f2 + QPointF(-6, 20), QStringLiteral("F₂"), ink::focus);
+}
+
 // The plane a·x + c·z = d cutting the double cone x² + y² = (z·tan α)², |z| ≤ 1, drawn in
 // a view turned about the axis and slightly raised: the cone, the plane and the section.
 void conePanel(Svg &svg, double centre, double a, double c, double d, const QString &name)
@@ -279,18 +308,13 @@ QString ellipseFigure()
     svg.axes();
     for (double side : {-1.0, 1.0})
         svg.line(svg.at(side * 6.25, 4.4), svg.at(side * 6.25, -4.4), ink::guide, 1, "6 4");
-    svg.polyline(sampled(svg, 0, 2 * M_PI,
-                         [](double t) { return QPointF(5 * std::cos(t), 3 * std::sin(t)); }),
-                 ink::curve);
+    exampleEllipse(svg);
     const QPointF pm = svg.at(2.5, 1.5 * std::sqrt(3.0)), p1 = svg.at(-4, 0), p2 = svg.at(4, 0);
     svg.line(p1, pm, ink::radius);
     svg.line(p2, pm, ink::radius);
     svg.line(svg.at(0, 0), svg.at(5, 0), ink::halfAxis, 3);
     svg.line(svg.at(0, 0), svg.at(0, 3), ink::halfAxis, 3);
-    for (auto [p, ink] : {std::pair{p1, ink::focus}, {p2, ink::focus}, {pm, ink::curve}})
-        svg.dot(p, ink);
-    svg.label(p1 + QPointF(-8, 20), QStringLiteral("F₁"), ink::focus);
-    svg.label(p2 + QPointF(-8, 20), QStringLiteral("F₂"), ink::focus);
+    markFoci(svg, p1, p2, pm);
     svg.label(pm + QPointF(4, -9), QStringLiteral("M"), ink::curve);
     svg.label(svg.at(-1.2, 1.52), QStringLiteral("r₁"), ink::radius);
     svg.label(svg.at(3.44, 1.2), QStringLiteral("r₂"), ink::radius);
@@ -338,18 +362,11 @@ QString hyperbolaFigure()
     }
     svg.polyline({svg.at(-3, 4), svg.at(3, 4), svg.at(3, -4), svg.at(-3, -4), svg.at(-3, 4)}, frame,
                  1);
-    for (double side : {-1.0, 1.0})
-        svg.polyline(
-            sampled(svg, -6, 6,
-                    [side](double y) { return QPointF(side * 3 * std::sqrt(1 + y * y / 16), y); }),
-            ink::curve);
+    exampleHyperbola(svg, std::asinh(1.5)); // to y = ±6
     const QPointF pm = svg.at(3.75, 3), p1 = svg.at(-5, 0), p2 = svg.at(5, 0);
     svg.line(p1, pm, ink::radius);
     svg.line(p2, pm, ink::radius);
-    for (auto [p, ink] : {std::pair{p1, ink::focus}, {p2, ink::focus}, {pm, ink::curve}})
-        svg.dot(p, ink);
-    svg.label(p1 + QPointF(-10, 20), QStringLiteral("F₁"), ink::focus);
-    svg.label(p2 + QPointF(-4, 20), QStringLiteral("F₂"), ink::focus);
+    markFoci(svg, p1, p2, pm);
     svg.label(pm + QPointF(7, -2), QStringLiteral("M"), ink::curve);
     svg.label(svg.at(-2.9, 1.4), QStringLiteral("r₁"), ink::radius);
     svg.label(svg.at(4.7, 1.4), QStringLiteral("r₂"), ink::radius);
@@ -363,9 +380,7 @@ QString ellipseTangent()
             QStringLiteral("Чертёж: касательная и нормаль к эллипсу в точке M; лучи из фокусов "
                            "F₁ и F₂ в точку M образуют с нормалью равные углы"));
     svg.axes();
-    svg.polyline(sampled(svg, 0, 2 * M_PI,
-                         [](double t) { return QPointF(5 * std::cos(t), 3 * std::sin(t)); }),
-                 ink::curve);
+    exampleEllipse(svg);
     const QPointF m(4, 1.8), f1(-4, 0), f2(4, 0);
     tangentAndNormal(svg, m, QPointF(4.0 / 25, 1.8 / 9), 2.6, 2.2);
     const QPointF pm = svg.at(m.x(), m.y()), p1 = svg.at(f1.x(), f1.y()),
@@ -382,10 +397,7 @@ QString ellipseTangent()
         const QPointF name = pm + unit(inward + toFocus) * 32;
         svg.label(name + QPointF(-4, 4), QStringLiteral("α"), ink::radius);
     }
-    for (auto [p, ink] : {std::pair{p1, ink::focus}, {p2, ink::focus}, {pm, ink::curve}})
-        svg.dot(p, ink);
-    svg.label(p1 + QPointF(-8, 20), QStringLiteral("F₁"), ink::focus);
-    svg.label(p2 + QPointF(-8, 20), QStringLiteral("F₂"), ink::focus);
+    markFoci(svg, p1, p2, pm);
     svg.label(pm + QPointF(10, -6), QStringLiteral("M"), ink::curve);
     svg.label(svg.at(2.3, 3.35), QStringLiteral("касательная"), ink::guide);
     return svg.text();
@@ -426,12 +438,7 @@ QString hyperbolaTangent()
             QStringLiteral("Чертёж: касательная к гиперболе в точке M делит пополам угол "
                            "F₁MF₂; луч из F₂ отражается так, будто вышел из F₁"));
     svg.axes();
-    for (double side : {-1.0, 1.0})
-        svg.polyline(sampled(svg, -1.25, 1.25,
-                             [side](double t) {
-                                 return QPointF(side * 3 * std::cosh(t), 4 * std::sinh(t));
-                             }),
-                     ink::curve);
+    exampleHyperbola(svg, 1.25);
     const QPointF m(3.75, 3), f1(-5, 0), f2(5, 0);
     const QPointF pm = svg.at(m.x(), m.y()), p1 = svg.at(f1.x(), f1.y()),
                   p2 = svg.at(f2.x(), f2.y());
@@ -442,10 +449,7 @@ QString hyperbolaTangent()
     svg.line(pm, away, ink::radius);
     svg.arrowhead(p2, (p2 + pm) / 2, ink::radius);
     svg.arrowhead(pm, away, ink::radius);
-    for (auto [p, ink] : {std::pair{p1, ink::focus}, {p2, ink::focus}, {pm, ink::curve}})
-        svg.dot(p, ink);
-    svg.label(p1 + QPointF(-8, 20), QStringLiteral("F₁"), ink::focus);
-    svg.label(p2 + QPointF(-2, 20), QStringLiteral("F₂"), ink::focus);
+    markFoci(svg, p1, p2, pm);
     svg.label(pm + QPointF(-22, -6), QStringLiteral("M"), ink::curve);
     svg.label(QPointF(192, 30), QStringLiteral("касательная"), ink::guide);
     return svg.text();
