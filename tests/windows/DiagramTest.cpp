@@ -336,8 +336,8 @@ TEST_P(ShownDiagram, EveryStrokeOfTheDrawingSurvives)
     EXPECT_EQ(lost, 0);
 }
 
-// Every name and formula is clear of every line: drawn without its texts, the diagram has no
-// stroke pixel inside any text's box.
+// Every name is clear of every line: drawn without its names, the diagram has no
+// stroke pixel inside any name's box (a formula sits on its own panel, over the lines).
 TEST_P(ShownDiagram, NoStrokeCrossesALabel)
 {
     const pictures::Diagram &diagram =

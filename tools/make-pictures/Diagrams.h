@@ -15,7 +15,7 @@ namespace pictures {
 // in those of its stored size), so a picture stored at another size and stretched to the
 // shown size is the drawing itself: its lengths, and so the curve's focal property, are
 // true on screen.
-// `labels`, if given, learns where the names and formulas are and may leave them off.
+// `labels`, if given, learns where the names are and may leave them off.
 QImage circleDiagram(QSize pixels, LabelLayer *labels = nullptr);
 QImage ellipseDiagram(QSize pixels, LabelLayer *labels = nullptr);
 QImage parabolaDiagram(QSize pixels, LabelLayer *labels = nullptr);

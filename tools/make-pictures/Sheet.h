@@ -12,7 +12,7 @@
 
 namespace pictures {
 
-// Where a sheet's names and formulas are, in the picture's pixels. With `drawn` false they
+// Where a sheet's names are, in the picture's pixels. With `drawn` false they
 // are left off, so that the strokes they must keep clear of can be seen alone.
 struct LabelLayer {
     bool drawn = true;
@@ -49,7 +49,7 @@ public:
     QImage finish();
 
 private:
-    // Notes where a text goes, in the picture's pixels; false when it is to be left off.
+    // Notes where a name goes, in the picture's pixels; false when it is to be left off.
     bool place(const QRectF &box);
 
     QSize shown_;
