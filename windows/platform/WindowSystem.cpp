@@ -54,21 +54,24 @@ bool x11WindowManagerMaximizes(xcb_connection_t *connection, xcb_window_t root)
     return supports("_NET_WM_STATE_MAXIMIZED_VERT") && supports("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
-// _MOTIF_WM_HINTS: which of its fields count, and the functions and decorations asked for.
+// _MOTIF_WM_HINTS: which of its fields count, and the bits of its functions and decorations.
 namespace motif {
-constexpr uint32_t functionsField = 1u << 0;
-constexpr uint32_t decorationsField = 1u << 1;
-constexpr uint32_t resize = 1u << 1;
-constexpr uint32_t move = 1u << 2;
-constexpr uint32_t minimize = 1u << 3;
-constexpr uint32_t maximize = 1u << 4;
-constexpr uint32_t close = 1u << 5;
-constexpr uint32_t border = 1u << 1;
-constexpr uint32_t resizeHandle = 1u << 2;
-constexpr uint32_t title = 1u << 3;
-constexpr uint32_t menu = 1u << 4;
-constexpr uint32_t minimizeButton = 1u << 5;
-constexpr uint32_t maximizeButton = 1u << 6;
+enum Field : uint32_t { functionsField = 1u << 0, decorationsField = 1u << 1 };
+enum Function : uint32_t {
+    resize = 1u << 1,
+    move = 1u << 2,
+    minimize = 1u << 3,
+    maximize = 1u << 4,
+    close = 1u << 5
+};
+enum Decoration : uint32_t {
+    border = 1u << 1,
+    resizeHandle = 1u << 2,
+    title = 1u << 3,
+    menu = 1u << 4,
+    minimizeButton = 1u << 5,
+    maximizeButton = 1u << 6
+};
 } // namespace motif
 
 xcb_connection_t *x11Connection()
