@@ -194,7 +194,7 @@ bool indicesFit(const Bytes &file, qint64 at, qint64 rowBytes, const Header &h, 
 
 } // namespace
 
-bool isSoundBitmap(const QByteArray &bytes)
+bool isAcceptedBitmap(const QByteArray &bytes)
 {
     const Bytes file(bytes);
     const std::optional<Header> read = readHeader(file);

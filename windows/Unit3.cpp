@@ -51,7 +51,7 @@ TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
           "При движении тела в поле Земного тяготения скорость V3=16,7  км/с, тело "
           "движется по гиперболической траектории, называется третьей космической "
           "скоростью.")),
-      BitBtn1(addBitBtn1(this, Content, bkRetry, QStringLiteral("&Назад"), QRect(8, 672, 75, 25),
+      BitBtn1(addBitBtn1(Content, bkRetry, QStringLiteral("&Назад"), QRect(8, 672, 75, 25),
                          [this] { BitBtn1Click(); })),
       model_(model), demoLaw_(demoLaw)
 {
@@ -93,9 +93,9 @@ TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
 
 void TForm3::FormCreate()
 {
-    model_.resetForOpening();
+    model_.open();
     compositor_.load(*Layer, QStringLiteral("фон2.bmp"));
-    compositor_.startAt(pixelPoint(model_.computeStart()));
+    compositor_.startAt(pixelPoint(model_.placeAtStart()));
     for (QLabel *label : {Label1, Label2, Label3, Label4})
         label->move(632, 400);
 }

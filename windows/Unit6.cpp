@@ -146,7 +146,7 @@ QString withBoundedLines(const QString &text)
 TForm6::TForm6()
     : Form(QStringLiteral("Правила пользования"), clBtnHighlight, Opens::Normal, TitleBar::Default),
       Memo1(new QPlainTextEdit(QStringLiteral("Memo1"), client())),
-      BitBtn1(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"), QRect(24, 264, 75, 25),
+      BitBtn1(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"), QRect(24, 264, 75, 25),
                          [this] { BitBtn1Click(); }))
 {
     setGeometry(268, 125, 523, 345);

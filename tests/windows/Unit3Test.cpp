@@ -139,8 +139,8 @@ TEST_P(DemonstrationLaw, TicksShowTheCaptionAndMoveTheSatellite)
     demoLaw = GetParam().law;
     const auto window = open();
     curves::MotionModels reference;
-    reference.demo().resetForOpening();
-    ASSERT_EQ(reference.demo().computeStart(), (curves::Point{348, 36}));
+    reference.demo().open();
+    ASSERT_EQ(reference.demo().placeAtStart(), (curves::Point{348, 36}));
     const std::array<QLabel *, 4> captions{window->Label1, window->Label2, window->Label3,
                                            window->Label4};
 

@@ -25,7 +25,7 @@ protected:
         auto window = createForm<TForm5>(models.transform());
         window->Timer1.stop();
         showOnScreen(*window);
-        oracle.create();
+        oracle.open();
         return window;
     }
 

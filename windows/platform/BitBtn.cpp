@@ -83,13 +83,15 @@ BitBtn::BitBtn(BitBtnKind kind, const QString &caption, QWidget *parent)
     });
 }
 
-BitBtn *addBitBtn1(QWidget *window, QWidget *parent, BitBtnKind kind, const QString &caption,
-                   const QRect &place, std::function<void()> click)
+BitBtn *addBitBtn1(QWidget *parent, BitBtnKind kind, const QString &caption, const QRect &place,
+                   std::function<void()> click)
 {
     auto *button = new BitBtn(kind, caption, parent);
     button->setObjectName(QStringLiteral("BitBtn1"));
     button->setGeometry(place);
-    onEvent(button, &QPushButton::clicked, window, std::move(click));
+    // The window is found at the click: a content widget may join its window after this.
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [button, click = std::move(click)] { guarded(button->window(), click); });
     return button;
 }
 
