@@ -12,7 +12,7 @@ using namespace curves::platform;
 
 namespace {
 
-const QString timesNewRoman = QStringLiteral("Times New Roman");
+const QString kTimesNewRoman = QStringLiteral("Times New Roman");
 
 // Every item of the menu and of its submenus. A disabled action ignores even explicit
 // triggers, and says so to assistive technology.
@@ -33,16 +33,16 @@ TForm1::TForm1(MenuWindows windows)
       Label1(addLabel(client(), QStringLiteral("Label1"), QRect(344, 488, 280, 88),
                       QStringLiteral("Кривые второго порядка. Модели движения по круговой, "
                                      "эллиптической, параблической, гиперболической траектории."),
-                      pixelFont(timesNewRoman, 19, FontStyle::BoldItalic), clAqua, Wrap::Words)),
+                      pixelFont(kTimesNewRoman, 19, FontStyle::BoldItalic), clAqua, Wrap::Words)),
       Label2(addLabel(client(), QStringLiteral("Label2"), QRect(680, 112, 164, 22),
                       QStringLiteral("Цели приложения:"),
-                      pixelFont(timesNewRoman, 19, FontStyle::BoldItalic), clWhite, Wrap::None)),
+                      pixelFont(kTimesNewRoman, 19, FontStyle::BoldItalic), clWhite, Wrap::None)),
       Label3(
           addLabel(client(), QStringLiteral("Label3"), QRect(664, 144, 352, 84),
                    QStringLiteral("дать пользователь справочный материал по математике; Показать "
                                   "модели движения тел в поле гравитационного тяготения на примере "
                                   "Земли."),
-                   pixelFont(timesNewRoman, 19), clWhite, Wrap::Words)),
+                   pixelFont(kTimesNewRoman, 19), clWhite, Wrap::Words)),
       BitBtn1(addBitBtn1(client(), bkIgnore, QStringLiteral("&Выход"), QRect(896, 640, 89, 33),
                          [this] { BitBtn1Click(); })),
       MainMenu1(menuBar()), windows_(std::move(windows))

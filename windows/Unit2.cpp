@@ -9,6 +9,7 @@ namespace {
 
 using namespace curves::platform;
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a name for a resource fails to load at once
 Image *addDiagram(QWidget *client, const QString &name, const QString &resource, QRect place,
                   const QString &spoken)
 {

@@ -12,7 +12,7 @@ using namespace curves::platform;
 
 namespace {
 
-constexpr int storedScrollPosition = 176;
+constexpr int kStoredScrollPosition = 176;
 
 // White text on the window's light colour cannot be read: each caption carries a backing of
 // the star field's black over its own rectangle.
@@ -85,8 +85,8 @@ TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(ScrollBox);
     // The scroll bar clamps the position to its range each time the window's size changes.
-    ScrollBox->verticalScrollBar()->setRange(0, storedScrollPosition);
-    ScrollBox->verticalScrollBar()->setValue(storedScrollPosition);
+    ScrollBox->verticalScrollBar()->setRange(0, kStoredScrollPosition);
+    ScrollBox->verticalScrollBar()->setValue(kStoredScrollPosition);
 
     startTicking(Timer1, 25, this, [this] { Timer1Timer(); });
 }

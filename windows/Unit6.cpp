@@ -11,7 +11,7 @@ namespace {
 using namespace curves::platform;
 
 // Far more than any rules text; a huge or binary file is cut here instead of stalling start-up.
-constexpr qint64 maxRulesBytes = 1024 * 1024;
+constexpr qint64 kMaxRulesBytes = 1024 * 1024;
 
 // Counts, outside a sequence cut short at the end, the well-formed multi-byte UTF-8 characters
 // and the bytes that belong to none.
@@ -113,23 +113,23 @@ QString linesOf(QString text)
 // The text box lays out a whole line of the text at once, in a time that grows faster than
 // the line's length (a 1 MiB word took seconds), so a line longer than this is shown as
 // several, each ending at its last blank within the bound, or at the bound inside a word.
-constexpr qsizetype maxShownLine = 8192;
+constexpr qsizetype kMaxShownLine = 8192;
 
 QString withBoundedLines(const QString &text)
 {
     QString shown;
-    shown.reserve(text.size() + text.size() / maxShownLine);
+    shown.reserve(text.size() + text.size() / kMaxShownLine);
     qsizetype start = 0;
     while (start < text.size()) {
         const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), start);
         const qsizetype end = lineEnd < 0 ? text.size() : lineEnd;
-        if (end - start <= maxShownLine) {
+        if (end - start <= kMaxShownLine) {
             shown += QStringView(text).mid(start, end - start + (lineEnd < 0 ? 0 : 1));
             start = end + 1;
             continue;
         }
-        qsizetype cut = start + maxShownLine;
-        const qsizetype blank = QStringView(text).mid(start, maxShownLine).lastIndexOf(u' ');
+        qsizetype cut = start + kMaxShownLine;
+        const qsizetype blank = QStringView(text).mid(start, kMaxShownLine).lastIndexOf(u' ');
         if (blank > 0)
             cut = start + blank + 1;
         else if (text[cut].isLowSurrogate())
@@ -166,7 +166,7 @@ void TForm6::FormCreate()
 {
     resize(width(), 326);
     resize(556, height());
-    const curves::FileBytes file = curves::readRunTimeFile(QStringLiteral("1.txt"), maxRulesBytes);
+    const curves::FileBytes file = curves::readRunTimeFile(QStringLiteral("1.txt"), kMaxRulesBytes);
     Memo1->setPlainText(withBoundedLines(linesOf(decodeRulesText(file.bytes))));
 }
 

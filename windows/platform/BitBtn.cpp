@@ -11,9 +11,10 @@ namespace curves::platform {
 
 namespace {
 
-constexpr int glyphSize = 16;
+constexpr int kGlyphSize = 16;
 
 // A filled arrowhead whose tip is at `tip`, pointing along `angle` (degrees, y up).
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order the comment above names
 void drawArrowHead(QPainter &painter, QPointF tip, double angle, double length)
 {
     const double radians = angle * M_PI / 180.0;
@@ -73,8 +74,8 @@ QIcon bitBtnGlyph(BitBtnKind kind, int size)
 BitBtn::BitBtn(BitBtnKind kind, const QString &caption, QWidget *parent)
     : QPushButton(caption, parent), modalResult_(resultOf(kind))
 {
-    setIcon(bitBtnGlyph(kind, glyphSize));
-    setIconSize(QSize(glyphSize, glyphSize));
+    setIcon(bitBtnGlyph(kind, kGlyphSize));
+    setIconSize(QSize(kGlyphSize, kGlyphSize));
     setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     // Connected before any click handler, so the window has its result when they run.
     connect(this, &QPushButton::clicked, this, [this] {
