@@ -62,6 +62,11 @@ const EncodingCase kCases[] = {
     {"OneStrayByteInSevenLetters", "жжжжжжж\xff", QStringLiteral("Р¶Р¶Р¶Р¶Р¶Р¶Р¶я")},
     {"TheTextsOwnReplacementCharactersAreNotStray", "\xef\xbf\xbd\xef\xbf\xbd",
      QStringLiteral("\uFFFD\uFFFD")},
+    // Stray bytes early in a long text are weighed against all of it: 4000 of them, then
+    // ASCII to the end of the first 64 KiB, then 32000 letters: exactly one in eight.
+    {"StrayBytesEarlyAreWeighedAgainstTheWholeText",
+     QByteArray(4000, '\xff') + QByteArray(61536, 'a') + QByteArray("ж").repeated(32000),
+     QString(4000, QChar::ReplacementCharacter) + QString(61536, u'a') + QString(32000, u'ж')},
     // The size cap may cut the last character.
     {"ASequenceCutAtTheEndIsLeftOut", "Правила\xd0", QStringLiteral("Правила")},
 };

@@ -1,60 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules window's creation at start-up, which reads "1.txt" and fills the text box, for
-// texts of the largest size read (1 MiB) and of every shape: line ends only, one-letter
-// lines, short lines, one word, one paragraph, random bytes, UTF-16, and the shipped text
-// as it is and repeated. The events the filling posts are delivered inside the timing.
+// the rules texts of every shape (rules-texts/). The events the filling posts are delivered
+// inside the timing.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench-rules-box
+#include "RulesTexts.h"
 #include "Unit6.h"
 #include "platform/Application.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+using namespace curves::measure;
 using curves::platform::createForm;
-
-constexpr int kMebibyte = 1024 * 1024;
-
-QByteArray repeated(const QByteArray &piece)
-{
-    QByteArray bytes;
-    bytes.reserve(kMebibyte);
-    while (bytes.size() + piece.size() <= kMebibyte)
-        bytes += piece;
-    return bytes;
-}
-
-QByteArray randomBytes()
-{
-    QByteArray bytes(kMebibyte, '\0');
-    QRandomGenerator generator(16);
-    for (char &byte : bytes)
-        byte = static_cast<char>(generator.bounded(1, 256)); // no NUL: all of it is text
-    return bytes;
-}
-
-QByteArray utf16Lines()
-{
-    const QString lines = QStringLiteral("Правила пользования.\r\n").repeated(kMebibyte / 44);
-    QByteArray bytes("\xff\xfe");
-    bytes.append(reinterpret_cast<const char *>(lines.utf16()), lines.size() * 2);
-    return bytes;
-}
-
-QByteArray shippedText()
-{
-    QFile file(QStringLiteral(SHIPPED_RULES_PATH));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", SHIPPED_RULES_PATH);
-    return file.readAll();
-}
 
 void fillFrom(benchmark::State &state, const QByteArray &bytes)
 {
@@ -73,28 +37,6 @@ void fillFrom(benchmark::State &state, const QByteArray &bytes)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void registerTexts()
-{
-    const struct {
-        const char *name;
-        QByteArray bytes;
-    } texts[] = {
-        {"CrOnly", QByteArray(kMebibyte, '\r')},
-        {"LfOnly", QByteArray(kMebibyte, '\n')},
-        {"OneLetterLines", repeated("a\n")},
-        {"ShortCrLfLines", repeated("Правила пользования программой.\r\n")},
-        {"OneWordUtf8", repeated("ж")},
-        {"OneParagraph", repeated("слово ")},
-        {"RandomBytes", randomBytes()},
-        {"Utf16Lines", utf16Lines()},
-        {"Shipped", shippedText()},
-        {"ShippedRepeated", repeated(shippedText())},
-    };
-    for (const auto &text : texts)
-        benchmark::RegisterBenchmark(text.name, fillFrom, text.bytes)
-            ->Unit(benchmark::kMillisecond);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -106,7 +48,9 @@ int main(int argc, char **argv)
     if (!folder.isValid() || !QDir::setCurrent(folder.path()))
         qFatal("no temporary folder");
     benchmark::Initialize(&argc, argv);
-    registerTexts();
+    for (const RulesText &text : rulesTexts())
+        benchmark::RegisterBenchmark(text.name, fillFrom, text.bytes)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
