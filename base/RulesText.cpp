@@ -17,7 +17,7 @@ namespace {
 // well-formed characters of two), is given up early.
 std::optional<QString> asUtf8(const QByteArray &bytes)
 {
-    constexpr qsizetype kPiece = 64 * 1024;
+    constexpr qsizetype kPiece = qsizetype{64} * 1024;
     const qsizetype ownReplacements = bytes.count("\xef\xbf\xbd");
     // Stateful: a sequence cut by the size cap at the very end is left out, not an error.
     QStringDecoder utf8(QStringConverter::Utf8);

@@ -16,6 +16,8 @@ trap 'rm -f "$log"' EXIT
 status=0
 run-clang-tidy -quiet -p "$build" -j "$(nproc)" "^$root/(app|base|models|render|windows)/.*\.cpp\$" \
   >"$log" 2>&1 || status=$?
-# Leave out the commands run and the counts of the system headers' suppressed warnings.
-grep -Ev '^(clang-tidy(-[0-9]+)? |[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|Suppressed [0-9]+ warnings|Use -header-filter|Enabled checks:)' "$log" >&2 || true
+# Without colours (run-clang-tidy always asks for them), the commands run and the counts of
+# the system headers' suppressed warnings.
+sed 's/\x1b\[[0-9;]*m//g' "$log" |
+  grep -Ev '^(clang-tidy(-[0-9]+)? |[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$)' >&2 || true
 exit "$status"
