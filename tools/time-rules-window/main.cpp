@@ -23,7 +23,7 @@ namespace {
 using namespace curves::measure;
 using curves::platform::createForm;
 
-constexpr qint64 budgetMilliseconds = 200;
+constexpr qint64 kBudgetMilliseconds = 200;
 
 struct Timing {
     qint64 creation;
@@ -75,10 +75,10 @@ int main(int argc, char **argv)
             showing.push_back(timing.showing);
         }
         const qint64 shown = median(showing);
-        withinBudget = withinBudget && shown <= budgetMilliseconds;
+        withinBudget = withinBudget && shown <= kBudgetMilliseconds;
         std::printf("%-36s %7lld ms %7lld ms%s\n", text.name,
                     static_cast<long long>(median(creation)), static_cast<long long>(shown),
-                    shown <= budgetMilliseconds ? "" : "  over budget");
+                    shown <= kBudgetMilliseconds ? "" : "  over budget");
         std::fflush(stdout);
     }
     return withinBudget ? 0 : 1;
