@@ -5,6 +5,8 @@
 #include "RunTimeFile.h"
 #include "platform/Accessibility.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace curves::platform;
@@ -14,12 +16,13 @@ constexpr qint64 kMaxRulesBytes = qint64{1024} * 1024;
 
 // The text box makes each block (paragraph) of its document at a cost of its own (a million
 // empty lines took seconds) and lays out a whole block at once, in a time that grows faster
-// than the block's length (a 1 MiB word took seconds). So the text goes in as blocks of at
-// most this many lines and characters: whole lines joined by line separators, which the box
-// shows and gives back as line breaks; a line longer than a block is shown as several, each
-// ending at its last blank within the bound, or at the bound inside a word.
+// than the block's length (a 1 MiB word took seconds). So a line longer than this is shown
+// as several, each ending at its last blank within the bound, or at the bound inside a
+// word; and a text of more lines than blocks goes in with as many lines to a block as that
+// takes (up to 256 for the largest text), joined by line separators, which the box shows and
+// gives back as line breaks, within the same bound.
 constexpr qsizetype kMaxBlock = 8192;
-constexpr int kMaxBlockLines = 256;
+constexpr qsizetype kMaxBlocks = 4096;
 
 // What ends a line in the box: a line break, and what the box itself takes for one.
 bool endsLine(QChar c)
@@ -39,7 +42,10 @@ bool endsLine(QChar c)
 // The box's text, built line by line into bounded blocks.
 class Blocks {
 public:
-    explicit Blocks(qsizetype size) { shown_.reserve(size + size / kMaxBlock + 1); }
+    Blocks(qsizetype size, qsizetype linesPerBlock) : linesPerBlock_(linesPerBlock)
+    {
+        shown_.reserve(size + size / kMaxBlock + 1);
+    }
 
     void addLine(QStringView line)
     {
@@ -62,7 +68,7 @@ private:
     void add(QStringView piece)
     {
         if (lines_ > 0) {
-            const bool fits = lines_ < kMaxBlockLines &&
+            const bool fits = lines_ < linesPerBlock_ &&
                               shown_.size() - blockStart_ + 1 + piece.size() <= kMaxBlock;
             shown_ += fits ? QChar(QChar::LineSeparator) : QChar(u'\n');
             if (!fits) {
@@ -74,14 +80,16 @@ private:
         shown_ += piece;
     }
 
+    const qsizetype linesPerBlock_;
     QString shown_;
     qsizetype blockStart_ = 0;
-    int lines_ = 0; // in the block being filled
+    qsizetype lines_ = 0; // in the block being filled
 };
 
 QString inBoundedBlocks(const QString &text)
 {
-    Blocks blocks(text.size());
+    const qsizetype lines = std::count_if(text.cbegin(), text.cend(), endsLine) + 1;
+    Blocks blocks(text.size(), (lines + kMaxBlocks - 1) / kMaxBlocks);
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (endsLine(text[i])) {
