@@ -42,9 +42,12 @@ bool endsLine(QChar c)
 // The box's text, built line by line into bounded blocks.
 class Blocks {
 public:
-    Blocks(qsizetype size, qsizetype linesPerBlock) : linesPerBlock_(linesPerBlock)
+    // For the given text: as few lines to a block as keeps it to kMaxBlocks.
+    explicit Blocks(const QString &text)
+        : linesPerBlock_((std::count_if(text.cbegin(), text.cend(), endsLine) + kMaxBlocks) /
+                         kMaxBlocks)
     {
-        shown_.reserve(size + size / kMaxBlock + 1);
+        shown_.reserve(text.size() + text.size() / kMaxBlock + 1);
     }
 
     void addLine(QStringView line)
@@ -88,8 +91,7 @@ private:
 
 QString inBoundedBlocks(const QString &text)
 {
-    const qsizetype lines = std::count_if(text.cbegin(), text.cend(), endsLine) + 1;
-    Blocks blocks(text.size(), (lines + kMaxBlocks - 1) / kMaxBlocks);
+    Blocks blocks(text);
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (endsLine(text[i])) {
