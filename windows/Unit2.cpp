@@ -86,6 +86,11 @@ void TForm2::FormCreate()
     row.picture->move(670, row.picture->y());
 }
 
+void TForm2::zoomedTo(double factor)
+{
+    WebBrowser1->setZoom(factor);
+}
+
 void TForm2::BitBtn1Click()
 {
     close();

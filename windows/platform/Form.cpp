@@ -5,21 +5,95 @@
 #include "Application.h"
 #include "BitBtn.h"
 #include "DrawingLayer.h"
+#include "Label.h"
 #include "WindowSystem.h"
+#include "Zoom.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
 namespace curves::platform {
+
+namespace {
+
+// What a control was designed with, kept on it the first time the form scales it.
+constexpr const char *designedGeometryKey = "curvesDesignedGeometry";
+constexpr const char *designedFontKey = "curvesDesignedFont";
+constexpr const char *designedMinimumKey = "curvesDesignedMinimum";
+
+template <class T> T designed(QWidget *widget, const char *key, const T &now)
+{
+    const QVariant kept = widget->property(key);
+    if (kept.isValid())
+        return kept.value<T>();
+    widget->setProperty(key, QVariant::fromValue(now));
+    return now;
+}
+
+QFont zoomedFont(QFont font, double factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, zoomed(font.pixelSize(), factor)));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+// The font a widget was designed with, at `factor`; only a font set on the widget itself is
+// scaled, the others follow their parent's.
+void zoomFont(QWidget *widget, double factor)
+{
+    if (widget->property(designedFontKey).isValid() || widget->testAttribute(Qt::WA_SetFont))
+        widget->setFont(zoomedFont(designed(widget, designedFontKey, widget->font()), factor));
+}
+
+// Scales the controls on `area`: their places where the area has no layout to place them,
+// their fonts, and the content of those that draw it themselves; goes on into the content of
+// scroll areas and into plain containers that place their controls themselves. Nothing
+// deeper is looked into: a browser's engine is built without the type information that
+// dynamic_cast needs.
+void zoomArea(QWidget *area, double factor)
+{
+    const bool placed = area->layout() == nullptr;
+    for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow())
+            continue;
+        zoomFont(control, factor);
+        // A drawing layer follows its area by itself.
+        if (placed && dynamic_cast<DrawingLayer *>(control) == nullptr)
+            control->setGeometry(
+                zoomed(designed(control, designedGeometryKey, control->geometry()), factor));
+        if (auto *label = qobject_cast<QLabel *>(control))
+            growToText(label);
+        if (auto *zoomable = dynamic_cast<Zoomable *>(control))
+            zoomable->zoomTo(factor);
+        if (auto *scroll = qobject_cast<QScrollArea *>(control)) {
+            if (QWidget *content = scroll->widget()) {
+                content->setMinimumSize(
+                    zoomed(designed(content, designedMinimumKey, content->minimumSize()), factor));
+                zoomArea(content, factor);
+            }
+        } else if (control->metaObject() == &QWidget::staticMetaObject &&
+                   control->layout() == nullptr) {
+            zoomArea(control, factor);
+        }
+    }
+}
+
+} // namespace
 
 Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar)
     : scrollArea_(new QScrollArea(this)), client_(new QWidget)
@@ -51,6 +125,61 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     // A small screen shows these scroll bars; a screen reader must say what they are.
     nameScrollBars(scrollArea_);
     setCentralWidget(scrollArea_);
+
+    addKeys();
+    connect(&Application::instance().zoom(), &Zoom::changed, this, [this](double factor) {
+        // A window not shown yet takes the factor when it is.
+        if (designedPlace_.isValid())
+            applyZoom(factor);
+    });
+}
+
+void Form::addKeys()
+{
+    const auto onKeys = [this](const QList<QKeySequence> &keys, auto action) {
+        auto *shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    onKeys({QKeySequence(Qt::Key_F11)},
+           [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    Zoom &zoom = Application::instance().zoom();
+    onKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+           [&zoom] { zoom.zoomIn(); });
+    onKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [&zoom] { zoom.zoomOut(); });
+    onKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [&zoom] { zoom.reset(); });
+}
+
+double Form::fittingFactor() const
+{
+    const QScreen *display = screen();
+    if (display == nullptr)
+        return 1.0;
+    // Before the window is on screen its frame is not known: a title bar of the style's
+    // height stands in for it. The menu bar grows with the factor, so it counts as content.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int menu = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+    const QSize available = display->availableGeometry().size() - QSize(0, titleBar);
+    return Zoom::fitting(normalGeometry().size() + QSize(0, menu), available);
+}
+
+void Form::applyZoom(double factor)
+{
+    factor_ = factor;
+    zoomFont(client_, factor);
+    zoomArea(client_, factor);
+    if (QWidget *menu = menuWidget()) {
+        // Menus are windows of their own, which take no font from the menu bar.
+        for (QWidget *bar : QList<QWidget *>{menu} + menu->findChildren<QWidget *>())
+            if (bar == menu || qobject_cast<QMenu *>(bar) != nullptr)
+                bar->setFont(zoomedFont(designed(bar, designedFontKey, bar->font()), factor));
+    }
+    fitClientToControls();
+    restored_ = placeOnScreen(zoomed(designedPlace_, factor));
+    if (isVisible() &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        setGeometry(restored_);
+    zoomedTo(factor);
 }
 
 void Form::setDesignedPlace(int left, int top, int width, int height)
@@ -88,6 +217,12 @@ void Form::fitClientToControls()
 
 void Form::showEvent(QShowEvent *event)
 {
+    if (!event->spontaneous() && !designedPlace_.isValid()) {
+        designedPlace_ = normalGeometry();
+        // At factor 1 the window stays exactly as designed until the factor changes.
+        if (const double factor = Application::instance().zoom().factor(); factor != 1.0)
+            applyZoom(factor);
+    }
     if (!event->spontaneous())
         fitClientToControls();
     const Qt::WindowStates state = windowState();
@@ -95,7 +230,7 @@ void Form::showEvent(QShowEvent *event)
         // Where a window manager maximizes the window, its geometry now is the one it is
         // restored to. Where none does (a bare X server, a kiosk), a maximized window
         // covers the screen by itself.
-        QRect place = placeOnScreen(normalGeometry());
+        QRect place = placeOnScreen(zoomed(designedPlace_, factor_));
         restored_ = place;
         if (state.testFlag(Qt::WindowMaximized) && !windowManagerMaximizes() && screen() != nullptr)
             place = screen()->availableGeometry();
@@ -228,7 +363,15 @@ void Form::closeEvent(QCloseEvent *event)
 
 void place(QWidget *control, int left, int top, int width, int height)
 {
-    control->setGeometry(left, top, width, height);
+    const QRect designedPlace(left, top, width, height);
+    // Once the form scales the control, it keeps the new designed place for the next factor.
+    if (control->property(designedGeometryKey).isValid()) {
+        control->setProperty(designedGeometryKey, designedPlace);
+        const auto *form = qobject_cast<const Form *>(control->window());
+        control->setGeometry(zoomed(designedPlace, form != nullptr ? form->zoomFactor() : 1.0));
+        return;
+    }
+    control->setGeometry(designedPlace);
 }
 
 } // namespace curves::platform

@@ -13,15 +13,23 @@ void Image::setPicture(QImage picture)
     update();
 }
 
+void Image::zoomTo(double factor)
+{
+    factor_ = factor;
+    update();
+}
+
 void Image::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     // Filtered, so that a picture stretched by an uneven factor keeps its thin strokes.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (fit_ == Fit::Stretched)
+    if (fit_ == Fit::Stretched) {
         painter.drawImage(rect(), picture_);
-    else
+    } else {
+        painter.scale(factor_, factor_);
         painter.drawImage(0, 0, picture_);
+    }
 }
 
 } // namespace curves::platform

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Zoom.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -8,8 +10,10 @@ namespace curves::platform {
 
 // A picture control. Natural: the picture at its own size from the control's top-left
 // corner, clipped by the control. Stretched: scaled to fill the control exactly,
-// filtered smoothly.
-class Image : public QWidget {
+// filtered smoothly. At a zoom factor a natural picture is drawn that many times its size,
+// filtered smoothly; a picture with a device pixel ratio (an @2x one) is drawn at its size
+// divided by that ratio, so it is sharper where the factor is large.
+class Image : public QWidget, public Zoomable {
     Q_OBJECT
 
 public:
@@ -19,6 +23,7 @@ public:
 
     void setPicture(QImage picture);
     const QImage &picture() const { return picture_; }
+    void zoomTo(double factor) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -26,6 +31,7 @@ protected:
 private:
     Fit fit_;
     QImage picture_;
+    double factor_ = 1.0;
 };
 
 } // namespace curves::platform
