@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DrawingLayer.h"
 
+#include "Form.h"
+#include "Image.h"
+#include "Raster.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -77,20 +81,40 @@ void DrawingLayer::paintEvent(QPaintEvent *event)
             painter.drawImage(part.topLeft(), image(), part);
         return;
     }
-    // Each part is drawn from the retained pixels under it and a margin beyond the filter's
-    // reach, so that a part shows exactly what a whole repaint would show there.
+    // The pictures beneath are composed with the retained pixels in content coordinates and
+    // the two are scaled as one: scaled apart, the edges of what was drawn would blend with
+    // nothing and outline the satellite's path over the picture. Each part is composed with
+    // a margin beyond the filter's reach and drawn with the whole picture's transformation,
+    // so that it shows what a whole repaint would show there.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(factor_, factor_);
     for (const QRect &part : event->region()) {
         const QRectF under(part.x() / factor_, part.y() / factor_, part.width() / factor_,
                            part.height() / factor_);
-        const QRect source = under.toAlignedRect().adjusted(-2, -2, 2, 2) & image().rect();
-        if (source.isEmpty())
-            continue;
-        painter.setClipRect(part);
-        painter.drawImage(QRectF(source.x() * factor_, source.y() * factor_,
-                                 source.width() * factor_, source.height() * factor_),
-                          image(), QRectF(source));
+        const QRect source = under.toAlignedRect().adjusted(-2, -2, 2, 2);
+        painter.setClipRect(under);
+        painter.drawImage(source.topLeft(), composed(source));
     }
+}
+
+QImage DrawingLayer::composed(const QRect &source) const
+{
+    QImage tile(source.size(), kRasterFormat);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.translate(-source.topLeft());
+    const QObjectList &below = area_->children();
+    for (qsizetype i = 0; i < below.size() && below.at(i) != this; ++i) {
+        const auto *picture = qobject_cast<const Image *>(below.at(i));
+        if (picture == nullptr || picture->isHidden() || picture->fit() != Image::Fit::Natural)
+            continue;
+        const QRect place = designedGeometry(picture);
+        painter.setClipRect(place);
+        painter.drawImage(place.topLeft(), picture->picture());
+    }
+    painter.setClipping(false);
+    painter.drawImage(source.topLeft(), image(), source);
+    return tile;
 }
 
 // Positions may lie anywhere in the 32-bit range, so the touched rectangle is scaled and

@@ -42,6 +42,9 @@ protected:
 private:
     void followArea();
     void updateTouched(QPoint at, QSize size);
+    // The pictures beneath the layer and the retained pixels over them, in content
+    // coordinates, over `source`.
+    QImage composed(const QRect &source) const;
 
     QWidget *area_;
     ImageSurface pixels_;

@@ -176,8 +176,8 @@ void Form::applyZoom(double factor)
     }
     fitClientToControls();
     restored_ = placeOnScreen(zoomed(designedPlace_, factor));
-    if (isVisible() &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    // A hidden window too: the rules window comes back at its new size.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         setGeometry(restored_);
     zoomedTo(factor);
 }
@@ -372,6 +372,12 @@ void place(QWidget *control, int left, int top, int width, int height)
         return;
     }
     control->setGeometry(designedPlace);
+}
+
+QRect designedGeometry(const QWidget *control)
+{
+    const QVariant kept = control->property(designedGeometryKey);
+    return kept.isValid() ? kept.toRect() : control->geometry();
 }
 
 } // namespace curves::platform

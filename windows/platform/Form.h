@@ -122,4 +122,7 @@ template <class F, class... Args> std::unique_ptr<F> createForm(Args &&...args)
 // Places a control at client coordinates.
 void place(QWidget *control, int left, int top, int width, int height);
 
+// Where a control is designed to stand, whatever the factor it stands at now.
+QRect designedGeometry(const QWidget *control);
+
 } // namespace curves::platform

@@ -23,6 +23,7 @@ public:
 
     void setPicture(QImage picture);
     const QImage &picture() const { return picture_; }
+    Fit fit() const { return fit_; }
     void zoomTo(double factor) override;
 
 protected:
