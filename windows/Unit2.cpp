@@ -15,7 +15,8 @@ Image *addDiagram(QWidget *client, const QString &name, const QString &resource,
     auto *image = new Image(Image::Fit::Stretched, client);
     image->setObjectName(name);
     image->setAccessibleName(spoken);
-    image->setPicture(curves::builtInJpeg(resource));
+    image->setPicture(curves::builtInJpeg(resource),
+                      QString(resource).replace(QLatin1String(".jpg"), QLatin1String("@2x.jpg")));
     image->setGeometry(place);
     image->hide();
     return image;

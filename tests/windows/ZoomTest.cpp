@@ -166,6 +166,21 @@ TEST_F(AtFactor, AFormScalesPlacesFontsGlyphsContentAndItsDesignedPlaceAndComesB
     EXPECT_EQ(window.geometry(), place);
 }
 
+TEST_F(AtFactor, APictureWithATwiceAsLargeVersionShowsThatOneAboveFactorOne)
+{
+    Designed window;
+    QImage blue(387, 507, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    window.picture->setPicture(blue, QStringLiteral(":/curves/main@2x.jpg"));
+    showOnScreen(window);
+    const QPoint middle(20, 20);
+    EXPECT_EQ(window.picture->grab().toImage().pixel(middle), QColor(Qt::blue).rgb());
+    zoom().setFit(1.5);
+    EXPECT_NE(window.picture->grab().toImage().pixel(middle), QColor(Qt::blue).rgb());
+    zoom().setFit(1.0);
+    EXPECT_EQ(window.picture->grab().toImage().pixel(middle), QColor(Qt::blue).rgb());
+}
+
 TEST_F(AtFactor, AWindowFirstShownAtAFactorTakesItAndAHiddenOneFollowsChanges)
 {
     zoom().setFit(2.0);

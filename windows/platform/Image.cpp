@@ -1,21 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Image.h"
 
+#include "Guard.h"
+#include "JpegImage.h"
+
 #include <QPainter>
 
 namespace curves::platform {
 
 Image::Image(Fit fit, QWidget *parent) : QWidget(parent), fit_(fit) {}
 
-void Image::setPicture(QImage picture)
+void Image::setPicture(QImage picture, QString doubledJpeg)
 {
     picture_ = std::move(picture);
+    doubledSource_ = std::move(doubledJpeg);
+    doubled_ = QImage();
     update();
 }
 
 void Image::zoomTo(double factor)
 {
     factor_ = factor;
+    if (factor_ > 1.0 && doubled_.isNull() && !doubledSource_.isEmpty()) {
+        guarded(window(), [this] { doubled_ = curves::builtInJpeg(doubledSource_); });
+        doubledSource_.clear(); // tried once: a failure keeps the picture scaled smoothly
+    }
     update();
 }
 
@@ -24,11 +33,13 @@ void Image::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // Filtered, so that a picture stretched by an uneven factor keeps its thin strokes.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const bool sharper = factor_ > 1.0 && !doubled_.isNull();
+    const QImage &shown = sharper ? doubled_ : picture_;
     if (fit_ == Fit::Stretched) {
-        painter.drawImage(rect(), picture_);
+        painter.drawImage(rect(), shown);
     } else {
-        painter.scale(factor_, factor_);
-        painter.drawImage(0, 0, picture_);
+        painter.scale(sharper ? factor_ / 2 : factor_, sharper ? factor_ / 2 : factor_);
+        painter.drawImage(0, 0, shown);
     }
 }
 

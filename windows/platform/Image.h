@@ -21,7 +21,9 @@ public:
 
     Image(Fit fit, QWidget *parent);
 
-    void setPicture(QImage picture);
+    // `doubledJpeg`, if given, names a built-in JPEG of the same picture at twice the size
+    // (Qt's @2x), read the first time the factor is above 1 and drawn instead from then on.
+    void setPicture(QImage picture, QString doubledJpeg = {});
     const QImage &picture() const { return picture_; }
     Fit fit() const { return fit_; }
     void zoomTo(double factor) override;
@@ -32,6 +34,8 @@ protected:
 private:
     Fit fit_;
     QImage picture_;
+    QString doubledSource_;
+    QImage doubled_;
     double factor_ = 1.0;
 };
 
