@@ -140,10 +140,10 @@ TEST_F(AtFactor, AFormScalesPlacesFontsGlyphsContentAndItsDesignedPlaceAndComesB
     EXPECT_EQ(window.scroll->geometry(), QRect(345, 150, 90, 90));
     EXPECT_EQ(window.content->minimumSize(), QSize(180, 180));
     EXPECT_EQ(window.inner->geometry(), QRect(15, 135, 75, 30));
-    EXPECT_EQ(window.caption->font().pixelSize(), 29);
+    EXPECT_EQ(window.caption->font().pixelSize(), 28); // rounded down, never outgrowing its box
     EXPECT_EQ(window.caption->pos(), QPoint(30, 45));
     EXPECT_GE(window.caption->height(), window.caption->heightForWidth(300));
-    EXPECT_EQ(window.client()->font().pixelSize(), 17); // 11 by default
+    EXPECT_EQ(window.client()->font().pixelSize(), 16); // 11 by default
     EXPECT_EQ(window.button->iconSize(), glyph * 1.5);
     EXPECT_EQ(window.size(), QSize(450, 360));
     // The picture drawn that many times its size, smoothly, from its corner.

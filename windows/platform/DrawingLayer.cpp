@@ -43,6 +43,14 @@ void DrawingLayer::zoomTo(double factor)
     update();
 }
 
+void DrawingLayer::setOrigin(QPoint origin)
+{
+    if (origin == origin_)
+        return;
+    origin_ = origin;
+    followArea();
+}
+
 bool DrawingLayer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == area_ && event->type() == QEvent::Resize)
@@ -52,10 +60,9 @@ bool DrawingLayer::eventFilter(QObject *watched, QEvent *event)
 
 void DrawingLayer::followArea()
 {
-    setGeometry(area_->rect());
+    setGeometry(QRect(origin_, area_->size() - QSize(origin_.x(), origin_.y())));
     const QSize kept = image().size();
-    const QSize inContent(int(std::ceil(area_->width() / factor_)),
-                          int(std::ceil(area_->height() / factor_)));
+    const QSize inContent(int(std::ceil(width() / factor_)), int(std::ceil(height() / factor_)));
     const QSize needed = kept.expandedTo(inContent);
     if (needed == kept)
         return;

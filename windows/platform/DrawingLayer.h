@@ -28,6 +28,9 @@ public:
     void drawImage(QPoint at, const QImage &image) override;
     void drawKeyed(QPoint at, const QImage &image) override;
     void zoomTo(double factor) override;
+    // Where content coordinate (0, 0) stands on the area: the layer covers the area from
+    // there to its right and bottom edges.
+    void setOrigin(QPoint origin);
 
     // The retained pixels, transparent where the window shows through; at least the size of
     // the area in content coordinates, never shrinking, so a window made smaller and larger again
@@ -50,6 +53,7 @@ private:
     ImageSurface pixels_;
     bool shownOnce_ = false;
     double factor_ = 1.0;
+    QPoint origin_;
 };
 
 } // namespace curves::platform

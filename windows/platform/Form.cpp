@@ -46,7 +46,7 @@ template <class T> T designed(QWidget *widget, const char *key, const T &now)
 QFont zoomedFont(QFont font, double factor)
 {
     if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, zoomed(font.pixelSize(), factor)));
+        font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * factor + 1e-9))));
     else
         font.setPointSizeF(font.pointSizeF() * factor);
     return font;
@@ -65,7 +65,7 @@ void zoomFont(QWidget *widget, double factor)
 // scroll areas and into plain containers that place their controls themselves. Nothing
 // deeper is looked into: a browser's engine is built without the type information that
 // dynamic_cast needs.
-void zoomArea(QWidget *area, double factor)
+void zoomArea(QWidget *area, double factor, QPoint origin = QPoint())
 {
     const bool placed = area->layout() == nullptr;
     for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -73,9 +73,12 @@ void zoomArea(QWidget *area, double factor)
             continue;
         zoomFont(control, factor);
         // A drawing layer follows its area by itself.
-        if (placed && dynamic_cast<DrawingLayer *>(control) == nullptr)
+        if (auto *layer = dynamic_cast<DrawingLayer *>(control))
+            layer->setOrigin(origin);
+        else if (placed)
             control->setGeometry(
-                zoomed(designed(control, designedGeometryKey, control->geometry()), factor));
+                zoomed(designed(control, designedGeometryKey, control->geometry()), factor)
+                    .translated(origin));
         if (auto *label = qobject_cast<QLabel *>(control))
             growToText(label);
         if (auto *zoomable = dynamic_cast<Zoomable *>(control))
@@ -127,6 +130,7 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     setCentralWidget(scrollArea_);
 
     addKeys();
+    scrollArea_->installEventFilter(this);
     connect(&Application::instance().zoom(), &Zoom::changed, this, [this](double factor) {
         // A window not shown yet takes the factor when it is.
         if (designedPlace_.isValid())
@@ -167,13 +171,14 @@ void Form::applyZoom(double factor)
 {
     factor_ = factor;
     zoomFont(client_, factor);
-    zoomArea(client_, factor);
+    zoomArea(client_, factor, origin_);
     if (QWidget *menu = menuWidget()) {
         // Menus are windows of their own, which take no font from the menu bar.
         for (QWidget *bar : QList<QWidget *>{menu} + menu->findChildren<QWidget *>())
             if (bar == menu || qobject_cast<QMenu *>(bar) != nullptr)
                 bar->setFont(zoomedFont(designed(bar, designedFontKey, bar->font()), factor));
     }
+    recentre();
     fitClientToControls();
     restored_ = placeOnScreen(zoomed(designedPlace_, factor));
     // A hidden window too: the rules window comes back at its new size.
@@ -201,6 +206,37 @@ QRect Form::placeOnScreen(const QRect &normal) const
     if (frame.isNull() && windowHandle() != nullptr && windowHandle()->transientParent() != nullptr)
         frame = windowHandle()->transientParent()->frameMargins();
     return fitInside(normal, display->availableGeometry(), frame);
+}
+
+QPoint Form::centredOrigin() const
+{
+    if (factor_ == 1.0 || !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
+        client_->layout() != nullptr)
+        return QPoint();
+    QRect used(QPoint(0, 0), designedPlace_.size());
+    for (QWidget *control : client_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!control->isHidden() && dynamic_cast<DrawingLayer *>(control) == nullptr)
+            used = used.united(designedGeometry(control));
+    const QSize room =
+        scrollArea_->size() - zoomed(QSize(used.right() + 1, used.bottom() + 1), factor_);
+    return QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+}
+
+void Form::recentre()
+{
+    const QPoint origin = centredOrigin();
+    if (origin == origin_)
+        return;
+    origin_ = origin;
+    zoomArea(client_, factor_, origin_);
+    fitClientToControls();
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scrollArea_ && event->type() == QEvent::Resize && designedPlace_.isValid())
+        recentre();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form::fitClientToControls()
@@ -368,7 +404,13 @@ void place(QWidget *control, int left, int top, int width, int height)
     if (control->property(designedGeometryKey).isValid()) {
         control->setProperty(designedGeometryKey, designedPlace);
         const auto *form = qobject_cast<const Form *>(control->window());
-        control->setGeometry(zoomed(designedPlace, form != nullptr ? form->zoomFactor() : 1.0));
+        if (form == nullptr) {
+            control->setGeometry(designedPlace);
+            return;
+        }
+        const QPoint origin =
+            control->parentWidget() == form->client() ? form->contentOrigin() : QPoint();
+        control->setGeometry(zoomed(designedPlace, form->zoomFactor()).translated(origin));
         return;
     }
     control->setGeometry(designedPlace);

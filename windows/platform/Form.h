@@ -61,6 +61,9 @@ public:
 
     // The factor the content is shown at now.
     double zoomFactor() const { return factor_; }
+    // Where the content's corner stands on client(): (0, 0), but in a maximized or full-screen
+    // window zoomed to a factor other than 1, whose content is centred where it leaves room.
+    QPoint contentOrigin() const { return origin_; }
 
     // The factor at which this window's designed place (before it is first shown) fills the
     // client area of a maximized window on its screen, menu bar included (Zoom::fitting).
@@ -79,6 +82,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Enter presses the focused button; Escape presses the window's "back" button (the one
     // of the retry kind), as its click would, with its modal result.
     void keyPressEvent(QKeyEvent *event) override;
@@ -95,11 +99,15 @@ private:
     QRect placeOnScreen(const QRect &normal) const;
     // Scales the window's content, menu and designed place to `factor`.
     void applyZoom(double factor);
+    // The content's corner for the window's size and factor; the controls move there.
+    QPoint centredOrigin() const;
+    void recentre();
     void addKeys();
 
     // The window's normal place as designed, before any zoom; set when it is first shown.
     QRect designedPlace_;
     double factor_ = 1.0;
+    QPoint origin_;
 
     QScrollArea *scrollArea_;
     QWidget *client_;
