@@ -176,6 +176,8 @@ TEST_F(AtFactor, APictureWithATwiceAsLargeVersionShowsThatOneAboveFactorOne)
     const QPoint middle(20, 20);
     EXPECT_EQ(window.picture->grab().toImage().pixel(middle), QColor(Qt::blue).rgb());
     zoom().setFit(1.5);
+    window.picture->grab(); // the first paint at the factor, with the picture it has
+    QCoreApplication::processEvents();
     EXPECT_NE(window.picture->grab().toImage().pixel(middle), QColor(Qt::blue).rgb());
     zoom().setFit(1.0);
     EXPECT_EQ(window.picture->grab().toImage().pixel(middle), QColor(Qt::blue).rgb());

@@ -60,25 +60,38 @@ void zoomFont(QWidget *widget, double factor)
         widget->setFont(zoomedFont(designed(widget, designedFontKey, widget->font()), factor));
 }
 
-// Scales the controls on `area`: their places where the area has no layout to place them,
-// their fonts, and the content of those that draw it themselves; goes on into the content of
-// scroll areas and into plain containers that place their controls themselves. Nothing
-// deeper is looked into: a browser's engine is built without the type information that
-// dynamic_cast needs.
-void zoomArea(QWidget *area, double factor, QPoint origin = QPoint())
+// Places the controls on `area` at `factor`, the content's corner at `origin`, where the
+// area has no layout to place them. A drawing layer follows its area by itself.
+void placeControls(QWidget *area, double factor, QPoint origin)
 {
-    const bool placed = area->layout() == nullptr;
+    if (area->layout() != nullptr)
+        return;
     for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (control->isWindow())
             continue;
-        zoomFont(control, factor);
-        // A drawing layer follows its area by itself.
         if (auto *layer = dynamic_cast<DrawingLayer *>(control))
             layer->setOrigin(origin);
-        else if (placed)
+        else
             control->setGeometry(
                 zoomed(designed(control, designedGeometryKey, control->geometry()), factor)
                     .translated(origin));
+    }
+}
+
+// Scales the controls on `area`: their places, their fonts, and the content of those that
+// draw it themselves; goes on into the content of scroll areas and into plain containers
+// that place their controls themselves. Nothing deeper is looked into: a browser's engine is
+// built without the type information that dynamic_cast needs.
+void zoomArea(QWidget *area, double factor, QPoint origin = QPoint())
+{
+    for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!control->isWindow())
+            zoomFont(control, factor);
+    }
+    placeControls(area, factor, origin);
+    for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow())
+            continue;
         if (auto *label = qobject_cast<QLabel *>(control))
             growToText(label);
         if (auto *zoomable = dynamic_cast<Zoomable *>(control))
@@ -228,7 +241,10 @@ void Form::recentre()
     if (origin == origin_)
         return;
     origin_ = origin;
-    zoomArea(client_, factor_, origin_);
+    placeControls(client_, factor_, origin_);
+    // A label placed afresh keeps the height its text needs.
+    for (QLabel *label : client_->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        growToText(label);
     fitClientToControls();
 }
 

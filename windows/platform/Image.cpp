@@ -5,6 +5,9 @@
 #include "JpegImage.h"
 
 #include <QPainter>
+#include <QTimer>
+
+#include <utility>
 
 namespace curves::platform {
 
@@ -21,15 +24,20 @@ void Image::setPicture(QImage picture, QString doubledJpeg)
 void Image::zoomTo(double factor)
 {
     factor_ = factor;
-    if (factor_ > 1.0 && doubled_.isNull() && !doubledSource_.isEmpty()) {
-        guarded(window(), [this] { doubled_ = curves::builtInJpeg(doubledSource_); });
-        doubledSource_.clear(); // tried once: a failure keeps the picture scaled smoothly
-    }
     update();
 }
 
 void Image::paintEvent(QPaintEvent *)
 {
+    // The larger picture is read once this paint is on screen, so that a window zoomed in
+    // comes out as fast as one at factor 1, and then shown. Tried once: a failure keeps the
+    // picture scaled smoothly.
+    if (factor_ > 1.0 && doubled_.isNull() && !doubledSource_.isEmpty()) {
+        QTimer::singleShot(0, this, [this, source = std::exchange(doubledSource_, QString())] {
+            guarded(window(), [this, &source] { doubled_ = curves::builtInJpeg(source); });
+            update();
+        });
+    }
     QPainter painter(this);
     // Filtered, so that a picture stretched by an uneven factor keeps its thin strokes.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
