@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -104,8 +106,10 @@ public:
           button(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"),
                             QRect(24, 200, 75, 25), [] {})),
           scroll(new QScrollArea(client())), content(new QWidget),
-          inner(new QLabel(QStringLiteral("Внутри"), content))
+          inner(new QLabel(QStringLiteral("Внутри"), content)),
+          slider(new QSlider(Qt::Horizontal, client()))
     {
+        place(slider, 20, 100, 150, 30);
         setGeometry(100, 80, 300, 240);
         place(picture, 230, 10, 40, 40);
         QImage squares(20, 20, QImage::Format_RGB32);
@@ -123,6 +127,7 @@ public:
     QScrollArea *scroll;
     QWidget *content;
     QLabel *inner;
+    QSlider *slider;
 };
 
 TEST_F(AtFactor, AFormScalesPlacesFontsGlyphsContentAndItsDesignedPlaceAndComesBackExactly)
@@ -145,6 +150,12 @@ TEST_F(AtFactor, AFormScalesPlacesFontsGlyphsContentAndItsDesignedPlaceAndComesB
     EXPECT_GE(window.caption->height(), window.caption->heightForWidth(300));
     EXPECT_EQ(window.client()->font().pixelSize(), 16); // 11 by default
     EXPECT_EQ(window.button->iconSize(), glyph * 1.5);
+    // The parts the style sizes, where a click hits them, grow too.
+    for (const QStyle::PixelMetric part : {QStyle::PM_SliderLength, QStyle::PM_SliderThickness}) {
+        const int designed = QApplication::style()->pixelMetric(part, nullptr, window.slider);
+        EXPECT_EQ(window.slider->style()->pixelMetric(part, nullptr, window.slider),
+                  zoomed(designed, 1.5));
+    }
     EXPECT_EQ(window.size(), QSize(450, 360));
     // The picture drawn that many times its size, smoothly, from its corner.
     const QImage picture = window.picture->grab().toImage();
@@ -163,6 +174,7 @@ TEST_F(AtFactor, AFormScalesPlacesFontsGlyphsContentAndItsDesignedPlaceAndComesB
     EXPECT_EQ(window.inner->geometry(), QRect(10, 90, 50, 20));
     EXPECT_EQ(window.content->minimumSize(), QSize(120, 120));
     EXPECT_EQ(window.button->iconSize(), glyph);
+    EXPECT_EQ(window.slider->style(), QApplication::style());
     EXPECT_EQ(window.geometry(), place);
 }
 

@@ -9,19 +9,24 @@
 #include "WindowSystem.h"
 #include "Zoom.h"
 
+#include <QAbstractSlider>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
 
@@ -58,6 +63,40 @@ void zoomFont(QWidget *widget, double factor)
 {
     if (widget->property(designedFontKey).isValid() || widget->testAttribute(Qt::WA_SetFont))
         widget->setFont(zoomedFont(designed(widget, designedFontKey, widget->font()), factor));
+}
+
+// The application's style with every size it gives (indicators, slider handles, scroll bars,
+// frames) at the factor, so that a control's parts, and where a click hits them, grow with
+// the control.
+class ZoomedStyle : public QProxyStyle {
+public:
+    ZoomedStyle(double factor, QObject *owner)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(factor)
+    {
+        setParent(owner);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+        return designed > 0 ? std::max(1, zoomed(designed, factor_)) : designed;
+    }
+
+private:
+    double factor_;
+};
+
+// Gives the style to the parts of controls that the style draws and sizes; a browser's
+// engine and the like keep their own.
+void styleControls(QWidget *area, QStyle *style)
+{
+    for (QWidget *part : area->findChildren<QWidget *>()) {
+        if (qobject_cast<QAbstractButton *>(part) != nullptr ||
+            qobject_cast<QAbstractSlider *>(part) != nullptr ||
+            qobject_cast<QGroupBox *>(part) != nullptr)
+            part->setStyle(style);
+    }
 }
 
 // Places the controls on `area` at `factor`, the content's corner at `origin`, where the
@@ -183,6 +222,11 @@ double Form::fittingFactor() const
 void Form::applyZoom(double factor)
 {
     factor_ = factor;
+    // Factor 1 keeps the application's own style, so the windows are exactly as designed.
+    QStyle *previous = style_;
+    style_ = factor == 1.0 ? nullptr : new ZoomedStyle(factor, this);
+    styleControls(scrollArea_, style_); // its scroll bars, and the client's controls
+    delete previous;
     zoomFont(client_, factor);
     zoomArea(client_, factor, origin_);
     if (QWidget *menu = menuWidget()) {

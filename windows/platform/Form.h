@@ -108,6 +108,8 @@ private:
     QRect designedPlace_;
     double factor_ = 1.0;
     QPoint origin_;
+    // The style of the controls at factor_; none (the application's) at factor 1.
+    QStyle *style_ = nullptr;
 
     QScrollArea *scrollArea_;
     QWidget *client_;
