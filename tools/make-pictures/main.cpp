@@ -60,8 +60,8 @@ void writeAll(const QDir &assets)
     write(pictures::mainScene(1), builtin + "main.jpg", "jpeg", 90);
     write(pictures::mainScene(2), builtin + "main@2x.jpg", "jpeg", 90);
     for (const pictures::Diagram &diagram : pictures::diagrams()) {
-        write(diagram.draw(diagram.stored), builtin + diagram.file, "jpeg", 92);
-        write(diagram.draw(diagram.shown * 2),
+        write(diagram.draw(diagram.stored, nullptr), builtin + diagram.file, "jpeg", 92);
+        write(diagram.draw(diagram.shown * 2, nullptr),
               builtin + QString::fromLatin1(diagram.file).replace(".jpg", "@2x.jpg"), "jpeg", 92);
     }
 
