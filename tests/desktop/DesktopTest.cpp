@@ -317,8 +317,9 @@ TEST_F(Desktop, TheMainWindowsContentFillsTheScreenAndEveryWindowIsAtItsFactor)
         EXPECT_GE(spans, 0.9);
         EXPECT_LE(spans, 1.0); // no scrolling at the fit
     } else {
-        // Fits as designed already, or nearly: a fit below 1.2 would only blur the pictures.
-        EXPECT_LT(std::min(double(room.width()) / 1032, double(room.height()) / 742), 1.25);
+        // Fits as designed already, or nearly: a smaller fit would only blur the pictures.
+        EXPECT_LT(std::min(double(room.width()) / 1032, double(room.height()) / 742),
+                  Zoom::smallestFit + 0.05);
     }
     expectScaled(*main);
     for (const Kind &kind : kinds) {

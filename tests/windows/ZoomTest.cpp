@@ -56,8 +56,9 @@ TEST(ZoomFitting, FillsTheBindingDimensionInTwentiethsAndKeepsNearFitsAsDesigned
         {{1024, 560}, 1.0},   // smaller: scrolls as designed
         {{1920, 1035}, 1.35}, // height binds: 1.395 rounded down
         {{1300, 2000}, 1.25}, // width binds: 1.2597
-        {{2560, 1395}, 1.85}, {{3840, 2115}, 2.85}, {{1239, 891}, 1.2}, // just at the smallest fit
-        {{1239, 890}, 1.0},                                             // just below it
+        {{1280, 980}, 1.0},   // 1.24: below the smallest fit
+        {{2560, 1395}, 1.85}, {{3840, 2115}, 2.85}, {{1290, 928}, 1.25}, // just at the smallest fit
+        {{1290, 927}, 1.0},                                              // just below it
         {{9000, 9000}, 3.0}, // never beyond the largest factor
         {{0, 0}, 1.0},
     };

@@ -19,7 +19,7 @@ public:
     // One press of Ctrl+plus or Ctrl+minus multiplies or divides by this.
     static constexpr double step = 1.1;
     // A smaller fit would only blur the pictures, so the content stays as designed.
-    static constexpr double smallestFit = 1.2;
+    static constexpr double smallestFit = 1.25;
 
     // The factor at which `designed` fills `available` in the dimension that binds, rounded
     // down to a twentieth so that the content never outgrows it; 1 where that is below
