@@ -300,52 +300,45 @@ struct Animation {
     const char *background;
     // Opens the window and runs a few hundred ticks of its animation.
     std::function<std::unique_ptr<Form>(curves::MotionModels &)> run;
-    std::function<curves::platform::DrawingLayer *(Form &)> layer;
 };
 
-constexpr int ticks = 300;
-
-void tickShown(const std::function<void()> &tick)
+// Shows the window as its modal showing does, lets `start` set the flight going, and runs a
+// few hundred ticks of it, each painted.
+template <class Window>
+std::unique_ptr<Form> animated(std::unique_ptr<Window> window,
+                               const std::function<void(Window &)> &start = {})
 {
-    for (int i = 0; i < ticks; ++i) {
-        tick();
+    window->Timer1.stop();
+    showOnScreen(*window);
+    if (start)
+        start(*window);
+    for (int i = 0; i < 300; ++i) {
+        window->Timer1Timer();
         QCoreApplication::processEvents();
     }
+    return window;
 }
 
 const curves::DemoLaw ellipse = curves::DemoLaw::Ellipse;
 
 const Animation animations[] = {
     {"demonstration", "фон2.bmp",
-     [](curves::MotionModels &models) -> std::unique_ptr<Form> {
-         auto window = createForm<TForm3>(models.demo(), ellipse);
-         window->Timer1.stop();
-         showOnScreen(*window);
-         tickShown([&] { window->Timer1Timer(); });
-         return window;
-     },
-     [](Form &window) { return static_cast<TForm3 &>(window).Layer; }},
+     [](curves::MotionModels &models) {
+         return animated(createForm<TForm3>(models.demo(), ellipse));
+     }},
     {"experiment", "фон2.bmp",
-     [](curves::MotionModels &models) -> std::unique_ptr<Form> {
-         auto window = createForm<TForm4>(models.experiment());
-         window->Timer1.stop();
-         showOnScreen(*window);
-         window->RadioGroup1->item(0)->click(); // 7.9: an orbit
-         window->Button1Click();
-         tickShown([&] { window->Timer1Timer(); });
-         return window;
-     },
-     [](Form &window) { return static_cast<TForm4 &>(window).Layer; }},
+     [](curves::MotionModels &models) {
+         return animated<TForm4>(createForm<TForm4>(models.experiment()), [](TForm4 &window) {
+             window.RadioGroup1->item(0)->click(); // 7.9: an orbit
+             window.Button1Click();
+         });
+     }},
     {"transformation", "фон3.bmp",
-     [](curves::MotionModels &models) -> std::unique_ptr<Form> {
-         auto window = createForm<TForm5>(models.transform());
-         window->Timer1.stop();
-         showOnScreen(*window);
-         window->TrackBar1->setValue(120); // an ellipse
-         tickShown([&] { window->Timer1Timer(); });
-         return window;
-     },
-     [](Form &window) { return static_cast<TForm5 &>(window).Layer; }},
+     [](curves::MotionModels &models) {
+         return animated<TForm5>(createForm<TForm5>(models.transform()), [](TForm5 &window) {
+             window.TrackBar1->setValue(120); // an ellipse
+         });
+     }},
 };
 
 // The window's picture area as it is on screen after the animation has run at `factor`.
@@ -356,7 +349,7 @@ Frame frameAt(const Animation &animation, double factor)
     curves::MotionModels models;
     const std::unique_ptr<Form> window = animation.run(models);
     const QSize picture = backgroundPicture(QString::fromUtf8(animation.background)).size();
-    DrawingLayer *layer = animation.layer(*window);
+    const auto *layer = window->findChild<DrawingLayer *>();
     Frame frame{onScreen(*window).copy(
                     QRect(layer->mapTo(window.get(), QPoint()), zoomed(picture, factor))),
                 {zoomed(picture.width(), factor)},
