@@ -313,7 +313,8 @@ void Form::fitClientToControls()
 
 void Form::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous() && !designedPlace_.isValid()) {
+    const bool firstShowing = !event->spontaneous() && !designedPlace_.isValid();
+    if (firstShowing) {
         designedPlace_ = normalGeometry();
         // At factor 1 the window stays exactly as designed until the factor changes.
         if (const double factor = Application::instance().zoom().factor(); factor != 1.0)
@@ -326,7 +327,9 @@ void Form::showEvent(QShowEvent *event)
         // Where a window manager maximizes the window, its geometry now is the one it is
         // restored to. Where none does (a bare X server, a kiosk), a maximized window
         // covers the screen by itself.
-        QRect place = placeOnScreen(zoomed(designedPlace_, factor_));
+        // Shown again, it keeps the place it had (the zoom keeps that at the factor).
+        QRect place =
+            placeOnScreen(firstShowing ? zoomed(designedPlace_, factor_) : normalGeometry());
         restored_ = place;
         if (state.testFlag(Qt::WindowMaximized) && !windowManagerMaximizes() && screen() != nullptr)
             place = screen()->availableGeometry();
