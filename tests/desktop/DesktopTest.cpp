@@ -319,7 +319,7 @@ TEST_F(Desktop, TheMainWindowsContentFillsTheScreenAndEveryWindowIsAtItsFactor)
     } else {
         // Fits as designed already, or nearly: a smaller fit would only blur the pictures.
         EXPECT_LT(std::min(double(room.width()) / 1032, double(room.height()) / 742),
-                  Zoom::smallestFit + 0.05);
+                  Zoom::kSmallestFit + 0.05);
     }
     expectScaled(*main);
     for (const Kind &kind : kinds) {

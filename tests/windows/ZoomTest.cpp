@@ -82,17 +82,17 @@ TEST_F(AtFactor, KeysStepTheFactorByATenthWithinItsLimitsAndBackToTheFitExactly)
 
     for (int i = 0; i < 40; ++i)
         zoom().zoomIn();
-    EXPECT_EQ(zoom().factor(), Zoom::maximum);
+    EXPECT_EQ(zoom().factor(), Zoom::kMaximum);
     zoom().zoomOut();
-    EXPECT_LT(zoom().factor(), Zoom::maximum);
+    EXPECT_LT(zoom().factor(), Zoom::kMaximum);
     for (int i = 0; i < 40; ++i)
         zoom().zoomOut();
-    EXPECT_EQ(zoom().factor(), Zoom::minimum);
+    EXPECT_EQ(zoom().factor(), Zoom::kMinimum);
     const int atTheLimit = int(changes.count());
     zoom().zoomOut();
     EXPECT_EQ(changes.count(), atTheLimit); // nothing changes beyond it
     zoom().zoomIn();
-    EXPECT_GT(zoom().factor(), Zoom::minimum);
+    EXPECT_GT(zoom().factor(), Zoom::kMinimum);
 }
 
 // A small window of every kind of control the windows are designed with.
@@ -104,7 +104,7 @@ public:
                            QStringLiteral("Подпись в две строки, если она длинная"),
                            pixelFont(QStringLiteral("Times New Roman"), 19), clWhite, Wrap::Words)),
           picture(new Image(Image::Fit::Natural, client())),
-          button(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"),
+          button(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"),
                             QRect(24, 200, 75, 25), [] {})),
           scroll(new QScrollArea(client())), content(new QWidget),
           inner(new QLabel(QStringLiteral("Внутри"), content)),

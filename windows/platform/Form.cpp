@@ -35,9 +35,9 @@ namespace curves::platform {
 namespace {
 
 // What a control was designed with, kept on it the first time the form scales it.
-constexpr const char *designedGeometryKey = "curvesDesignedGeometry";
-constexpr const char *designedFontKey = "curvesDesignedFont";
-constexpr const char *designedMinimumKey = "curvesDesignedMinimum";
+constexpr const char *kDesignedGeometryKey = "curvesDesignedGeometry";
+constexpr const char *kDesignedFontKey = "curvesDesignedFont";
+constexpr const char *kDesignedMinimumKey = "curvesDesignedMinimum";
 
 template <class T> T designed(QWidget *widget, const char *key, const T &now)
 {
@@ -61,8 +61,8 @@ QFont zoomedFont(QFont font, double factor)
 // scaled, the others follow their parent's.
 void zoomFont(QWidget *widget, double factor)
 {
-    if (widget->property(designedFontKey).isValid() || widget->testAttribute(Qt::WA_SetFont))
-        widget->setFont(zoomedFont(designed(widget, designedFontKey, widget->font()), factor));
+    if (widget->property(kDesignedFontKey).isValid() || widget->testAttribute(Qt::WA_SetFont))
+        widget->setFont(zoomedFont(designed(widget, kDesignedFontKey, widget->font()), factor));
 }
 
 // The application's style with every size it gives (indicators, slider handles, scroll bars,
@@ -112,7 +112,7 @@ void placeControls(QWidget *area, double factor, QPoint origin)
             layer->setOrigin(origin);
         else
             control->setGeometry(
-                zoomed(designed(control, designedGeometryKey, control->geometry()), factor)
+                zoomed(designed(control, kDesignedGeometryKey, control->geometry()), factor)
                     .translated(origin));
     }
 }
@@ -138,7 +138,7 @@ void zoomArea(QWidget *area, double factor, QPoint origin = QPoint())
         if (auto *scroll = qobject_cast<QScrollArea *>(control)) {
             if (QWidget *content = scroll->widget()) {
                 content->setMinimumSize(
-                    zoomed(designed(content, designedMinimumKey, content->minimumSize()), factor));
+                    zoomed(designed(content, kDesignedMinimumKey, content->minimumSize()), factor));
                 zoomArea(content, factor);
             }
         } else if (control->metaObject() == &QWidget::staticMetaObject &&
@@ -233,7 +233,7 @@ void Form::applyZoom(double factor)
         // Menus are windows of their own, which take no font from the menu bar.
         for (QWidget *bar : QList<QWidget *>{menu} + menu->findChildren<QWidget *>())
             if (bar == menu || qobject_cast<QMenu *>(bar) != nullptr)
-                bar->setFont(zoomedFont(designed(bar, designedFontKey, bar->font()), factor));
+                bar->setFont(zoomedFont(designed(bar, kDesignedFontKey, bar->font()), factor));
     }
     recentre();
     fitClientToControls();
@@ -464,8 +464,8 @@ void place(QWidget *control, int left, int top, int width, int height)
 {
     const QRect designedPlace(left, top, width, height);
     // Once the form scales the control, it keeps the new designed place for the next factor.
-    if (control->property(designedGeometryKey).isValid()) {
-        control->setProperty(designedGeometryKey, designedPlace);
+    if (control->property(kDesignedGeometryKey).isValid()) {
+        control->setProperty(kDesignedGeometryKey, designedPlace);
         const auto *form = qobject_cast<const Form *>(control->window());
         if (form == nullptr) {
             control->setGeometry(designedPlace);
@@ -481,7 +481,7 @@ void place(QWidget *control, int left, int top, int width, int height)
 
 QRect designedGeometry(const QWidget *control)
 {
-    const QVariant kept = control->property(designedGeometryKey);
+    const QVariant kept = control->property(kDesignedGeometryKey);
     return kept.isValid() ? kept.toRect() : control->geometry();
 }
 

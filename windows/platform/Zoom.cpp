@@ -14,12 +14,12 @@ double Zoom::fitting(QSize designed, QSize available)
                                     double(available.height()) / designed.height());
     // The small epsilon keeps an exact twentieth from rounding down to the one below.
     const double rounded = std::floor(binding * 20.0 + 1e-9) / 20.0;
-    return rounded < smallestFit ? 1.0 : std::min(rounded, maximum);
+    return rounded < kSmallestFit ? 1.0 : std::min(rounded, kMaximum);
 }
 
 double Zoom::factor() const
 {
-    return std::clamp(fit_ * std::pow(step, steps_), minimum, maximum);
+    return std::clamp(fit_ * std::pow(kStep, steps_), kMinimum, kMaximum);
 }
 
 void Zoom::setFit(double fit)
@@ -31,13 +31,13 @@ void Zoom::setFit(double fit)
 
 void Zoom::zoomIn()
 {
-    if (fit_ * std::pow(step, steps_) < maximum)
+    if (fit_ * std::pow(kStep, steps_) < kMaximum)
         stepTo(steps_ + 1);
 }
 
 void Zoom::zoomOut()
 {
-    if (fit_ * std::pow(step, steps_) > minimum)
+    if (fit_ * std::pow(kStep, steps_) > kMinimum)
         stepTo(steps_ - 1);
 }
 

@@ -14,16 +14,16 @@ class Zoom : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr double minimum = 0.75;
-    static constexpr double maximum = 3.0;
+    static constexpr double kMinimum = 0.75;
+    static constexpr double kMaximum = 3.0;
     // One press of Ctrl+plus or Ctrl+minus multiplies or divides by this.
-    static constexpr double step = 1.1;
+    static constexpr double kStep = 1.1;
     // A smaller fit would only blur the pictures, so the content stays as designed.
-    static constexpr double smallestFit = 1.25;
+    static constexpr double kSmallestFit = 1.25;
 
     // The factor at which `designed` fills `available` in the dimension that binds, rounded
     // down to a twentieth so that the content never outgrows it; 1 where that is below
-    // smallestFit (the designed content fits already, or nearly, or scrolls as designed).
+    // kSmallestFit (the designed content fits already, or nearly, or scrolls as designed).
     static double fitting(QSize designed, QSize available);
 
     double factor() const;
