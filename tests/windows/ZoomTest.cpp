@@ -104,8 +104,8 @@ public:
                            QStringLiteral("Подпись в две строки, если она длинная"),
                            pixelFont(QStringLiteral("Times New Roman"), 19), clWhite, Wrap::Words)),
           picture(new Image(Image::Fit::Natural, client())),
-          button(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"),
-                            QRect(24, 200, 75, 25), [] {})),
+          button(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"), QRect(24, 200, 75, 25),
+                            [] {})),
           scroll(new QScrollArea(client())), content(new QWidget),
           inner(new QLabel(QStringLiteral("Внутри"), content)),
           slider(new QSlider(Qt::Horizontal, client()))
