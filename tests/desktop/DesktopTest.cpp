@@ -350,9 +350,10 @@ TEST_F(Desktop, F11GivesEveryWindowTheWholeScreenAndBackAndTheZoomKeysChangeEver
                     << kind.title << ": " << x.atoms("_NET_WM_STATE").join(' ').toStdString();
             }
             keys({"F11"});
-            EXPECT_TRUE(QTest::qWaitFor([&] { return x.geometry() == before; })) << kind.title;
-            EXPECT_EQ(bool(window.windowState() & Qt::WindowMaximized), kind.maximized)
-                << kind.title;
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return x.geometry() == before &&
+                       bool(window.windowState() & Qt::WindowMaximized) == kind.maximized;
+            })) << kind.title;
 
             auto *back = window.findChild<QWidget *>(QStringLiteral("BitBtn1"));
             const QSize designed = back->size();
