@@ -44,4 +44,4 @@ if [ "$wm" != none ]; then
     [ "$steady" -ge 10 ] || { cat "$work/wm.log" >&2; exit 1; }
 fi
 
-QT_QPA_PLATFORM=xcb "$@"
+CURVES_TEST_WM="$wm" QT_QPA_PLATFORM=xcb "$@"
