@@ -47,6 +47,12 @@ metainfo=$(appstreamcli validate --pedantic --strict --no-net --format=yaml "$wo
 notes=$(sed -n 's/^- tag: *//p' <<<"$metainfo" | awk '{ print "P: curves: " $1 }')
 [ -z "$notes" ] || explained "$notes"
 echo "ok: desktop entry and metainfo validate"
+# A software centre lists the metainfo's categories, a desktop menu the entry's: the same.
+entry_categories=$(sed -n 's/^Categories=//p' "$work"/unpacked/usr/share/applications/*.desktop | tr ';' '\n' | sed '/^$/d' | sort)
+metainfo_categories=$(sed -n 's|.*<category>\(.*\)</category>.*|\1|p' "$work"/unpacked/usr/share/metainfo/*.xml | sort)
+[ "$entry_categories" = "$metainfo_categories" ] ||
+    fail "categories differ: desktop entry $(echo $entry_categories), metainfo $(echo $metainfo_categories)"
+echo "ok: the desktop entry and the metainfo name the same categories: $(echo $entry_categories)"
 appstreamcli compose --no-net --result-root="$work/catalog" --origin=curves "$work/unpacked" >"$work/compose.log" 2>&1 ||
     fail "compose: $(cat "$work/compose.log")"
 zgrep -q '<id>ru.curves.Curves</id>' "$work"/catalog/usr/share/swcatalog/xml/curves.xml.gz ||
