@@ -16,14 +16,10 @@ struct QtText {
 // What a user meets of Qt's own: the rules text's context menu, a message box's buttons, the
 // reference document's context menu.
 const QtText kMet[] = {
-    {"QWidgetTextControl", "&Undo"},
-    {"QWidgetTextControl", "Cu&t"},
-    {"QWidgetTextControl", "&Copy"},
-    {"QWidgetTextControl", "Select All"},
-    {"QPlatformTheme", "Close"},
-    {"QPlatformTheme", "Cancel"},
-    {"RenderViewContextMenuQt", "Back"},
-    {"RenderViewContextMenuQt", "Copy"},
+    {"QWidgetTextControl", "&Undo"},     {"QWidgetTextControl", "Cu&t"},
+    {"QWidgetTextControl", "&Copy"},     {"QWidgetTextControl", "Select All"},
+    {"QPlatformTheme", "Close"},         {"QPlatformTheme", "Cancel"},
+    {"RenderViewContextMenuQt", "Back"}, {"RenderViewContextMenuQt", "Copy"},
 };
 
 TEST(RussianTexts, QtsOwnTextsAreRussianWhateverTheSessionsLocale)
