@@ -26,22 +26,28 @@ fail() {
 
 # --- the package and its metadata ---------------------------------------------------------
 # Built from a clean tree, twice, the second time in another folder: the same sources give
-# the same bytes. Under the C locale, as a fresh login or a service may have it.
-if [ -e "$build/.package-tree" ]; then
-    rm -rf "$build"
-elif [ -e "$build" ] && [ -n "$(ls -A "$build")" ]; then
-    fail "$build is not a tree scripts/make-package.sh made; the check builds the package in a clean one"
-fi
+# the same bytes. The folder is on the same file system: cpack's Installed-Size adds up the
+# sizes the file system gives the folders too. Under the C locale, as a fresh login or a
+# service may have it.
+second=$build-second
+for tree in "$build" "$second"; do
+    if [ -e "$tree/.package-tree" ]; then
+        rm -rf "$tree"
+    elif [ -e "$tree" ] && [ -n "$(ls -A "$tree")" ]; then
+        fail "$tree is not a tree scripts/make-package.sh made; the check builds the package in a clean one"
+    fi
+done
 deb=$(LC_ALL=C "$root/scripts/make-package.sh" "$build" "$@" | tail -n 1)
 echo "ok: built $deb"
-again=$(LC_ALL=C "$root/scripts/make-package.sh" "$work/second-tree" "$@" | tail -n 1)
+again=$(LC_ALL=C "$root/scripts/make-package.sh" "$second" "$@" | tail -n 1)
 if ! cmp -s "$deb" "$again"; then
     dpkg-deb -x "$deb" "$work/first"
     dpkg-deb -x "$again" "$work/second"
     fail "two builds of the same sources differ: $(diff -rq "$work/first" "$work/second" | head -n 5)" \
-        "$(diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$again") | head -n 6)"
+        "$(diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$again") | head -n 6)" \
+        "$(diff <(dpkg-deb -I "$deb") <(dpkg-deb -I "$again") | head -n 6)"
 fi
-rm -rf "$work/second-tree"
+rm -rf "$second"
 echo "ok: a second build from a clean tree elsewhere gives the same bytes"
 
 # Tags that are not errors or warnings may stay only where the README says why.
