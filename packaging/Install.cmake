@@ -70,12 +70,14 @@ configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/curves.metainfo.xml.in
 install(FILES ${PROJECT_BINARY_DIR}/${CURVES_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The entry starts the program in its data folder. That path is absolute, so it is written
-# at install time, when the prefix is final (CPack installs under a prefix of its own).
+# at install time, when the prefix is final (CPack installs under a prefix of its own). Its
+# mode is the one every installed file has, whatever the checkout's.
 install(CODE "
     set(CURVES_APP_ID ${CURVES_APP_ID})
     set(CURVES_INSTALLED_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/curves\")
     set(entry \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${CURVES_APP_ID}.desktop\")
-    configure_file(\"${PROJECT_SOURCE_DIR}/assets/desktop/curves.desktop.in\" \"\$ENV{DESTDIR}\${entry}\" @ONLY)
+    configure_file(\"${PROJECT_SOURCE_DIR}/assets/desktop/curves.desktop.in\" \"\$ENV{DESTDIR}\${entry}\" @ONLY
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
     message(STATUS \"Installing: \$ENV{DESTDIR}\${entry}\")
 ")

@@ -100,7 +100,7 @@ fi
 apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq "$@"; }
 purge() { apt_get purge curves >/dev/null 2>&1 || true; }
 trap 'purge; for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-# The whole tree but the virtual file systems, the temporary folders and the sources with
+# The whole tree (read as root) but the virtual file systems, the temporary folders and the sources with
 # their build trees, and the bookkeeping apt and dpkg keep of every package; with
 # CURVES_PACKAGE_CHECK_SKIP, the folders of other work going on meanwhile on a shared machine.
 tree() {
@@ -108,7 +108,8 @@ tree() {
         /var/lib/apt /var/cache/apt /var/cache/debconf /var/log ${CURVES_PACKAGE_CHECK_SKIP:-})
     local prune=() path
     for path in "${skip[@]}"; do prune+=(-o -path "$(realpath -m "$path")"); done
-    find / -xdev \( -false "${prune[@]}" \) -prune -o -print 2>/dev/null | LC_ALL=C sort
+    { "${sudo[@]}" find / -xdev \( -false "${prune[@]}" \) -prune -o -print 2>/dev/null || true; } |
+        LC_ALL=C sort
 }
 tree >"$work/tree-before"
 apt_get install --no-install-recommends "$deb" >/dev/null
