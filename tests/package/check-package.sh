@@ -48,7 +48,7 @@ if ! cmp -s "$deb" "$again"; then
         "$(diff <(dpkg-deb -I "$deb") <(dpkg-deb -I "$again") | head -n 6)"
 fi
 rm -rf "$second"
-echo "ok: a second build from a clean tree elsewhere gives the same bytes"
+echo "ok: a second build from a clean tree beside the first gives the same bytes"
 
 # Tags that are not errors or warnings may stay only where the README says why.
 explained() { # tag-lines...
@@ -100,8 +100,8 @@ fi
 apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq "$@"; }
 purge() { apt_get purge curves >/dev/null 2>&1 || true; }
 trap 'purge; for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-# The whole tree (read as root) but the virtual file systems, the temporary folders and the sources with
-# their build trees, and the bookkeeping apt and dpkg keep of every package; with
+# The whole tree (read as root) but the virtual file systems, the temporary folders, the
+# sources with their build trees and the bookkeeping apt and dpkg keep of every package; with
 # CURVES_PACKAGE_CHECK_SKIP, the folders of other work going on meanwhile on a shared machine.
 tree() {
     local skip=(/proc /sys /dev /run /tmp /var/tmp "${TMPDIR:-/tmp}" "$root" /var/lib/dpkg
