@@ -1,53 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserEnvironment.h"
 
-#include <QByteArray>
-#include <QCoreApplication>
+#include <QFile>
 #include <QList>
 #include <QLoggingCategory>
-#include <QOpenGLContext>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <iterator>
+#include <sys/statvfs.h>
 #include <unistd.h>
-
-#ifdef __SANITIZE_ADDRESS__
-#include <cstring>
-#include <dlfcn.h>
-#include <link.h>
-#endif
-
-// Qt's own setter of the shared context, which QGuiApplication calls at start-up for
-// Qt::AA_ShareOpenGLContexts; exported by Qt GUI, declared in no public header.
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
-QT_END_NAMESPACE
 
 namespace curves {
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-// Mesa's driver is unloaded when the display closes, before the leak check at exit, and its
-// one-time allocations would then count as leaks; kept loaded, they are still referenced.
-void keepOpenGLDriverLoaded()
-{
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, size_t, void *) {
-            if (std::strstr(info->dlpi_name, "_dri.so") != nullptr)
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-#endif
+// The handler the engine's configuration notices would otherwise reach; set once, before the
+// application object exists, and read from whichever thread the engine logs on.
+QtMessageHandler nextHandler = nullptr;
 
-// Qt runs post routines last-added first: this one, added before the engine is loaded, runs
-// after the engine has stopped using the context.
-void deleteSharedOpenGL()
+// What the engine says, on any run, about the configuration prepareBrowserEngine chose.
+bool isConfigurationNotice(const QString &text)
 {
-    QOpenGLContext *context = QOpenGLContext::globalShareContext();
-    qt_gl_set_global_share_context(nullptr);
-    delete context;
+    static const char *const notices[] = {
+        "Qt WebEngine seems to be initialized from a plugin.", // no shared OpenGL context
+        "No suitable graphics backend found",                  // no OpenGL integration
+        "Sandboxing disabled by user.",                        // as root
+    };
+    return std::any_of(std::begin(notices), std::end(notices),
+                       [&text](const char *notice) { return text.startsWith(notice); });
+}
+
+void passOnAllButConfigurationNotices(QtMsgType type, const QMessageLogContext &context,
+                                      const QString &text)
+{
+    if (type == QtFatalMsg || !isConfigurationNotice(text))
+        nextHandler(type, context, text);
+}
+
+// Room for a few pages' frames and the engine's own buffers; the documents are small.
+constexpr unsigned long long neededSharedBytes = 32ull * 1024 * 1024;
+
+bool canServe(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct statvfs info {};
+    if (::access(path.constData(), W_OK | X_OK) != 0 || ::statvfs(path.constData(), &info) != 0)
+        return false;
+    const unsigned long long free = static_cast<unsigned long long>(info.f_bavail) * info.f_frsize;
+    return (info.f_flag & ST_RDONLY) == 0 && free >= neededSharedBytes;
 }
 
 } // namespace
@@ -61,6 +62,10 @@ void addChromiumFlag(const QByteArray &flag)
 
 void prepareBrowserEngine()
 {
+    // The program draws nothing with OpenGL, and without Qt's integration of it no driver
+    // (Mesa with its compiler, tens of MiB) is loaded for the engine either.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     // The view is a Qt Quick scene; without OpenGL it needs Qt Quick's software renderer.
     qputenv("QT_QUICK_BACKEND", "software");
 
@@ -78,23 +83,24 @@ void prepareBrowserEngine()
 
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+
+    if (nextHandler == nullptr)
+        nextHandler = qInstallMessageHandler(passOnAllButConfigurationNotices);
 }
 
-void shareOpenGLWithBrowserEngine()
+SharedMemoryPlace sharedMemoryPlace(const QString &devShm, const QString &temporaryFolder)
 {
-    if (QOpenGLContext::globalShareContext() != nullptr)
-        return;
-    auto *context = new QOpenGLContext;
-    context->setFormat(QSurfaceFormat::defaultFormat());
-    if (!context->create()) {
-        delete context;
-        return;
-    }
-    qt_gl_set_global_share_context(context);
-    qAddPostRoutine(deleteSharedOpenGL);
-#ifdef __SANITIZE_ADDRESS__
-    keepOpenGLDriverLoaded();
-#endif
+    if (canServe(devShm))
+        return SharedMemoryPlace::DevShm;
+    if (canServe(temporaryFolder))
+        return SharedMemoryPlace::TemporaryFolder;
+    return SharedMemoryPlace::None;
+}
+
+void useSharedMemoryPlace(SharedMemoryPlace place)
+{
+    if (place == SharedMemoryPlace::TemporaryFolder)
+        addChromiumFlag("--disable-dev-shm-usage");
 }
 
 } // namespace curves

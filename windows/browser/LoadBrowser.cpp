@@ -3,7 +3,6 @@
 
 #include "BrowserEnvironment.h"
 #include "BrowserModule.h"
-#include "SharedMemoryPlace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +52,6 @@ Browser *loadBrowser(QWidget *parent, const QString &modulePath)
     useSharedMemoryPlace(memory);
     // A loaded plugin stays loaded when its loader goes: Qt keeps one instance per file and
     // hands it to every later loader of the same path, so nothing here needs to outlive a call.
-    shareOpenGLWithBrowserEngine();
     QPluginLoader loader(modulePath);
     auto *module = qobject_cast<BrowserModule *>(loader.instance());
     if (module == nullptr)
