@@ -2,7 +2,9 @@
 #include "BrowserEnvironment.h"
 #include "CommandLine.h"
 #include "DataFolder.h"
+#include "RuntimeFolder.h"
 #include "Session.h"
+#include "SignalQuit.h"
 #include "WindowSystemStart.h"
 
 #include "platform/Application.h"
@@ -17,6 +19,7 @@ int main(int argc, char *argv[])
     // The reference window's browser, loaded later as a module, draws in software; that has
     // to be settled before the application object exists.
     curves::prepareBrowserEngine();
+    const curves::PrivateRuntimeFolder runtimeFolder;
     // Window-system identity: the X11 class (WM_CLASS) and Wayland's app id name the desktop
     // entry, so docks and taskbars show its icon and name for the program's windows.
     QCoreApplication::setApplicationName(QStringLiteral(CURVES_APP_ID));
@@ -31,6 +34,7 @@ int main(int argc, char *argv[])
     if (const auto status = curves::rejectLeftArguments(argc, argv))
         return *status;
     curves::enterDataFolder(QCoreApplication::applicationDirPath());
+    const curves::SignalQuit signalQuit;
     Session session;
     const int status = application->run(session.mainWindow());
     // What is left is teardown, which takes well under a second.
