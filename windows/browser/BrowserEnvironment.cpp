@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserEnvironment.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QList>
 #include <QLoggingCategory>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -51,7 +54,84 @@ bool canServe(const QString &folder)
     return (info.f_flag & ST_RDONLY) == 0 && free >= neededSharedBytes;
 }
 
+// What the engine needs beyond what the program uses, with room to spare: measured, it starts
+// with 64 open files and 60 tasks of the user's, and its page processes need 64 GiB of address
+// space (their allocators reserve it at start).
+constexpr rlim_t neededFiles = 128;
+constexpr rlim_t neededTasks = 64;
+constexpr rlim_t neededAddressSpace = 64ull << 30;
+
+// The processes and threads of this process's real user: what RLIMIT_NPROC counts.
+rlim_t tasksOfThisUser()
+{
+    rlim_t tasks = 0;
+    const QByteArray uid = QByteArray::number(getuid());
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        QFile status(processes.next() + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        bool mine = false;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Uid:"))
+                mine = line.mid(4).simplified().split(' ').value(0) == uid;
+            else if (mine && line.startsWith("Threads:"))
+                tasks += line.mid(8).trimmed().toULongLong();
+        }
+    }
+    return tasks;
+}
+
+QString fileLimitShortfall()
+{
+    struct rlimit files {};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= neededFiles)
+        return {};
+    if (files.rlim_max != RLIM_INFINITY && files.rlim_max < neededFiles)
+        return QStringLiteral("The open-file limit (%1) is below the engine's %2")
+            .arg(files.rlim_max)
+            .arg(neededFiles);
+    files.rlim_cur = neededFiles;
+    setrlimit(RLIMIT_NOFILE, &files);
+    return {};
+}
+
+QString taskLimitShortfall()
+{
+    struct rlimit tasks {};
+    // The limit does not hold for root.
+    if (geteuid() == 0 || getrlimit(RLIMIT_NPROC, &tasks) != 0 || tasks.rlim_cur == RLIM_INFINITY)
+        return {};
+    const rlim_t used = tasksOfThisUser();
+    if (used + neededTasks <= tasks.rlim_cur)
+        return {};
+    return QStringLiteral("The user's process limit (%1, %2 in use) leaves less than the "
+                          "engine's %3")
+        .arg(tasks.rlim_cur)
+        .arg(used)
+        .arg(neededTasks);
+}
+
+QString addressSpaceShortfall()
+{
+    struct rlimit space {};
+    if (getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY ||
+        space.rlim_cur >= neededAddressSpace)
+        return {};
+    return QStringLiteral("The address-space limit (%1 MiB) is below the engine's %2 MiB")
+        .arg(space.rlim_cur >> 20)
+        .arg(neededAddressSpace >> 20);
+}
+
 } // namespace
+
+QString engineResourcesShortfall()
+{
+    for (QString (*check)() : {fileLimitShortfall, taskLimitShortfall, addressSpaceShortfall})
+        if (QString shortfall = check(); !shortfall.isEmpty())
+            return shortfall;
+    return {};
+}
 
 void addChromiumFlag(const QByteArray &flag)
 {

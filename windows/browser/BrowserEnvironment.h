@@ -29,4 +29,11 @@ SharedMemoryPlace sharedMemoryPlace(const QString &devShm, const QString &tempor
 // Lets the engine, if it has not started yet, use the given place for its shared memory.
 void useSharedMemoryPlace(SharedMemoryPlace place);
 
+// What the process's limits leave the engine short of, in a line, or empty: the engine ends
+// the whole process (or its page processes never start) when it cannot open the files, start
+// the threads or reserve the address space it needs. Raises the file limit towards its hard
+// limit where that is enough. Call it before the engine first starts: once it runs, its own
+// threads and files count against the limits.
+QString engineResourcesShortfall();
+
 } // namespace curves

@@ -45,6 +45,11 @@ QString browserMissingNotice()
 
 Browser *loadBrowser(QWidget *parent, const QString &modulePath)
 {
+    QPluginLoader loader(modulePath);
+    if (!loader.isLoaded()) {
+        if (const QString shortfall = engineResourcesShortfall(); !shortfall.isEmpty())
+            return new NoticeBrowser(parent, shortfall);
+    }
     const SharedMemoryPlace memory =
         sharedMemoryPlace(QStringLiteral("/dev/shm"), QDir::tempPath());
     if (memory == SharedMemoryPlace::None)
@@ -52,7 +57,6 @@ Browser *loadBrowser(QWidget *parent, const QString &modulePath)
     useSharedMemoryPlace(memory);
     // A loaded plugin stays loaded when its loader goes: Qt keeps one instance per file and
     // hands it to every later loader of the same path, so nothing here needs to outlive a call.
-    QPluginLoader loader(modulePath);
     auto *module = qobject_cast<BrowserModule *>(loader.instance());
     if (module == nullptr)
         return new NoticeBrowser(parent, loader.errorString());
