@@ -218,21 +218,25 @@ for curve in 1 2 3 4; do
 done
 engine_expected=any quit_program "$work/broken"
 
-# --- the page process killed while its document is on screen -----------------------------
-run_folder killed
-start_program "$work/killed"
-open_reference 1
-expect_browser document "the circle's document"
-victims=$(page_processes)
-[ -n "$victims" ] || fail "no page process found"
-kill -9 $victims
-expect_browser notice "the page process killed"
-back
-open_reference 2
-expect_browser document "the next opening"
-back
-alive "after the next opening"
-quit_program "$work/killed"
+# --- the page process killed while its document is on screen, or stopped ---------------------
+# A killed one gives the notice at once; a stopped one, which tells nothing, ends when its
+# window closes. Either way the next opening shows its document.
+for signal in KILL STOP; do
+    run_folder "signal-page-$signal"
+    start_program "$work/signal-page-$signal"
+    open_reference 1
+    expect_browser document "before SIG$signal to the page process: the circle's document"
+    victims=$(page_processes)
+    [ -n "$victims" ] || fail "no page process found"
+    kill -s "$signal" $victims
+    [ "$signal" = STOP ] || expect_browser notice "the page process killed"
+    back
+    open_reference 2
+    expect_browser document "after SIG$signal to the page process: the next opening"
+    back
+    alive "after the next opening"
+    quit_program "$work/signal-page-$signal"
+done
 
 # --- the engine's zygote killed: no page process can start any more -------------------------
 run_folder zygote
@@ -248,20 +252,6 @@ open_reference 2
 expect_browser notice "the zygote killed: the next opening"
 back
 engine_expected=any quit_program "$work/zygote"
-
-# --- the page process stopped, then the window closed: the next opening shows its document ---
-run_folder stopped
-start_program "$work/stopped"
-open_reference 1
-expect_browser document "before the page process is stopped: the circle's document"
-victims=$(page_processes)
-[ -n "$victims" ] || fail "no page process found"
-kill -STOP $victims
-back
-open_reference 2
-expect_browser document "the page process stopped: the next opening"
-back
-quit_program "$work/stopped"
 
 # --- archives whole to the check that the engine cannot show --------------------------------
 run_folder damaged

@@ -55,6 +55,15 @@ protected:
         });
     }
 
+    // The window opened and shown, the previous window's load forgotten.
+    std::unique_ptr<TForm2> openShown(int referenceCurve)
+    {
+        finished_.reset();
+        auto form = open(referenceCurve);
+        form->show();
+        return form;
+    }
+
     // Whether the document was shown, or nothing if loading did not finish in time.
     std::optional<bool> waitForLoad()
     {
@@ -398,16 +407,13 @@ bool pageProcessesEnd()
 TEST_F(ReferenceBrowser, AClosedWindowsPageIsDiscardedAndTheNextOpeningShowsItsDocument)
 {
     {
-        const auto form = open(1);
-        form->show();
+        const auto form = openShown(1);
         ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
         EXPECT_FALSE(pageProcesses().empty());
     }
     EXPECT_TRUE(pageProcessesEnd());
 
-    finished_.reset();
-    const auto next = open(2);
-    next->show();
+    const auto next = openShown(2);
     EXPECT_EQ(waitForLoad(), std::optional<bool>(true));
     EXPECT_EQ(next->WebBrowser1->title(), QStringLiteral("Эллипс"));
     EXPECT_TRUE(visibleNotice(*next).isEmpty());
@@ -460,17 +466,14 @@ TEST_F(ReferenceBrowser, AStoppedPageProcessCostsNoLaterOpening)
 {
     std::vector<pid_t> renderers;
     {
-        const auto form = open(1);
-        form->show();
+        const auto form = openShown(1);
         ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
         renderers = pageProcesses();
         ASSERT_FALSE(renderers.empty());
         for (const pid_t pid : renderers)
             ::kill(pid, SIGSTOP);
     }
-    finished_.reset();
-    const auto form = open(2);
-    form->show();
+    const auto form = openShown(2);
     EXPECT_EQ(waitForLoad(), std::optional<bool>(true));
     EXPECT_EQ(form->WebBrowser1->title(), QStringLiteral("Эллипс"));
     EXPECT_TRUE(errors_.isEmpty());
@@ -484,18 +487,15 @@ TEST_F(ReferenceBrowser, AStoppedPageProcessCostsNoLaterOpening)
 TEST_F(ReferenceBrowser, ALoadThatDoesNotEndWithinItsBoundGivesTheNotice)
 {
     {
-        const auto form = open(1);
-        form->show();
+        const auto form = openShown(1);
         ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
     }
     const std::vector<pid_t> stopped = zygoteTree(childrenByParent());
     ASSERT_FALSE(stopped.empty());
     for (const pid_t pid : stopped)
         ::kill(pid, SIGSTOP);
-    finished_.reset();
     {
-        const auto form = open(2);
-        form->show();
+        const auto form = openShown(2);
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(waitForLoad(), std::optional<bool>(false));
@@ -504,9 +504,7 @@ TEST_F(ReferenceBrowser, ALoadThatDoesNotEndWithinItsBoundGivesTheNotice)
     }
     for (const pid_t pid : stopped)
         ::kill(pid, SIGCONT);
-    finished_.reset();
-    const auto form = open(3);
-    form->show();
+    const auto form = openShown(3);
     EXPECT_EQ(waitForLoad(), std::optional<bool>(true));
     EXPECT_EQ(form->WebBrowser1->title(), QStringLiteral("Парабола"));
     EXPECT_TRUE(errors_.isEmpty());
