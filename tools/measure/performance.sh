@@ -75,6 +75,41 @@ echo "program and its engine's PSS:  before $before_pss, after $after_pss"
 kill "$app"
 
 echo
+echo "## Reference window's PSS, the engine's library private: open, closed, after 20 openings (KiB)"
+# A private copy of the engine's library, as on a machine where no other program uses it, so
+# that none of its pages is shared with another program's engine.
+mkdir -p "$work/engine"
+cp /usr/lib/x86_64-linux-gnu/libQt6WebEngineCore.so.6 "$work/engine/"
+LD_LIBRARY_PATH=$work/engine "$bin/curves" 2>/dev/null &
+app=$!
+pids+=($app)
+for _ in $(seq 100); do
+    main=$(window_id "Кривые второго порядка")
+    [ -n "$main" ] && break
+    sleep 0.1
+done
+sleep 1
+for opening in $(seq 20); do
+    xdotool windowfocus --sync "$main" key F10 && sleep 0.2 && xdotool key Right Down Right
+    for _ in $(seq 2 $(((opening - 1) % 4 + 1))); do xdotool key Down; done
+    xdotool key Return
+    for _ in $(seq 100); do
+        reference=$(window_id "Математическая справка")
+        [ -n "$reference" ] && break
+        sleep 0.1
+    done
+    sleep $([ "$opening" -eq 1 ] && echo 4 || echo 0.8)
+    [ "$opening" -gt 1 ] || read -r _ open_pss <<<"$(tree_memory)"
+    xdotool windowfocus --sync "$reference" key alt+Cyrillic_en
+    while [ -n "$(window_id "Математическая справка")" ]; do sleep 0.1; done
+    [ "$opening" -gt 1 ] || { sleep 3; read -r _ closed_pss <<<"$(tree_memory)"; }
+done
+sleep 4
+read -r _ after_pss <<<"$(tree_memory)"
+echo "open $open_pss, closed $closed_pss, after 20 openings $after_pss"
+kill "$app"
+
+echo
 echo "## Reference window: creation to document loaded (ms)"
 "$bin/time-reference-window" 8 2>/dev/null
 
