@@ -312,7 +312,14 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     as_user=()
 fi
-for limit in --nproc=40 --nofile=40 --as=$((1 << 30)); do
+limits=(--nproc=40 --nofile=40 --as=$((1 << 30)))
+# AddressSanitizer reserves terabytes for its shadow memory: such a build cannot start at all
+# under an address-space limit.
+if ldd "$program" | grep -q libasan; then
+    limits=("${limits[@]:0:2}")
+    echo "skipped: the address-space limit (a sanitizer build cannot start under one)"
+fi
+for limit in "${limits[@]}"; do
     name=limit${limit%%=*}
     run_folder "$name"
     mkdir -p "$work/$name/home" "$work/$name/runtime"
