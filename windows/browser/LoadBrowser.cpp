@@ -46,6 +46,7 @@ QString browserMissingNotice()
 Browser *loadBrowser(QWidget *parent, const QString &modulePath)
 {
     QPluginLoader loader(modulePath);
+    // Once the engine runs, its own threads and files count against the limits.
     if (!loader.isLoaded()) {
         if (const QString shortfall = engineResourcesShortfall(); !shortfall.isEmpty())
             return new NoticeBrowser(parent, shortfall);
