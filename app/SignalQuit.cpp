@@ -15,7 +15,7 @@ namespace {
 // SignalQuit exists.
 int signalWriter = -1;
 
-const int quittingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+const int kQuittingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void noteSignal(int number)
 {
@@ -42,13 +42,13 @@ SignalQuit::SignalQuit()
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int number : quittingSignals)
+    for (const int number : kQuittingSignals)
         sigaction(number, &action, nullptr);
 }
 
 SignalQuit::~SignalQuit()
 {
-    for (const int number : quittingSignals)
+    for (const int number : kQuittingSignals)
         std::signal(number, SIG_DFL);
     signalWriter = -1;
     notifier_.reset();

@@ -9,13 +9,15 @@ namespace {
 
 using namespace curves::platform;
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a name for a resource fails to load at once
 Image *addDiagram(QWidget *client, const QString &name, const QString &resource, QRect place,
                   const QString &spoken)
 {
     auto *image = new Image(Image::Fit::Stretched, client);
     image->setObjectName(name);
     image->setAccessibleName(spoken);
-    image->setPicture(curves::builtInJpeg(resource));
+    image->setPicture(curves::builtInJpeg(resource),
+                      QString(resource).replace(QLatin1String(".jpg"), QLatin1String("@2x.jpg")));
     image->setGeometry(place);
     image->hide();
     return image;
@@ -43,7 +45,7 @@ TForm2::TForm2(int referenceCurve, const BrowserMaker &makeBrowser)
                         QStringLiteral(":/curves/hyperbola.jpg"), QRect(928, 360, 257, 217),
                         QStringLiteral("Чертёж: гипербола с асимптотами, фокусами F1 и F2 и точкой "
                                        "M; разность расстояний от M до фокусов равна 2a"))),
-      BitBtn1(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"), QRect(904, 672, 75, 25),
+      BitBtn1(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"), QRect(904, 672, 75, 25),
                          [this] { BitBtn1Click(); })),
       referenceCurve_(referenceCurve)
 {
@@ -84,6 +86,11 @@ void TForm2::FormCreate()
     row.picture->resize(row.width, row.picture->height());
     row.picture->move(row.picture->x(), 45);
     row.picture->move(670, row.picture->y());
+}
+
+void TForm2::zoomedTo(double factor)
+{
+    WebBrowser1->setZoom(factor);
 }
 
 void TForm2::BitBtn1Click()

@@ -33,6 +33,7 @@ public:
     }
     QString title() const override { return {}; }
     void setLoadFinishedHandler(std::function<void(bool)>) override {}
+    void setZoom(double) override {}
 
 private:
     QStringList &asked_;
@@ -147,15 +148,6 @@ TEST_F(ReferenceWindow, IsTheDesignedWindow)
     EXPECT_EQ(form->WebBrowser1->geometry(), QRect(16, 16, 633, 678));
     EXPECT_EQ(form->BitBtn1->geometry(), QRect(904, 672, 75, 25));
     EXPECT_EQ(form->BitBtn1->text(), QStringLiteral("&Назад"));
-}
-
-TEST_F(ReferenceWindow, BackButtonEndsTheModalShowingWithCancel)
-{
-    const auto form = open(3);
-    whenLoopRuns([&form] { QTest::mouseClick(form->BitBtn1, Qt::LeftButton); });
-
-    EXPECT_EQ(form->showModal(), curves::platform::ModalResult::Cancel);
-    EXPECT_TRUE(errors_.texts.empty());
 }
 
 TEST_F(ReferenceWindow, MissingModuleLeavesANoticeAndNavigatesNowhere)

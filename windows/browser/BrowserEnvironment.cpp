@@ -25,12 +25,12 @@ QtMessageHandler nextHandler = nullptr;
 // What the engine says, on any run, about the configuration prepareBrowserEngine chose.
 bool isConfigurationNotice(const QString &text)
 {
-    static const char *const notices[] = {
+    static const char *const kNotices[] = {
         "Qt WebEngine seems to be initialized from a plugin.", // no shared OpenGL context
         "No suitable graphics backend found",                  // no OpenGL integration
         "Sandboxing disabled by user.",                        // as root
     };
-    return std::any_of(std::begin(notices), std::end(notices),
+    return std::any_of(std::begin(kNotices), std::end(kNotices),
                        [&text](const char *notice) { return text.startsWith(notice); });
 }
 
@@ -42,7 +42,7 @@ void passOnAllButConfigurationNotices(QtMsgType type, const QMessageLogContext &
 }
 
 // Room for a few pages' frames and the engine's own buffers; the documents are small.
-constexpr unsigned long long neededSharedBytes = 32ull * 1024 * 1024;
+constexpr unsigned long long kNeededSharedBytes = 32ull * 1024 * 1024;
 
 bool canServe(const QString &folder)
 {
@@ -51,15 +51,15 @@ bool canServe(const QString &folder)
     if (::access(path.constData(), W_OK | X_OK) != 0 || ::statvfs(path.constData(), &info) != 0)
         return false;
     const unsigned long long free = static_cast<unsigned long long>(info.f_bavail) * info.f_frsize;
-    return (info.f_flag & ST_RDONLY) == 0 && free >= neededSharedBytes;
+    return (info.f_flag & ST_RDONLY) == 0 && free >= kNeededSharedBytes;
 }
 
 // What the engine needs beyond what the program uses, with room to spare: measured, it starts
 // with 64 open files and 60 tasks of the user's, and its page processes need 64 GiB of address
 // space (their allocators reserve it at start).
-constexpr rlim_t neededFiles = 128;
-constexpr rlim_t neededTasks = 64;
-constexpr rlim_t neededAddressSpace = 64ull << 30;
+constexpr rlim_t kNeededFiles = 128;
+constexpr rlim_t kNeededTasks = 64;
+constexpr rlim_t kNeededAddressSpace = 64ull << 30;
 
 // The processes and threads of this process's real user: what RLIMIT_NPROC counts.
 rlim_t tasksOfThisUser()
@@ -85,13 +85,13 @@ rlim_t tasksOfThisUser()
 QString fileLimitShortfall()
 {
     struct rlimit files {};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= neededFiles)
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= kNeededFiles)
         return {};
-    if (files.rlim_max != RLIM_INFINITY && files.rlim_max < neededFiles)
+    if (files.rlim_max != RLIM_INFINITY && files.rlim_max < kNeededFiles)
         return QStringLiteral("The open-file limit (%1) is below the engine's %2")
             .arg(files.rlim_max)
-            .arg(neededFiles);
-    files.rlim_cur = neededFiles;
+            .arg(kNeededFiles);
+    files.rlim_cur = kNeededFiles;
     setrlimit(RLIMIT_NOFILE, &files);
     return {};
 }
@@ -103,24 +103,24 @@ QString taskLimitShortfall()
     if (geteuid() == 0 || getrlimit(RLIMIT_NPROC, &tasks) != 0 || tasks.rlim_cur == RLIM_INFINITY)
         return {};
     const rlim_t used = tasksOfThisUser();
-    if (used + neededTasks <= tasks.rlim_cur)
+    if (used + kNeededTasks <= tasks.rlim_cur)
         return {};
     return QStringLiteral("The user's process limit (%1, %2 in use) leaves less than the "
                           "engine's %3")
         .arg(tasks.rlim_cur)
         .arg(used)
-        .arg(neededTasks);
+        .arg(kNeededTasks);
 }
 
 QString addressSpaceShortfall()
 {
     struct rlimit space {};
     if (getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY ||
-        space.rlim_cur >= neededAddressSpace)
+        space.rlim_cur >= kNeededAddressSpace)
         return {};
     return QStringLiteral("The address-space limit (%1 MiB) is below the engine's %2 MiB")
         .arg(space.rlim_cur >> 20)
-        .arg(neededAddressSpace >> 20);
+        .arg(kNeededAddressSpace >> 20);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ namespace curves {
 
 namespace {
 
-const QString engineName = QStringLiteral("curves-shared-browser-engine");
+const QString kEngineName = QStringLiteral("curves-shared-browser-engine");
 
 // Qt runs post routines last-added first, before the application object's children go: this
 // one, added after the engine registered its own, deletes the page and profile while the engine
@@ -26,7 +26,7 @@ const QString engineName = QStringLiteral("curves-shared-browser-engine");
 void deleteSharedEngine()
 {
     if (QCoreApplication *application = QCoreApplication::instance())
-        delete application->findChild<QObject *>(engineName, Qt::FindDirectChildrenOnly);
+        delete application->findChild<QObject *>(kEngineName, Qt::FindDirectChildrenOnly);
 }
 
 class LocalRequestsOnly : public QWebEngineUrlRequestInterceptor {
@@ -55,7 +55,7 @@ protected:
 
 // Long enough for a renderer to end by itself, which it does in well under a second; killed
 // while it still works, it could leave a shared-memory file behind.
-constexpr std::chrono::seconds retiredProcessGrace{5};
+constexpr std::chrono::seconds kRetiredProcessGrace{5};
 
 bool isRenderer(qint64 pid)
 {
@@ -82,7 +82,7 @@ SharedEngine::SharedEngine(QObject *parent) : QObject(parent), profile_(new QWeb
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
 
     makePage();
-    setObjectName(engineName);
+    setObjectName(kEngineName);
     qAddPostRoutine(deleteSharedEngine);
 }
 
@@ -110,7 +110,7 @@ void SharedEngine::retireProcess(qint64 pid)
     if (pid <= 0)
         return;
     retired_.push_back(pid);
-    QTimer::singleShot(retiredProcessGrace, this, &SharedEngine::endRetiredProcesses);
+    QTimer::singleShot(kRetiredProcessGrace, this, &SharedEngine::endRetiredProcesses);
 }
 
 void SharedEngine::endRetiredProcesses()

@@ -22,7 +22,7 @@ namespace {
 // Many times what a document takes to load, the engine's start at the first opening included,
 // even under the sanitizers: a load that has not ended by then never will (its page process
 // hangs, or none can be started).
-constexpr std::chrono::seconds loadBound{8};
+constexpr std::chrono::seconds kLoadBound{8};
 
 } // namespace
 
@@ -39,7 +39,7 @@ WebEngineBrowser::WebEngineBrowser(SharedEngine *engine, QWidget *parent)
     layout_->addWidget(view_);
     layout_->addWidget(notice_);
     loadBound_.setSingleShot(true);
-    loadBound_.setInterval(loadBound);
+    loadBound_.setInterval(kLoadBound);
     QObject::connect(&loadBound_, &QTimer::timeout, this, [this] {
         // The page is of no more use, nor is its process, which a fresh page might be given
         // again: the next window gets a fresh one of each.
@@ -98,6 +98,8 @@ void WebEngineBrowser::takePage()
     // The view does not own the page: when the window goes, the page stays for the next.
     view_->setPage(page_);
     showsPage_ = true;
+    // The page is shared: the last window may have left it at another factor.
+    page_->setZoomFactor(zoom_);
     QObject::connect(page_, &QWebEnginePage::loadingChanged, this,
                      &WebEngineBrowser::loadingChanged);
     QObject::connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
@@ -145,8 +147,18 @@ void WebEngineBrowser::endLoad(bool ok)
 
 void WebEngineBrowser::report(bool ok)
 {
+    // The engine may take a newly loaded document back to its own size.
+    if (page_ && showsPage_ && ok)
+        page_->setZoomFactor(zoom_);
     if (loadFinished_)
         loadFinished_(ok);
+}
+
+void WebEngineBrowser::setZoom(double factor)
+{
+    zoom_ = factor;
+    if (page_ && showsPage_)
+        page_->setZoomFactor(factor);
 }
 
 QString WebEngineBrowser::title() const

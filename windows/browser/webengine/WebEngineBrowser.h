@@ -36,6 +36,7 @@ public:
     void navigate(const QString &path) override;
     QString title() const override;
     void setLoadFinishedHandler(std::function<void(bool ok)> handler) override;
+    void setZoom(double factor) override;
 
 private:
     void takePage();
@@ -53,6 +54,7 @@ private:
     QUrl loading_; // the address handed to the engine, until its load has ended
     QTimer loadBound_;
     bool showsPage_ = false;
+    double zoom_ = 1.0;
     std::function<void(bool)> loadFinished_;
 };
 
