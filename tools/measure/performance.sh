@@ -39,15 +39,19 @@ awk -v a="$(awk '{ print $2 }' "$work/curves.txt" | median)" \
 
 echo
 echo "## Memory before and after the reference window is first opened (KiB)"
-"$bin/curves" 2>/dev/null &
-app=$!
-pids+=($app)
-for _ in $(seq 100); do
-    main=$(window_id "Кривые второго порядка")
-    [ -n "$main" ] && break
-    sleep 0.1
-done
-sleep 1
+# Starts the program (after the given environment settings) and waits for its main window.
+start_curves() { # [NAME=VALUE...]
+    env "$@" "$bin/curves" 2>/dev/null &
+    app=$!
+    pids+=($app)
+    for _ in $(seq 100); do
+        main=$(window_id "Кривые второго порядка")
+        [ -n "$main" ] && break
+        sleep 0.1
+    done
+    sleep 1
+}
+start_curves
 # The program and every process it started (the browser engine's among them), found through
 # their parents, so other programs' engines on the machine do not count: "RSS PSS" in KiB.
 # PSS shares each page among the processes that map it, so the engine's shared libraries
@@ -80,15 +84,7 @@ echo "## Reference window's PSS, the engine's library private: open, closed, aft
 # that none of its pages is shared with another program's engine.
 mkdir -p "$work/engine"
 cp /usr/lib/x86_64-linux-gnu/libQt6WebEngineCore.so.6 "$work/engine/"
-LD_LIBRARY_PATH=$work/engine "$bin/curves" 2>/dev/null &
-app=$!
-pids+=($app)
-for _ in $(seq 100); do
-    main=$(window_id "Кривые второго порядка")
-    [ -n "$main" ] && break
-    sleep 0.1
-done
-sleep 1
+start_curves LD_LIBRARY_PATH="$work/engine"
 for opening in $(seq 20); do
     xdotool windowfocus --sync "$main" key F10 && sleep 0.2 && xdotool key Right Down Right
     for _ in $(seq 2 $(((opening - 1) % 4 + 1))); do xdotool key Down; done
