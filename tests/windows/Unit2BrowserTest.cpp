@@ -492,6 +492,8 @@ TEST_F(ReferenceBrowser, ALoadThatDoesNotEndWithinItsBoundGivesTheNotice)
         const auto form = openShown(1);
         ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
     }
+    // The zygote idle, the closed window's page process gone.
+    ASSERT_TRUE(pageProcessesEnd());
     const std::vector<pid_t> stopped = zygoteTree(childrenByParent());
     ASSERT_FALSE(stopped.empty());
     for (const pid_t pid : stopped)
