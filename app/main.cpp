@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "DataFolder.h"
 #include "RuntimeFolder.h"
+#include "RussianTexts.h"
 #include "Session.h"
 #include "SignalQuit.h"
 #include "WindowSystemStart.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     }
     if (const auto status = curves::rejectLeftArguments(argc, argv))
         return *status;
+    curves::useRussianTexts(*application);
     curves::enterDataFolder(QCoreApplication::applicationDirPath());
     const curves::SignalQuit signalQuit;
     Session session;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QList>
 #include <QLoggingCategory>
 #include <QtGlobal>
@@ -21,6 +24,24 @@ namespace {
 // The handler the engine's configuration notices would otherwise reach; set once, before the
 // application object exists, and read from whichever thread the engine logs on.
 QtMessageHandler nextHandler = nullptr;
+
+// As root the engine runs without its sandbox, and its helper processes, looking for their
+// translations before Qt has told them where they are installed, make an empty "locales"
+// folder beside the helper program (Chromium's own default). They find the installed ones
+// all the same; the folder, which no package owns, goes when the program ends.
+QString helperLocalesFolder()
+{
+    const QByteArray helper = qgetenv("QTWEBENGINEPROCESS_PATH");
+    const QString folder = helper.isEmpty()
+                               ? QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath)
+                               : QFileInfo(QString::fromLocal8Bit(helper)).absolutePath();
+    return folder + QStringLiteral("/locales");
+}
+
+void removeHelperLocalesFolder()
+{
+    QDir().rmdir(helperLocalesFolder());
+}
 
 // What the engine says, on any run, about the configuration prepareBrowserEngine chose.
 bool isConfigurationNotice(const QString &text)
@@ -161,8 +182,11 @@ void prepareBrowserEngine()
     // category, enabled by default, and crashes when there is no such context.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 
-    if (geteuid() == 0)
+    if (geteuid() == 0) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        if (!QFileInfo::exists(helperLocalesFolder()))
+            qAddPostRoutine(removeHelperLocalesFolder);
+    }
 
     if (nextHandler == nullptr)
         nextHandler = qInstallMessageHandler(passOnAllButConfigurationNotices);
