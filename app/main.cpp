@@ -2,8 +2,10 @@
 #include "BrowserEnvironment.h"
 #include "CommandLine.h"
 #include "DataFolder.h"
+#include "RuntimeFolder.h"
 #include "RussianTexts.h"
 #include "Session.h"
+#include "SignalQuit.h"
 #include "WindowSystemStart.h"
 
 #include "platform/Application.h"
@@ -18,6 +20,7 @@ int main(int argc, char *argv[])
     // The reference window's browser, loaded later as a module, draws in software; that has
     // to be settled before the application object exists.
     curves::prepareBrowserEngine();
+    const curves::PrivateRuntimeFolder runtimeFolder;
     // Window-system identity: the X11 class (WM_CLASS) and Wayland's app id name the desktop
     // entry, so docks and taskbars show its icon and name for the program's windows.
     QCoreApplication::setApplicationName(QStringLiteral(CURVES_APP_ID));
@@ -33,6 +36,7 @@ int main(int argc, char *argv[])
         return *status;
     curves::useRussianTexts(*application);
     curves::enterDataFolder(QCoreApplication::applicationDirPath());
+    const curves::SignalQuit signalQuit;
     Session session;
     const int status = application->run(session.mainWindow());
     // What is left is teardown, which takes well under a second.

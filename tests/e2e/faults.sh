@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a private X server, with the reference browser's engine in trouble:
-# documents that are a FIFO, a folder, empty or cut short; the page process killed while a
-# document is on screen; and (as root, in a private mount namespace) /dev/shm full or
+# documents that are a FIFO, a folder, empty or cut short, damaged archives that only the engine
+# finds damaged, and a document swapped with a FIFO while it is opened; the page process killed
+# while a document is on screen or stopped; the zygote killed; XDG_RUNTIME_DIR unset with TMPDIR
+# missing; process, file and address-space limits too tight for the engine (as an ordinary
+# user); and (as root, in a private mount namespace) /dev/shm full or
 # read-only, with and without a usable temporary folder. In every case the program stays up,
 # the browser area shows a notice or the document, "Выход" ends the program with status 0
 # within a bounded time, and none of its processes and none of its files in the temporary
@@ -14,6 +17,7 @@ set -euo pipefail
 program=$(realpath "$1")
 data=$(realpath "$2")
 work=$(mktemp -d)
+launch=()
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 
@@ -38,7 +42,8 @@ run_folder() { # name
     documents="$work/$1/e/Новая папка"
 }
 
-# Starts the program in a run folder, its temporary folder inside it; with a mode, in a
+# Starts the program in a run folder, its temporary folder inside it, through the command in
+# `launch` if there is one (it ends by running its arguments); with a mode, in a
 # private mount namespace whose /dev/shm is a 256 KiB tmpfs made full or read-only, for
 # "no-memory" with a read-only temporary folder as well, and for "own" the run folder's shm/.
 # Every process of the run carries its mark, so what it leaves running can be found.
@@ -47,7 +52,7 @@ start_program() { # folder [full|readonly|no-memory|own]
     mark=CURVES_E2E_FAULTS_RUN=$folder
     local run=(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM "$mark"
         HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$folder/tmp" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
-        "$program")
+        "${launch[@]}" "$program")
     case $mode in
     "") ;;
     own) run=("$scripts/private-shm.sh" "$folder/shm" "${run[@]}") ;;
@@ -110,10 +115,11 @@ shows() { # notice|document fraction
     case $1 in
         notice) awk -v g="$2" 'BEGIN { exit !(g > 0.0005 && g < 0.01) }' ;;
         document) awk -v g="$2" 'BEGIN { exit !(g >= 0.01) }' ;;
+        either) awk -v g="$2" 'BEGIN { exit !(g > 0.0005) }' ;;
     esac
 }
 
-expect_browser() { # notice|document what
+expect_browser() { # notice|document|either what
     local want=$1 what=$2 got
     for _ in $(seq 40); do
         sleep 0.5
@@ -212,21 +218,126 @@ for curve in 1 2 3 4; do
 done
 engine_expected=any quit_program "$work/broken"
 
-# --- the page process killed while its document is on screen -----------------------------
-run_folder killed
-start_program "$work/killed"
+# --- the page process killed while its document is on screen, or stopped ---------------------
+# A killed one gives the notice at once; a stopped one, which tells nothing, ends when its
+# window closes. Either way the next opening shows its document.
+for signal in KILL STOP; do
+    run_folder "signal-page-$signal"
+    start_program "$work/signal-page-$signal"
+    open_reference 1
+    expect_browser document "before SIG$signal to the page process: the circle's document"
+    victims=$(page_processes)
+    [ -n "$victims" ] || fail "no page process found"
+    kill -s "$signal" $victims
+    [ "$signal" = STOP ] || expect_browser notice "the page process killed"
+    back
+    open_reference 2
+    expect_browser document "after SIG$signal to the page process: the next opening"
+    back
+    alive "after the next opening"
+    quit_program "$work/signal-page-$signal"
+done
+
+# --- the engine's zygote killed: no page process can start any more -------------------------
+run_folder zygote
+start_program "$work/zygote"
 open_reference 1
-expect_browser document "the circle's document"
-victims=$(page_processes)
-[ -n "$victims" ] || fail "no page process found"
-kill -9 $victims
-expect_browser notice "the page process killed"
+expect_browser document "before the zygote is killed: the circle's document"
 back
+for pid in $(pgrep -P "$app"); do
+    line=$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) || continue
+    [[ $line == *--type=zygote* && $line != *--no-zygote-sandbox* ]] && kill -9 "$pid"
+done
 open_reference 2
-expect_browser document "the next opening"
+expect_browser notice "the zygote killed: the next opening"
 back
-alive "after the next opening"
-quit_program "$work/killed"
+engine_expected=any quit_program "$work/zygote"
+
+# --- archives whole to the check that the engine cannot show --------------------------------
+run_folder damaged
+sed -i '0,/^Content-Type: text\/html\r$/{/^Content-Type: text\/html\r$/d}' "$documents/эллипс.mht"
+sed -i '0,/^Content-Transfer-Encoding: quoted-printable\r$/s//Content-Transfer-Encoding: base64\r/' \
+    "$documents/прабола.mht"
+start_program "$work/damaged"
+open_reference 2
+expect_browser notice "the ellipse's archive without its page's Content-Type"
+back
+open_reference 3
+expect_browser notice "the parabola's page marked base64"
+back
+engine_expected=any quit_program "$work/damaged"
+
+# --- the document swapped between a whole archive and a FIFO while it is opened -------------
+run_folder swapped
+cp "$documents/эллипс.mht" "$work/swapped/whole.mht"
+(
+    while :; do
+        ln -f "$work/swapped/whole.mht" "$documents/.next" && mv -f "$documents/.next" "$documents/эллипс.mht"
+        mkfifo "$documents/.next" && mv -f "$documents/.next" "$documents/эллипс.mht"
+    done
+) 2>/dev/null &
+swapper=$!
+pids+=($swapper)
+start_program "$work/swapped"
+for round in $(seq 10); do
+    open_reference 2
+    expect_browser either "the ellipse's document swapped with a FIFO, opening $round"
+    back
+done
+kill "$swapper"
+wait "$swapper" 2>/dev/null || true
+engine_expected=any quit_program "$work/swapped"
+
+# --- XDG_RUNTIME_DIR unset and TMPDIR naming a missing folder --------------------------------
+run_folder no-runtime
+before=$(ls -d /tmp/curves-runtime-* 2>/dev/null || true)
+launch=(env -u XDG_RUNTIME_DIR TMPDIR="$work/no-runtime/missing")
+start_program "$work/no-runtime"
+launch=()
+open_reference 1
+expect_browser document "without XDG_RUNTIME_DIR: the circle's document"
+back
+quit_program "$work/no-runtime"
+[ ! -e "$work/no-runtime/missing" ] || fail "the missing temporary folder was made"
+[ "$(ls -d /tmp/curves-runtime-* 2>/dev/null || true)" = "$before" ] ||
+    fail "left a private run-time folder in /tmp"
+[ -z "$(find / -maxdepth 1 -name 'runtime-*')" ] || fail "made a run-time folder at the root"
+echo "ok: without XDG_RUNTIME_DIR and with TMPDIR missing, nothing made outside a private folder"
+
+# --- limits the engine cannot start under: the notice, the engine not started -----------------
+# As an ordinary user (root is exempt from the process limit); as root, as nobody.
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(runuser -u nobody -m --)
+    chmod 755 "$work"
+else
+    as_user=()
+fi
+limits=(--nproc=40 --nofile=40 --as=$((1 << 30)))
+# AddressSanitizer reserves terabytes for its shadow memory: such a build cannot start at all
+# under an address-space limit.
+if ldd "$program" | grep -q libasan; then
+    limits=("${limits[@]:0:2}")
+    echo "skipped: the address-space limit (a sanitizer build cannot start under one)"
+fi
+for limit in "${limits[@]}"; do
+    name=limit${limit%%=*}
+    run_folder "$name"
+    mkdir -p "$work/$name/home" "$work/$name/runtime"
+    chmod 700 "$work/$name/runtime"
+    [ "$(id -u)" -ne 0 ] || chown -R nobody "$work/$name"
+    launch=("${as_user[@]}" prlimit "$limit" env HOME="$work/$name/home"
+        XDG_CACHE_HOME="$work/$name/home/.cache" XDG_RUNTIME_DIR="$work/$name/runtime")
+    start_program "$work/$name"
+    launch=()
+    open_reference 2
+    expect_browser notice "under prlimit $limit"
+    back
+    for pid in $(engine_processes); do
+        [[ $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) != *QtWebEngineProcess* ]] ||
+            fail "under prlimit $limit the engine was started"
+    done
+    engine_expected=any quit_program "$work/$name"
+done
 
 private_mounts=
 if "$scripts/private-shm.sh" empty true 2>/dev/null; then

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -52,6 +53,15 @@ protected:
             });
             return browser;
         });
+    }
+
+    // The window opened and shown, the previous window's load forgotten.
+    std::unique_ptr<TForm2> openShown(int referenceCurve)
+    {
+        finished_.reset();
+        auto form = open(referenceCurve);
+        form->show();
+        return form;
     }
 
     // Whether the document was shown, or nothing if loading did not finish in time.
@@ -135,6 +145,8 @@ TEST_F(ReferenceBrowser, DocumentReachesNoNetwork)
     wait(1000);
 
     EXPECT_FALSE(server.hasPendingConnections());
+    // The refused link leaves the document on screen.
+    EXPECT_EQ(form->WebBrowser1->title(), QStringLiteral("Сеть"));
 }
 
 // The document's nodes are the engine's, built without run-time type information, so the
@@ -208,6 +220,20 @@ void copyShippedDocuments(const RunFolder &run)
     }
 }
 
+// Replaces the first occurrence of a line's text in a file; whether it was there.
+bool rewrite(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf(from);
+    if (at < 0)
+        return false;
+    bytes.replace(at, from.size(), to);
+    return file.resize(0) && file.write(bytes) == bytes.size();
+}
+
 TEST_F(ReferenceBrowser, ADocumentThatCannotBeShownGivesANoticeNamingItAndItsFolder)
 {
     const QString name = QStringLiteral("эллипс.mht");
@@ -250,6 +276,14 @@ TEST_F(ReferenceBrowser, ADocumentThatCannotBeShownGivesANoticeNamingItAndItsFol
                  byte = static_cast<char>(std::rand());
              return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
          }},
+        // Whole archives that the engine cannot show: it loads an empty page for them.
+        {"whole, its page without a Content-Type",
+         [](const QString &path) { return rewrite(path, "Content-Type: text/html\r\n", ""); }},
+        {"whole, its page marked base64",
+         [](const QString &path) {
+             return rewrite(path, "Content-Transfer-Encoding: quoted-printable",
+                            "Content-Transfer-Encoding: base64");
+         }},
         // Permissions do not hold for root: there the case is left out.
         {"unreadable", [](const QString &path) { return QFile::setPermissions(path, {}); }, false},
     };
@@ -286,10 +320,8 @@ QByteArray commandLine(pid_t pid)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The engine's page processes: the processes at the bottom of what its sandboxed zygote, a
-// child of this process, has forked (the zygote's own helper sits in between when the
-// sandbox is on).
-std::vector<pid_t> pageProcesses()
+// Every process's children, by parent.
+std::multimap<pid_t, pid_t> childrenByParent()
 {
     std::multimap<pid_t, pid_t> children;
     QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
@@ -304,21 +336,37 @@ std::vector<pid_t> pageProcesses()
         if (fields.size() > 1)
             children.emplace(fields[1].toInt(), pid);
     }
-    std::vector<pid_t> below;
+    return children;
+}
+
+// The engine's sandboxed zygote, a child of this process, which forks every page process, and
+// every process below it (the zygote's own helper sits in between when the sandbox is on).
+std::vector<pid_t> zygoteTree(const std::multimap<pid_t, pid_t> &children)
+{
+    std::vector<pid_t> tree;
     const auto [first, last] = children.equal_range(getpid());
     for (auto child = first; child != last; ++child) {
         const QByteArray line = commandLine(child->second);
         if (line.contains("--type=zygote") && !line.contains("--no-zygote-sandbox"))
-            below.push_back(child->second);
+            tree.push_back(child->second);
     }
-    std::vector<pid_t> found;
-    for (std::size_t i = 0; i < below.size(); ++i) {
-        const auto [from, to] = children.equal_range(below[i]);
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const auto [from, to] = children.equal_range(tree[i]);
         for (auto child = from; child != to; ++child)
-            below.push_back(child->second);
-        if (i > 0 && from == to)
-            found.push_back(below[i]);
+            tree.push_back(child->second);
     }
+    return tree;
+}
+
+// The engine's page processes: the processes at the bottom of the zygote's tree.
+std::vector<pid_t> pageProcesses()
+{
+    const std::multimap<pid_t, pid_t> children = childrenByParent();
+    const std::vector<pid_t> tree = zygoteTree(children);
+    std::vector<pid_t> found;
+    for (std::size_t i = 1; i < tree.size(); ++i)
+        if (children.count(tree[i]) == 0)
+            found.push_back(tree[i]);
     return found;
 }
 
@@ -348,6 +396,136 @@ TEST_F(ReferenceBrowser, AKilledPageProcessCostsOnlyTheDocumentOnScreen)
         EXPECT_TRUE(visibleNotice(*next).isEmpty());
     }
     EXPECT_TRUE(errors_.isEmpty());
+}
+
+// Waits up to five seconds for the page processes to be gone; whether they are.
+bool pageProcessesEnd()
+{
+    for (int i = 0; i < 50 && !pageProcesses().empty(); ++i)
+        QTest::qWait(100);
+    return pageProcesses().empty();
+}
+
+TEST_F(ReferenceBrowser, AClosedWindowsPageIsDiscardedAndTheNextOpeningShowsItsDocument)
+{
+    {
+        const auto form = openShown(1);
+        ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+        EXPECT_FALSE(pageProcesses().empty());
+    }
+    EXPECT_TRUE(pageProcessesEnd());
+
+    const auto next = openShown(2);
+    EXPECT_EQ(waitForLoad(), std::optional<bool>(true));
+    EXPECT_EQ(next->WebBrowser1->title(), QStringLiteral("Эллипс"));
+    EXPECT_TRUE(visibleNotice(*next).isEmpty());
+    EXPECT_FALSE(pageProcesses().empty());
+}
+
+// The engine reads the document after the window has checked it: a change made to the folder in
+// between must not reach it.
+TEST_F(ReferenceBrowser, TheEngineShowsTheDocumentThatWasChecked)
+{
+    RunFolder run;
+    copyShippedDocuments(run);
+    ASSERT_TRUE(QDir::setCurrent(run.dir.path()));
+    const QString path = run.documents() + QStringLiteral("/эллипс.mht");
+    QTemporaryDir temporary; // of this test alone
+    const QByteArray sharedTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+
+    const auto form = open(2);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(run.documents() + QStringLiteral("/окружность.mht"), path));
+    form->show();
+
+    EXPECT_EQ(waitForLoad(), std::optional<bool>(true));
+    EXPECT_EQ(form->WebBrowser1->title(), QStringLiteral("Эллипс"));
+    // The engine's copy of it is gone once it has been read.
+    EXPECT_EQ(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
+    qputenv("TMPDIR", sharedTemporary);
+}
+
+// Whether a process has ended (and is at most waiting to be reaped) within ten seconds.
+bool ends(pid_t pid)
+{
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray line = [pid] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            return stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+        }();
+        if (line.isEmpty() || line.mid(line.lastIndexOf(')') + 2, 1) == "Z")
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+// A page process stopped while its document is on screen: the window's going ends it, and the
+// next opening shows its document.
+TEST_F(ReferenceBrowser, AStoppedPageProcessCostsNoLaterOpening)
+{
+    std::vector<pid_t> renderers;
+    {
+        const auto form = openShown(1);
+        ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+        renderers = pageProcesses();
+        ASSERT_FALSE(renderers.empty());
+        for (const pid_t pid : renderers)
+            ::kill(pid, SIGSTOP);
+    }
+    const auto form = openShown(2);
+    EXPECT_EQ(waitForLoad(), std::optional<bool>(true));
+    EXPECT_EQ(form->WebBrowser1->title(), QStringLiteral("Эллипс"));
+    EXPECT_TRUE(errors_.isEmpty());
+    for (const pid_t pid : renderers)
+        EXPECT_TRUE(ends(pid)) << pid;
+}
+
+// With the engine's zygote stopped, no page process can start: the load ends within its bound
+// with the notice, and once page processes can start again, the next opening shows its
+// document.
+TEST_F(ReferenceBrowser, ALoadThatDoesNotEndWithinItsBoundGivesTheNotice)
+{
+    {
+        const auto form = openShown(1);
+        ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+    }
+    // The zygote idle, the closed window's page process gone.
+    ASSERT_TRUE(pageProcessesEnd());
+    const std::vector<pid_t> stopped = zygoteTree(childrenByParent());
+    ASSERT_FALSE(stopped.empty());
+    for (const pid_t pid : stopped)
+        ::kill(pid, SIGSTOP);
+    {
+        const auto form = openShown(2);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(waitForLoad(), std::optional<bool>(false));
+        EXPECT_LT(clock.elapsed(), 20000);
+        EXPECT_TRUE(visibleNotice(*form).contains(QStringLiteral("«эллипс.mht»")));
+    }
+    for (const pid_t pid : stopped)
+        ::kill(pid, SIGCONT);
+    const auto form = openShown(3);
+    EXPECT_EQ(waitForLoad(), std::optional<bool>(true));
+    EXPECT_EQ(form->WebBrowser1->title(), QStringLiteral("Парабола"));
+    EXPECT_TRUE(errors_.isEmpty());
+}
+
+// The engine draws in software: no OpenGL driver is loaded for it, on an X server as anywhere.
+TEST_F(ReferenceBrowser, NoOpenGLDriverIsLoaded)
+{
+    const auto form = open(2);
+    form->show();
+    ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+    wait(300); // the first frame
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (const char *driver : {"_dri.so", "libGLX_mesa", "libEGL_mesa", "libLLVM"})
+        EXPECT_FALSE(mapped.contains(driver)) << driver;
 }
 
 } // namespace

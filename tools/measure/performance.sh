@@ -39,15 +39,19 @@ awk -v a="$(awk '{ print $2 }' "$work/curves.txt" | median)" \
 
 echo
 echo "## Memory before and after the reference window is first opened (KiB)"
-"$bin/curves" 2>/dev/null &
-app=$!
-pids+=($app)
-for _ in $(seq 100); do
-    main=$(window_id "Кривые второго порядка")
-    [ -n "$main" ] && break
-    sleep 0.1
-done
-sleep 1
+# Starts the program (after the given environment settings) and waits for its main window.
+start_curves() { # [NAME=VALUE...]
+    env "$@" "$bin/curves" 2>/dev/null &
+    app=$!
+    pids+=($app)
+    for _ in $(seq 100); do
+        main=$(window_id "Кривые второго порядка")
+        [ -n "$main" ] && break
+        sleep 0.1
+    done
+    sleep 1
+}
+start_curves
 # The program and every process it started (the browser engine's among them), found through
 # their parents, so other programs' engines on the machine do not count: "RSS PSS" in KiB.
 # PSS shares each page among the processes that map it, so the engine's shared libraries
@@ -72,6 +76,33 @@ read -r after_rss after_pss <<<"$(tree_memory)"
 echo "program's peak RSS:            before $before_peak, after $after_peak"
 echo "program and its engine's RSS:  before $before_rss, after $after_rss"
 echo "program and its engine's PSS:  before $before_pss, after $after_pss"
+kill "$app"
+
+echo
+echo "## Reference window's PSS, the engine's library private: open, closed, after 20 openings (KiB)"
+# A private copy of the engine's library, as on a machine where no other program uses it, so
+# that none of its pages is shared with another program's engine.
+mkdir -p "$work/engine"
+cp /usr/lib/x86_64-linux-gnu/libQt6WebEngineCore.so.6 "$work/engine/"
+start_curves LD_LIBRARY_PATH="$work/engine"
+for opening in $(seq 20); do
+    xdotool windowfocus --sync "$main" key F10 && sleep 0.2 && xdotool key Right Down Right
+    for _ in $(seq 2 $(((opening - 1) % 4 + 1))); do xdotool key Down; done
+    xdotool key Return
+    for _ in $(seq 100); do
+        reference=$(window_id "Математическая справка")
+        [ -n "$reference" ] && break
+        sleep 0.1
+    done
+    sleep $([ "$opening" -eq 1 ] && echo 4 || echo 0.8)
+    [ "$opening" -gt 1 ] || read -r _ open_pss <<<"$(tree_memory)"
+    xdotool windowfocus --sync "$reference" key alt+Cyrillic_en
+    while [ -n "$(window_id "Математическая справка")" ]; do sleep 0.1; done
+    [ "$opening" -gt 1 ] || { sleep 3; read -r _ closed_pss <<<"$(tree_memory)"; }
+done
+sleep 4
+read -r _ after_pss <<<"$(tree_memory)"
+echo "open $open_pss, closed $closed_pss, after 20 openings $after_pss"
 kill "$app"
 
 echo

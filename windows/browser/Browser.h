@@ -22,14 +22,18 @@ public:
     // page for that. Throws curves::Error only when the navigation cannot even be started.
     virtual void navigate(const QString &path) = 0;
 
-    // The current document's title, empty while there is none.
-    virtual QString title() const = 0;
-
     // Shows the document at `factor` times its own size, laid out for that size (the engine's
     // zoom, not a magnified picture). 1 until set; it holds for later documents too.
     virtual void setZoom(double factor) = 0;
 
-    // Called once each navigation has finished, with whether the document was shown.
+    // The program itself only navigates and zooms; the two members below are for the tests
+    // (and the tool that times an opening), which watch what the browser shows.
+
+    // The current document's title, empty while there is none.
+    virtual QString title() const = 0;
+
+    // Called once each navigation has ended, with whether the document is shown: a notice in
+    // its place, whatever the reason, reports false.
     virtual void setLoadFinishedHandler(std::function<void(bool ok)> handler) = 0;
 };
 

@@ -1,51 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserEnvironment.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QList>
 #include <QLoggingCategory>
-#include <QOpenGLContext>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
-
-#ifdef __SANITIZE_ADDRESS__
-#include <cstring>
-#include <dlfcn.h>
-#include <link.h>
-#endif
-
-// Qt's own setter of the shared context, which QGuiApplication calls at start-up for
-// Qt::AA_ShareOpenGLContexts; exported by Qt GUI, declared in no public header.
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
-QT_END_NAMESPACE
 
 namespace curves {
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-// Mesa's driver is unloaded when the display closes, before the leak check at exit, and its
-// one-time allocations would then count as leaks; kept loaded, they are still referenced.
-void keepOpenGLDriverLoaded()
-{
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, size_t, void *) {
-            if (std::strstr(info->dlpi_name, "_dri.so") != nullptr)
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-#endif
+// The handler the engine's configuration notices would otherwise reach; set once, before the
+// application object exists, and read from whichever thread the engine logs on.
+QtMessageHandler nextHandler = nullptr;
 
-// Qt runs post routines last-added first: this one, added before the engine is loaded, runs
-// after the engine has stopped using the context.
 // As root the engine runs without its sandbox, and its helper processes, looking for their
 // translations before Qt has told them where they are installed, make an empty "locales"
 // folder beside the helper program (Chromium's own default). They find the installed ones
@@ -64,14 +43,116 @@ void removeHelperLocalesFolder()
     QDir().rmdir(helperLocalesFolder());
 }
 
-void deleteSharedOpenGL()
+// What the engine says, on any run, about the configuration prepareBrowserEngine chose.
+bool isConfigurationNotice(const QString &text)
 {
-    QOpenGLContext *context = QOpenGLContext::globalShareContext();
-    qt_gl_set_global_share_context(nullptr);
-    delete context;
+    static const char *const kNotices[] = {
+        "Qt WebEngine seems to be initialized from a plugin.", // no shared OpenGL context
+        "No suitable graphics backend found",                  // no OpenGL integration
+        "Sandboxing disabled by user.",                        // as root
+    };
+    return std::any_of(std::begin(kNotices), std::end(kNotices),
+                       [&text](const char *notice) { return text.startsWith(notice); });
+}
+
+void passOnAllButConfigurationNotices(QtMsgType type, const QMessageLogContext &context,
+                                      const QString &text)
+{
+    if (type == QtFatalMsg || !isConfigurationNotice(text))
+        nextHandler(type, context, text);
+}
+
+// Room for a few pages' frames and the engine's own buffers; the documents are small.
+constexpr unsigned long long kNeededSharedBytes = 32ull * 1024 * 1024;
+
+bool canServe(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct statvfs info {};
+    if (::access(path.constData(), W_OK | X_OK) != 0 || ::statvfs(path.constData(), &info) != 0)
+        return false;
+    const unsigned long long free = static_cast<unsigned long long>(info.f_bavail) * info.f_frsize;
+    return (info.f_flag & ST_RDONLY) == 0 && free >= kNeededSharedBytes;
+}
+
+// What the engine needs beyond what the program uses, with room to spare: measured, it starts
+// with 64 open files and 60 tasks of the user's, and its page processes need 64 GiB of address
+// space (their allocators reserve it at start).
+constexpr rlim_t kNeededFiles = 128;
+constexpr rlim_t kNeededTasks = 64;
+constexpr rlim_t kNeededAddressSpace = 64ull << 30;
+
+// The processes and threads of this process's real user: what RLIMIT_NPROC counts.
+rlim_t tasksOfThisUser()
+{
+    rlim_t tasks = 0;
+    const QByteArray uid = QByteArray::number(getuid());
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        QFile status(processes.next() + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        bool mine = false;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Uid:"))
+                mine = line.mid(4).simplified().split(' ').value(0) == uid;
+            else if (mine && line.startsWith("Threads:"))
+                tasks += line.mid(8).trimmed().toULongLong();
+        }
+    }
+    return tasks;
+}
+
+QString fileLimitShortfall()
+{
+    struct rlimit files {};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= kNeededFiles)
+        return {};
+    if (files.rlim_max != RLIM_INFINITY && files.rlim_max < kNeededFiles)
+        return QStringLiteral("The open-file limit (%1) is below the engine's %2")
+            .arg(files.rlim_max)
+            .arg(kNeededFiles);
+    files.rlim_cur = kNeededFiles;
+    setrlimit(RLIMIT_NOFILE, &files);
+    return {};
+}
+
+QString taskLimitShortfall()
+{
+    struct rlimit tasks {};
+    // The limit does not hold for root.
+    if (geteuid() == 0 || getrlimit(RLIMIT_NPROC, &tasks) != 0 || tasks.rlim_cur == RLIM_INFINITY)
+        return {};
+    const rlim_t used = tasksOfThisUser();
+    if (used + kNeededTasks <= tasks.rlim_cur)
+        return {};
+    return QStringLiteral("The user's process limit (%1, %2 in use) leaves less than the "
+                          "engine's %3")
+        .arg(tasks.rlim_cur)
+        .arg(used)
+        .arg(kNeededTasks);
+}
+
+QString addressSpaceShortfall()
+{
+    struct rlimit space {};
+    if (getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY ||
+        space.rlim_cur >= kNeededAddressSpace)
+        return {};
+    return QStringLiteral("The address-space limit (%1 MiB) is below the engine's %2 MiB")
+        .arg(space.rlim_cur >> 20)
+        .arg(kNeededAddressSpace >> 20);
 }
 
 } // namespace
+
+QString engineResourcesShortfall()
+{
+    for (QString (*check)() : {fileLimitShortfall, taskLimitShortfall, addressSpaceShortfall})
+        if (QString shortfall = check(); !shortfall.isEmpty())
+            return shortfall;
+    return {};
+}
 
 void addChromiumFlag(const QByteArray &flag)
 {
@@ -82,6 +163,10 @@ void addChromiumFlag(const QByteArray &flag)
 
 void prepareBrowserEngine()
 {
+    // The program draws nothing with OpenGL, and without Qt's integration of it no driver
+    // (Mesa with its compiler, tens of MiB) is loaded for the engine either.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     // The view is a Qt Quick scene; without OpenGL it needs Qt Quick's software renderer.
     qputenv("QT_QUICK_BACKEND", "software");
 
@@ -102,23 +187,24 @@ void prepareBrowserEngine()
         if (!QFileInfo::exists(helperLocalesFolder()))
             qAddPostRoutine(removeHelperLocalesFolder);
     }
+
+    if (nextHandler == nullptr)
+        nextHandler = qInstallMessageHandler(passOnAllButConfigurationNotices);
 }
 
-void shareOpenGLWithBrowserEngine()
+SharedMemoryPlace sharedMemoryPlace(const QString &devShm, const QString &temporaryFolder)
 {
-    if (QOpenGLContext::globalShareContext() != nullptr)
-        return;
-    auto *context = new QOpenGLContext;
-    context->setFormat(QSurfaceFormat::defaultFormat());
-    if (!context->create()) {
-        delete context;
-        return;
-    }
-    qt_gl_set_global_share_context(context);
-    qAddPostRoutine(deleteSharedOpenGL);
-#ifdef __SANITIZE_ADDRESS__
-    keepOpenGLDriverLoaded();
-#endif
+    if (canServe(devShm))
+        return SharedMemoryPlace::DevShm;
+    if (canServe(temporaryFolder))
+        return SharedMemoryPlace::TemporaryFolder;
+    return SharedMemoryPlace::None;
+}
+
+void useSharedMemoryPlace(SharedMemoryPlace place)
+{
+    if (place == SharedMemoryPlace::TemporaryFolder)
+        addChromiumFlag("--disable-dev-shm-usage");
 }
 
 } // namespace curves

@@ -3,7 +3,6 @@
 
 #include "BrowserEnvironment.h"
 #include "BrowserModule.h"
-#include "SharedMemoryPlace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,6 +47,12 @@ QString browserMissingNotice()
 
 Browser *loadBrowser(QWidget *parent, const QString &modulePath)
 {
+    QPluginLoader loader(modulePath);
+    // Once the engine runs, its own threads and files count against the limits.
+    if (!loader.isLoaded()) {
+        if (const QString shortfall = engineResourcesShortfall(); !shortfall.isEmpty())
+            return new NoticeBrowser(parent, shortfall);
+    }
     const SharedMemoryPlace memory =
         sharedMemoryPlace(QStringLiteral("/dev/shm"), QDir::tempPath());
     if (memory == SharedMemoryPlace::None)
@@ -55,8 +60,6 @@ Browser *loadBrowser(QWidget *parent, const QString &modulePath)
     useSharedMemoryPlace(memory);
     // A loaded plugin stays loaded when its loader goes: Qt keeps one instance per file and
     // hands it to every later loader of the same path, so nothing here needs to outlive a call.
-    shareOpenGLWithBrowserEngine();
-    QPluginLoader loader(modulePath);
     auto *module = qobject_cast<BrowserModule *>(loader.instance());
     if (module == nullptr)
         return new NoticeBrowser(parent, loader.errorString());

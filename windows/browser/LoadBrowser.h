@@ -13,8 +13,8 @@ QString browserModulePath();
 
 // Makes a browser owned by parent from the browser module, loading the module the first time
 // and keeping it loaded for later windows. If the module cannot be loaded, or the engine could
-// not start for want of shared memory, the browser shows a one-line notice instead of
-// documents, and navigating it does nothing.
+// not start for want of shared memory or within the process's limits, the browser shows a
+// one-line notice instead of documents, and navigating it does nothing.
 Browser *loadBrowser(QWidget *parent, const QString &modulePath = browserModulePath());
 
 // The notice shown in place of documents when the module cannot be loaded.

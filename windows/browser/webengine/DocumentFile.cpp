@@ -8,6 +8,8 @@
 #include <QList>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace curves {
 
 namespace {
@@ -58,18 +60,19 @@ bool isWholeWebArchive(const QByteArray &bytes)
     return whole.endsWith(closing) && whole.indexOf(delimiter) < whole.size() - closing.size();
 }
 
-bool isShowableDocument(const QString &path)
+std::optional<QByteArray> readShowableDocument(const QString &path)
 {
     // Told without reading: a folder, a pipe or device, a file beyond the cap.
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > kMaxDocumentBytes)
-        return false;
+        return std::nullopt;
     try {
-        const FileBytes file = readRunTimeFile(path, kMaxDocumentBytes);
-        return file.regular && file.complete && isWholeWebArchive(file.bytes);
+        FileBytes file = readRunTimeFile(path, kMaxDocumentBytes);
+        if (file.regular && file.complete && isWholeWebArchive(file.bytes))
+            return std::move(file.bytes);
     } catch (const Error &) {
-        return false;
     }
+    return std::nullopt;
 }
 
 QString documentNotice(const QString &absolutePath)

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace curves {
 
 // Whether bytes are a whole web archive: MIME headers naming a multipart type and its
@@ -11,11 +13,12 @@ namespace curves {
 // lacks the closing delimiter; random bytes or an empty file lack the headers.
 bool isWholeWebArchive(const QByteArray &bytes);
 
-// Whether the file at a path can be handed to the engine: a regular file, readable without
-// blocking, of a document's size at most, holding a whole web archive. Anything else (missing,
-// a folder, a pipe, unreadable, empty, cut short, huge, not an archive) is never handed over,
-// so the engine neither blocks on it nor shows a listing or a blank page for it.
-bool isShowableDocument(const QString &path);
+// The bytes of the file at a path, read once, if they can be handed to the engine: a regular
+// file, readable without blocking, of a document's size at most, holding a whole web archive.
+// Anything else (missing, a folder, a pipe, unreadable, empty, cut short, huge, not an archive)
+// is never handed over, so the engine neither blocks on it nor shows a listing or a blank page
+// for it.
+std::optional<QByteArray> readShowableDocument(const QString &path);
 
 // The line shown in the browser's place when a document cannot be shown: which document,
 // and the folder where it is looked for.

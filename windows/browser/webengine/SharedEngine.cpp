@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SharedEngine.h"
 
-#include "LocalFilesOnly.h"
-
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+
+#include <chrono>
+#include <csignal>
 
 namespace curves {
 
@@ -23,6 +29,41 @@ void deleteSharedEngine()
         delete application->findChild<QObject *>(kEngineName, Qt::FindDirectChildrenOnly);
 }
 
+class LocalRequestsOnly : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (!SharedEngine::allows(info.requestUrl()))
+            info.block(true);
+    }
+};
+
+// A refused request would replace the document with an empty page; a refused navigation
+// leaves the document as it is.
+class LocalNavigationsOnly : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    {
+        return SharedEngine::allows(url);
+    }
+};
+
+// Long enough for a renderer to end by itself, which it does in well under a second; killed
+// while it still works, it could leave a shared-memory file behind.
+constexpr std::chrono::seconds kRetiredProcessGrace{5};
+
+bool isRenderer(qint64 pid)
+{
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    return commandLine.open(QIODevice::ReadOnly) &&
+           commandLine.readAll().contains("--type=renderer");
+}
+
 } // namespace
 
 SharedEngine::SharedEngine(QObject *parent) : QObject(parent), profile_(new QWebEngineProfile)
@@ -31,7 +72,7 @@ SharedEngine::SharedEngine(QObject *parent) : QObject(parent), profile_(new QWeb
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile_->setSpellCheckEnabled(false);
-    profile_->setUrlRequestInterceptor(new LocalFilesOnly(profile_));
+    profile_->setUrlRequestInterceptor(new LocalRequestsOnly(profile_));
 
     // The documents are static pages: no scripts, plug-ins or site icons.
     QWebEngineSettings *settings = profile_->settings();
@@ -45,17 +86,67 @@ SharedEngine::SharedEngine(QObject *parent) : QObject(parent), profile_(new QWeb
     qAddPostRoutine(deleteSharedEngine);
 }
 
+bool SharedEngine::allows(const QUrl &url)
+{
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("file") || scheme == QLatin1String("data");
+}
+
 void SharedEngine::makePage()
 {
-    page_ = new QWebEnginePage(profile_);
-    connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
-        page_->deleteLater();
-        makePage();
-    });
+    page_ = new LocalNavigationsOnly(profile_);
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this, &SharedEngine::replacePage);
+}
+
+void SharedEngine::replacePage()
+{
+    page_->disconnect(this);
+    page_->deleteLater();
+    makePage();
+}
+
+void SharedEngine::retireProcess(qint64 pid)
+{
+    if (pid <= 0)
+        return;
+    retired_.push_back(pid);
+    QTimer::singleShot(kRetiredProcessGrace, this, &SharedEngine::endRetiredProcesses);
+}
+
+void SharedEngine::endRetiredProcesses()
+{
+    for (const qint64 pid : retired_)
+        if (pid != page_->renderProcessPid() && isRenderer(pid))
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+    retired_.clear();
+}
+
+QUrl SharedEngine::holdDocument(const QString &fileName, const QByteArray &bytes)
+{
+    releaseDocument();
+    // The temporary folder, or where the engine keeps its shared memory when that folder is
+    // full or read-only.
+    for (const QString &place : {QDir::tempPath(), QStringLiteral("/dev/shm")}) {
+        auto folder = std::make_unique<QTemporaryDir>(place + QStringLiteral("/curves-XXXXXX"));
+        if (!folder->isValid())
+            continue;
+        QFile copy(folder->filePath(fileName));
+        if (copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.flush()) {
+            heldDocument_ = std::move(folder);
+            return QUrl::fromLocalFile(copy.fileName());
+        }
+    }
+    return {};
+}
+
+void SharedEngine::releaseDocument()
+{
+    heldDocument_.reset();
 }
 
 SharedEngine::~SharedEngine()
 {
+    endRetiredProcesses();
     // The engine wants every page gone before its profile.
     delete page_;
     delete profile_;

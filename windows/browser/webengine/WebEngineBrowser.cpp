@@ -3,18 +3,31 @@
 
 #include "DocumentFile.h"
 #include "Error.h"
+#include "SharedEngine.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QStackedLayout>
-#include <QUrl>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <chrono>
+#include <csignal>
+
 namespace curves {
 
-WebEngineBrowser::WebEngineBrowser(QWebEnginePage *page, QWidget *parent)
-    : Browser(parent), page_(page), layout_(new QStackedLayout(this)),
+namespace {
+
+// Many times what a document takes to load, the engine's start at the first opening included,
+// even under the sanitizers: a load that has not ended by then never will (its page process
+// hangs, or none can be started).
+constexpr std::chrono::seconds kLoadBound{8};
+
+} // namespace
+
+WebEngineBrowser::WebEngineBrowser(SharedEngine *engine, QWidget *parent)
+    : Browser(parent), engine_(engine), page_(engine->page()), layout_(new QStackedLayout(this)),
       view_(new QWebEngineView(this)), notice_(new QLabel(this))
 {
     view_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -25,32 +38,59 @@ WebEngineBrowser::WebEngineBrowser(QWebEnginePage *page, QWidget *parent)
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->addWidget(view_);
     layout_->addWidget(notice_);
+    loadBound_.setSingleShot(true);
+    loadBound_.setInterval(kLoadBound);
+    QObject::connect(&loadBound_, &QTimer::timeout, this, [this] {
+        // The page is of no more use, nor is its process, which a fresh page might be given
+        // again: the next window gets a fresh one of each.
+        if (page_ && showsPage_) {
+            if (const qint64 process = page_->renderProcessPid(); process > 0)
+                ::kill(static_cast<pid_t>(process), SIGKILL);
+            engine_->replacePage();
+        }
+        page_ = nullptr;
+        endLoad(false);
+    });
 }
 
 WebEngineBrowser::~WebEngineBrowser()
 {
-    // A browser that only showed a notice never took the page.
-    if (page_ && showsPage_)
-        page_->setHtml(QString());
+    if (engine_)
+        engine_->releaseDocument();
+    // A browser that only showed a notice never took the page. A discarded page keeps no
+    // renderer process, and only a hidden page can be discarded.
+    if (page_ && showsPage_) {
+        const qint64 renderer = page_->renderProcessPid();
+        page_->setVisible(false);
+        page_->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+        if (engine_)
+            engine_->retireProcess(renderer);
+    }
 }
 
 void WebEngineBrowser::navigate(const QString &path)
 {
     document_ = QFileInfo(path).absoluteFilePath();
-    const QUrl url = QUrl::fromLocalFile(document_);
-    if (path.isEmpty() || !url.isValid())
+    if (path.isEmpty() || !QUrl::fromLocalFile(document_).isValid())
         throw Error("Cannot navigate to \"" + path.toStdString() + "\"");
-    if (!isShowableDocument(document_)) {
+    const std::optional<QByteArray> bytes = readShowableDocument(document_);
+    const QUrl copy =
+        bytes && page_ ? engine_->holdDocument(QFileInfo(document_).fileName(), *bytes) : QUrl();
+    if (copy.isEmpty()) {
         showNotice();
         // Reported once the caller's event loop runs, as a finished load would be.
         QMetaObject::invokeMethod(
-            this, [this] { finished(false); }, Qt::QueuedConnection);
+            this, [this] { report(false); }, Qt::QueuedConnection);
         return;
     }
     if (!showsPage_)
         takePage();
     layout_->setCurrentWidget(view_);
-    page_->load(url);
+    if (page_->lifecycleState() != QWebEnginePage::LifecycleState::Active)
+        page_->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+    loading_ = copy;
+    loadBound_.start();
+    page_->load(copy);
 }
 
 void WebEngineBrowser::takePage()
@@ -60,12 +100,30 @@ void WebEngineBrowser::takePage()
     showsPage_ = true;
     // The page is shared: the last window may have left it at another factor.
     page_->setZoomFactor(zoom_);
-    QObject::connect(page_, &QWebEnginePage::loadFinished, this, &WebEngineBrowser::finished);
+    QObject::connect(page_, &QWebEnginePage::loadingChanged, this,
+                     &WebEngineBrowser::loadingChanged);
     QObject::connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
         // The engine deletes the page soon; until then it must not be loaded again.
         page_ = nullptr;
         showNotice();
+        endLoad(false);
     });
+}
+
+void WebEngineBrowser::loadingChanged(const QWebEngineLoadingInfo &info)
+{
+    if (info.url() != loading_ || info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+        return;
+    if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus || info.isErrorPage()) {
+        endLoad(false);
+        return;
+    }
+    // A damaged archive loads as an empty page.
+    page_->toPlainText(
+        [browser = QPointer<WebEngineBrowser>(this), url = info.url()](const QString &text) {
+            if (browser && browser->loading_ == url)
+                browser->endLoad(!text.trimmed().isEmpty());
+        });
 }
 
 void WebEngineBrowser::showNotice()
@@ -74,7 +132,20 @@ void WebEngineBrowser::showNotice()
     layout_->setCurrentWidget(notice_);
 }
 
-void WebEngineBrowser::finished(bool ok)
+void WebEngineBrowser::endLoad(bool ok)
+{
+    if (loading_.isEmpty())
+        return;
+    // Whatever the outcome, the engine is done with the copy.
+    loading_.clear();
+    loadBound_.stop();
+    engine_->releaseDocument();
+    if (!ok)
+        showNotice();
+    report(ok);
+}
+
+void WebEngineBrowser::report(bool ok)
 {
     // The engine may take a newly loaded document back to its own size.
     if (page_ && showsPage_ && ok)

@@ -4,24 +4,33 @@
 #include "Browser.h"
 
 #include <QPointer>
+#include <QTimer>
+#include <QUrl>
 
 class QLabel;
 class QStackedLayout;
+class QWebEngineLoadingInfo;
 class QWebEnginePage;
 class QWebEngineView;
 
 namespace curves {
 
-// The browser drawn by Qt WebEngine. It shows the module's one page, taken over on the first
-// navigation; until then the view has no page and shows nothing. A browser that goes leaves the
-// page empty, so the next window does not show its document for a moment. One browser shows the
-// page at a time, as only one reference window is open at a time.
+class SharedEngine;
+
+// The browser drawn by Qt WebEngine. It shows the engine's one page, taken over on the first
+// navigation; until then the view has no page and shows nothing. A browser that goes puts the
+// page into the discarded state: its renderer process ends, and the next window's navigation
+// brings it back. One browser shows the page at a time, as only one reference window is open
+// at a time.
 //
-// A document that cannot be shown, and one whose page process ends while it is on screen (killed,
-// crashed, out of memory), give way to a notice naming the document and its folder.
+// A document that cannot be shown gives way to a notice naming the document and its folder:
+// one that is not a whole web archive, one that the engine fails to load or loads as an empty
+// page, one that does not load within a few seconds (its page process hangs, or none can be
+// started), and one whose page process ends while it is on screen (killed, crashed, out of
+// memory). The engine reads a private copy of the bytes that were checked.
 class WebEngineBrowser : public Browser {
 public:
-    WebEngineBrowser(QWebEnginePage *page, QWidget *parent);
+    WebEngineBrowser(SharedEngine *engine, QWidget *parent);
     ~WebEngineBrowser() override;
 
     void navigate(const QString &path) override;
@@ -31,14 +40,19 @@ public:
 
 private:
     void takePage();
+    void loadingChanged(const QWebEngineLoadingInfo &info);
     void showNotice();
-    void finished(bool ok);
+    void endLoad(bool ok);
+    void report(bool ok);
 
-    QPointer<QWebEnginePage> page_; // none once its process has ended: the engine deletes it
+    QPointer<SharedEngine> engine_;
+    QPointer<QWebEnginePage> page_; // none once the engine has given it up
     QStackedLayout *layout_;
     QWebEngineView *view_;
     QLabel *notice_;
     QString document_;
+    QUrl loading_; // the address handed to the engine, until its load has ended
+    QTimer loadBound_;
     bool showsPage_ = false;
     double zoom_ = 1.0;
     std::function<void(bool)> loadFinished_;

@@ -14,7 +14,7 @@ Browser *WebEngineModule::makeBrowser(QWidget *parent)
     // SharedEngine.cpp); the module's root object may outlive the engine.
     if (engine_ == nullptr)
         engine_ = new SharedEngine(QCoreApplication::instance());
-    return new WebEngineBrowser(engine_->page(), parent);
+    return new WebEngineBrowser(engine_, parent);
 }
 
 } // namespace curves
