@@ -22,13 +22,21 @@ DrawingLayer::DrawingLayer(QWidget *area) : QWidget(area), area_(area), pixels_(
 void DrawingLayer::drawImage(QPoint at, const QImage &image)
 {
     pixels_.drawImage(at, image);
-    updateTouched(at, image.size());
+    addTouched(at, image.size());
 }
 
 void DrawingLayer::drawKeyed(QPoint at, const QImage &image)
 {
     pixels_.drawKeyed(at, image);
-    updateTouched(at, image.size());
+    addTouched(at, image.size());
+}
+
+void DrawingLayer::present()
+{
+    // A hidden layer paints nothing now; its showing paints it whole.
+    if (!touched_.isEmpty())
+        repaint(touched_);
+    touched_ = QRegion();
 }
 
 bool DrawingLayer::eventFilter(QObject *watched, QEvent *event)
@@ -68,7 +76,7 @@ void DrawingLayer::paintEvent(QPaintEvent *event)
 
 // Positions may lie anywhere in the 32-bit range, so the touched rectangle is clipped in 64
 // bits before it becomes a QRect.
-void DrawingLayer::updateTouched(QPoint at, QSize size)
+void DrawingLayer::addTouched(QPoint at, QSize size)
 {
     const qint64 left = std::max<qint64>(at.x(), 0);
     const qint64 top = std::max<qint64>(at.y(), 0);
@@ -76,7 +84,7 @@ void DrawingLayer::updateTouched(QPoint at, QSize size)
     const qint64 bottom = std::min<qint64>(qint64(at.y()) + size.height(), height());
     if (left >= right || top >= bottom)
         return;
-    update(QRect(int(left), int(top), int(right - left), int(bottom - top)));
+    touched_ += QRect(int(left), int(top), int(right - left), int(bottom - top));
 }
 
 } // namespace curves::platform

@@ -4,6 +4,7 @@
 #include "Surface.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 namespace curves::platform {
@@ -14,7 +15,9 @@ namespace curves::platform {
 // picture show through. What is drawn survives repaints, uncovering and resizing; showing the
 // window for the first time clears it, so drawing done before then does not show.
 //
-// A drawing call repaints only the rectangle it touched.
+// A drawing call changes the retained pixels; present() repaints at once just the rectangles
+// touched since, so an animation's move reaches the screen in one repaint without waiting for
+// the event loop.
 class DrawingLayer : public QWidget, public Surface {
     Q_OBJECT
 
@@ -24,6 +27,7 @@ public:
 
     void drawImage(QPoint at, const QImage &image) override;
     void drawKeyed(QPoint at, const QImage &image) override;
+    void present() override;
 
     // The retained pixels, transparent where the window shows through; at least the size of
     // the area, never shrinking, so a window made smaller and larger again loses nothing.
@@ -36,10 +40,11 @@ protected:
 
 private:
     void followArea();
-    void updateTouched(QPoint at, QSize size);
+    void addTouched(QPoint at, QSize size);
 
     QWidget *area_;
     ImageSurface pixels_;
+    QRegion touched_;
     bool shownOnce_ = false;
 };
 
