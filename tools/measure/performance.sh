@@ -150,12 +150,14 @@ for _ in $(seq "$runs"); do
         end_program
     done
 done
-printf '%-20s %-22s %s\n' "window" "CPU %" "interval: median, mean, 95th percentile, largest"
+printf '%-22s %-40s %s\n' "CPU %" "interval: median, mean, 95th pct., largest" "window"
 for entry in "${windows[@]}"; do
     title=${entry%%|*}
-    printf '%-20s %-22s ' "$title" "$(awk -F'|' -v t="$title" '$1 == t && $2 == "cpu" { print $3 }' "$work/animation.txt" | spread 2)"
-    awk -F'|' -v t="$title" '$1 == t && $2 == "interval" { print $3 }' "$work/animation.txt" | sort -n |
-        awk '{ v[NR] = $1; s += $1 } END { printf "%.2f, %.2f, %.2f, %.2f (%d frames)\n", v[int((NR + 1) / 2)], s / NR, v[int(NR * 0.95)], v[NR], NR }'
+    printf '%-22s %-40s %s\n' \
+        "$(awk -F'|' -v t="$title" '$1 == t && $2 == "cpu" { print $3 }' "$work/animation.txt" | spread 2)" \
+        "$(awk -F'|' -v t="$title" '$1 == t && $2 == "interval" { print $3 }' "$work/animation.txt" | sort -n |
+            awk '{ v[NR] = $1; s += $1 } END { printf "%.2f, %.2f, %.2f, %.2f (%d)", v[int((NR + 1) / 2)], s / NR, v[int(NR * 0.95)], v[NR], NR }')" \
+        "$title"
 done
 
 echo
