@@ -75,6 +75,7 @@ void SpriteCompositor::saveAndDraw(QPoint next)
     window->present();
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): old before new, as in every move record
 void SpriteCompositor::drawMove(QPoint old, QPoint next)
 {
     if (!loaded())
@@ -99,7 +100,7 @@ void SpriteCompositor::restartAt(QPoint start)
     // Before the first drawing the surface may not show the background yet, so nothing is
     // put back then.
     if (drawnAtPosRect)
-        restore(QPoint(posRect.left, posRect.top));
+        restore(QPoint(static_cast<int>(posRect.left), static_cast<int>(posRect.top)));
     drawnAtPosRect = false;
     startAt(start);
 }
