@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Surface.h"
+#include "Zoom.h"
 
 #include <QImage>
 #include <QRegion>
@@ -17,8 +18,10 @@ namespace curves::platform {
 //
 // A drawing call changes the retained pixels; present() repaints at once just the rectangles
 // touched since, so an animation's move reaches the screen in one repaint without waiting for
-// the event loop.
-class DrawingLayer : public QWidget, public Surface {
+// the event loop. Drawing is in content coordinates; at a zoom factor other than 1 the
+// retained pixels are shown scaled smoothly, and the repaint covers every screen pixel that
+// the filter lets a touched rectangle reach.
+class DrawingLayer : public QWidget, public Surface, public Zoomable {
     Q_OBJECT
 
 public:
@@ -28,9 +31,14 @@ public:
     void drawImage(QPoint at, const QImage &image) override;
     void drawKeyed(QPoint at, const QImage &image) override;
     void present() override;
+    void zoomTo(double factor) override;
+    // Where content coordinate (0, 0) stands on the area: the layer covers the area from
+    // there to its right and bottom edges.
+    void setOrigin(QPoint origin);
 
     // The retained pixels, transparent where the window shows through; at least the size of
-    // the area, never shrinking, so a window made smaller and larger again loses nothing.
+    // the area in content coordinates, never shrinking, so a window made smaller and larger again
+    // loses nothing.
     const QImage &image() const { return pixels_.image(); }
 
 protected:
@@ -41,11 +49,16 @@ protected:
 private:
     void followArea();
     void addTouched(QPoint at, QSize size);
+    // The pictures beneath the layer and the retained pixels over them, in content
+    // coordinates, over `source`.
+    QImage composed(const QRect &source) const;
 
     QWidget *area_;
     ImageSurface pixels_;
     QRegion touched_;
     bool shownOnce_ = false;
+    double factor_ = 1.0;
+    QPoint origin_;
 };
 
 } // namespace curves::platform
