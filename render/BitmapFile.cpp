@@ -5,6 +5,7 @@
 #include "RunTimeFile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -47,6 +48,14 @@ Bitmap loadBitmap(const QString &name)
     if (!file.complete)
         throw Error(kInvalidBitmap);
     return decodeBitmap(file.bytes);
+}
+
+QImage builtInBitmap(const QString &resourcePath)
+{
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error("Built-in picture " + resourcePath.toStdString() + " is missing");
+    return decodeBitmap(file.readAll()).image.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace curves

@@ -40,6 +40,7 @@ void SpriteCompositor::load(Surface &surface, const QString &backgroundFileName)
 
     background = opaqueRaster(loadBitmap(backgroundFile).image);
     window->drawImage(QPoint(0, 0), background);
+    window->present();
 
     sprite = keyedRaster(loadBitmap(QString::fromUtf8(kSpriteFile)).image);
 
@@ -53,25 +54,35 @@ void SpriteCompositor::load(Surface &surface, const QString &backgroundFileName)
 
 void SpriteCompositor::startAt(QPoint start)
 {
-    if (window == nullptr || saveUnder.isNull())
+    if (!loaded())
         return;
     savePatch(start);
 }
 
 void SpriteCompositor::restore(QPoint old)
 {
-    if (window == nullptr || saveUnder.isNull())
+    if (!loaded())
         return;
-    window->drawImage(old, saveUnder);
+    drawPatch(old);
+    window->present();
 }
 
 void SpriteCompositor::saveAndDraw(QPoint next)
 {
-    if (window == nullptr || saveUnder.isNull())
+    if (!loaded())
         return;
-    savePatch(next);
-    window->drawKeyed(next, sprite);
-    drawnAtPosRect = true;
+    drawSprite(next);
+    window->present();
+}
+
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): old before new, as in every move record
+void SpriteCompositor::drawMove(QPoint old, QPoint next)
+{
+    if (!loaded())
+        return;
+    drawPatch(old);
+    drawSprite(next);
+    window->present();
 }
 
 void SpriteCompositor::reloadBackground()
@@ -81,6 +92,7 @@ void SpriteCompositor::reloadBackground()
     // Assigned only once loaded, so a failed reload keeps the picture that was there.
     background = opaqueRaster(loadBitmap(backgroundFile).image);
     window->drawImage(QPoint(0, 0), background);
+    window->present();
 }
 
 void SpriteCompositor::restartAt(QPoint start)
@@ -91,6 +103,18 @@ void SpriteCompositor::restartAt(QPoint start)
         restore(QPoint(static_cast<int>(posRect.left), static_cast<int>(posRect.top)));
     drawnAtPosRect = false;
     startAt(start);
+}
+
+void SpriteCompositor::drawPatch(QPoint old)
+{
+    window->drawImage(old, saveUnder);
+}
+
+void SpriteCompositor::drawSprite(QPoint next)
+{
+    savePatch(next);
+    window->drawKeyed(next, sprite);
+    drawnAtPosRect = true;
 }
 
 // posRect := Bounds(at, sprite size); background's posRect into saveUnder's spriteRect.

@@ -16,8 +16,8 @@ class Surface;
 // before the sprite is drawn at its next place. A tick never repaints the whole surface.
 //
 // Load failures throw Error ("Cannot open file ..." or "Bitmap image is not valid"). After a
-// failed load, startAt, restore, saveAndDraw and restartAt draw nothing and throw nothing;
-// reloadBackground still tries its load and throws only its own failure.
+// failed load, startAt, restore, saveAndDraw, drawMove and restartAt draw nothing and throw
+// nothing; reloadBackground still tries its load and throws only its own failure.
 class SpriteCompositor {
 public:
     // File names are relative to the working directory.
@@ -39,6 +39,10 @@ public:
     // left out.
     void saveAndDraw(QPoint next);
 
+    // One move of the sprite, as restore(old) and then saveAndDraw(next), presented on the
+    // surface in one repaint.
+    void drawMove(QPoint old, QPoint next);
+
     // Loads the background file again and draws it at (0, 0); the saved patch stays.
     void reloadBackground();
 
@@ -48,6 +52,9 @@ public:
     void restartAt(QPoint start);
 
 private:
+    bool loaded() const { return window != nullptr && !saveUnder.isNull(); }
+    void drawPatch(QPoint old);
+    void drawSprite(QPoint next);
     void savePatch(QPoint at);
 
     Surface *window = nullptr;

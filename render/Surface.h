@@ -20,6 +20,10 @@ public:
 
     // Draws the image's pixels except those with alpha 0 (the keyed-out colour).
     virtual void drawKeyed(QPoint at, const QImage &image) = 0;
+
+    // Brings what the drawing calls since the last presenting changed onto the screen, all
+    // in one repaint. A surface that is not on a screen has nothing to bring.
+    virtual void present() {}
 };
 
 // A surface kept in memory as a kRasterFormat image, transparent where nothing was drawn.

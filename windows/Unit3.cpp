@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit3.h"
 
+#include "Animation.h"
+#include "BitmapFile.h"
 #include "Error.h"
-#include "SpriteMotion.h"
 
 using namespace curves::platform;
+using curves::addHiddenCaption;
+using curves::builtInBitmap;
+using curves::startTicking;
 
 namespace {
 
@@ -83,7 +87,7 @@ void TForm3::Timer1Timer()
     if (!move)
         return;
     caption(move->law)->setVisible(true);
-    drawMove(compositor_, move->oldPos, move->newPos);
+    compositor_.drawMove(pixelPoint(move->oldPos), pixelPoint(move->newPos));
 }
 
 void TForm3::BitBtn1Click()

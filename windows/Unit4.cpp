@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit4.h"
 
-#include "SpriteMotion.h"
+#include "Animation.h"
 
 #include <array>
 
 using namespace curves::platform;
+using curves::addHiddenCaption;
+using curves::startTicking;
 
 namespace {
 
@@ -115,7 +117,7 @@ void TForm4::showMove(const std::optional<curves::ExperimentMove> &move)
     caption(move->shown)->setVisible(true);
     for (curves::FlightOutcome hidden : move->hidden)
         caption(hidden)->setVisible(false);
-    drawMove(compositor_, move->oldPos, move->newPos);
+    compositor_.drawMove(pixelPoint(move->oldPos), pixelPoint(move->newPos));
 }
 
 void TForm4::mirrorPause()

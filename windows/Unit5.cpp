@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit5.h"
 
-#include "SpriteMotion.h"
+#include "Animation.h"
+#include "BitmapFile.h"
 #include "platform/Label.h"
 
 #include <QApplication>
 
 using namespace curves::platform;
+using curves::builtInBitmap;
+using curves::startTicking;
 
 namespace {
 
@@ -108,7 +111,7 @@ void TForm5::Timer1Timer()
 {
     const auto move = model_.tick();
     if (move)
-        drawMove(compositor_, move->oldPos, move->newPos);
+        compositor_.drawMove(pixelPoint(move->oldPos), pixelPoint(move->newPos));
 }
 
 void TForm5::BitBtn1Click()

@@ -167,13 +167,36 @@ TEST_F(SpriteCompositorTest, FirstFiveCircleTicksMatchAnIndependentComposition)
         const QPoint next(move->newPos.x, move->newPos.y);
         ASSERT_EQ(next, path[tick]) << "tick " << tick + 1;
 
-        compositor.restore(old);
-        compositor.saveAndDraw(next);
+        compositor.drawMove(old, next);
         expected.putBackPatch(saved, old);
         expected.putSprite(next);
         saved = next;
         ASSERT_TRUE(sameFrame(surface.image(), expected.image())) << "tick " << tick + 1;
     }
+}
+
+// What the surface held each time it was asked to bring its drawing onto the screen.
+class PresentLog : public ImageSurface {
+public:
+    using ImageSurface::ImageSurface;
+    void present() override { presented.push_back(image()); }
+    std::vector<QImage> presented;
+};
+
+// A tick reaches the screen in one repaint, and only once both of its drawings are done.
+TEST_F(SpriteCompositorTest, MoveIsPresentedOnceWhole)
+{
+    PresentLog log(kSurfaceSize);
+    compositor.load(log, kBackground);
+    compositor.startAt(QPoint(100, 80));
+    log.presented.clear();
+    compositor.drawMove(QPoint(100, 80), QPoint(103, 82));
+
+    ExpectedFrame expected = expectedFrame();
+    expected.putBackPatch(QPoint(100, 80), QPoint(100, 80));
+    expected.putSprite(QPoint(103, 82));
+    ASSERT_EQ(log.presented.size(), 1u);
+    EXPECT_TRUE(sameFrame(log.presented.front(), expected.image()));
 }
 
 TEST_F(SpriteCompositorTest, LoadDrawsTheBackgroundBeforeTheFirstPatchIsSaved)
@@ -332,6 +355,7 @@ TEST_P(FailedSetupTest, LaterCallsTouchNothingUnloaded)
     EXPECT_NO_THROW(compositor.restore(QPoint(10, 10)));
     EXPECT_NO_THROW(compositor.saveAndDraw(QPoint(20, 20)));
     EXPECT_NO_THROW(compositor.saveAndDraw(QPoint(-70000, 70000)));
+    EXPECT_NO_THROW(compositor.drawMove(QPoint(20, 20), QPoint(30, 30)));
     EXPECT_EQ(surface.image(), afterSetup);
 
     if (c.removeBackground) {

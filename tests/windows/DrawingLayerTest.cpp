@@ -100,8 +100,12 @@ TEST_F(Layer, DrawingRepaintsOnlyWhatItTouched)
     layer->drawImage(QPoint(10, 10), square(30, Qt::red));
     layer->drawKeyed(QPoint(100, 50), square(30, Qt::green));
     layer->drawImage(QPoint(-100000, 2000000000), square(30, Qt::blue)); // far away: nothing
+    EXPECT_TRUE(log.painted.isEmpty());
+    layer->present(); // at once, without the event loop
+    const QRegion touched = QRegion(10, 10, 30, 30).united(QRegion(100, 50, 30, 30));
+    EXPECT_EQ(log.painted, touched);
     QTest::qWait(30);
-    EXPECT_EQ(log.painted, QRegion(10, 10, 30, 30).united(QRegion(100, 50, 30, 30)));
+    EXPECT_EQ(log.painted, touched);
 }
 
 } // namespace

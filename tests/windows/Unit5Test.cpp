@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Animation.h"
 #include "AnimationTestSupport.h"
-#include "SpriteMotion.h"
 #include "TestApplication.h"
 
 #include "MotionModels.h"

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures every figure of docs/performance.md on this machine, under a private X server:
-# start-up against a minimal Qt program, memory before and after the reference window,
-# the reference window's first and later openings, the rules window's showing, the cost of
-# a tick, the animation timers' cadence, and memory over repeated openings of the animation
-# windows.
-# Usage: tools/measure/performance.sh [BUILD_DIR]   (a release build is best; default build/)
+# Measures every figure of docs/performance.md on this machine, under a private X server and
+# session bus, programs side by side in one run: start-up against a bare window with the same
+# texts; the reference window's memory (the program's process tree, the engine's library
+# shared with other programs and given private copies) and its openings from key to painted
+# document; each animation window's CPU and on-screen intervals, from the X server's damage
+# reports; then the rules window, the timers' cadence, repeated openings and the benchmarks.
+# Usage: tools/measure/performance.sh [BUILD_DIR [RUNS]]
+#   BUILD_DIR configured with -DCURVES_BUILD_MEASURING_TOOLS=ON (a release build is best;
+#   default build/); RUNS of each program measurement, interleaved (default 3).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/private-session.sh"
 enter_private_session "$0" "$@"
 build=$(realpath "${1:-$root/build}")
+runs=${2:-3}
 bin=$build/bin
 work=$(mktemp -d)
 source "$root/scripts/private-x-server.sh"
@@ -20,101 +24,148 @@ start_private_x_server "$work"
 mkdir -p "$work/home"
 export HOME=$work/home
 cd "$build/share/curves"
+: >"$work/stderr.txt"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# "median (lowest-highest)" of the numbers on standard input, with DECIMALS decimals (default 0).
+spread() {
+    sort -n | awk -v d="${1:-0}" '{ v[NR] = $1 } END { if (NR == 0) exit
+        m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        f = "%." d "f"; printf f " (" f "-" f ")", m, v[1], v[NR] }'
+}
 
-echo "## Start-up: time to the main window's first paint (median of 15, ms)"
-for program in minimal-window curves; do
-    for _ in $(seq 15); do
-        "$bin/first-paint" 100 300 000080 10000 -- "$bin/$program" 2>/dev/null
-        sleep 0.2
-    done >"$work/$program.txt"
-    printf '%-16s %7.1f ms   peak RSS %6d KiB\n' "$program" \
-        "$(awk '{ print $2 }' "$work/$program.txt" | median)" \
-        "$(awk '{ print $4 }' "$work/$program.txt" | median)"
-done
-awk -v a="$(awk '{ print $2 }' "$work/curves.txt" | median)" \
-    -v b="$(awk '{ print $2 }' "$work/minimal-window.txt" | median)" \
-    'BEGIN { printf "ratio curves / minimal-window: %.2f\n", a / b }'
-
-echo
-echo "## Memory before and after the reference window is first opened (KiB)"
-# Starts the program (after the given environment settings) and waits for its main window.
-start_curves() { # [NAME=VALUE...]
-    env "$@" "$bin/curves" 2>/dev/null &
+# Starts the program with the given environment assignments and waits for its main window,
+# focused: sets `app`.
+start_program() {
+    env "$@" "$bin/curves" 2>>"$work/stderr.txt" &
     app=$!
     pids+=($app)
+    local main=
     for _ in $(seq 100); do
         main=$(window_id "Кривые второго порядка")
         [ -n "$main" ] && break
         sleep 0.1
     done
     sleep 1
+    xdotool windowfocus --sync "$main"
 }
-start_curves
-# The program and every process it started (the browser engine's among them), found through
-# their parents, so other programs' engines on the machine do not count: "RSS PSS" in KiB.
-# PSS shares each page among the processes that map it, so the engine's shared libraries
-# count once.
-tree_memory() {
-    local pid rss=0 pss=0
+end_program() { kill "$app" && wait "$app" 2>/dev/null || true; }
+
+# The PSS in MiB of the program and every process it started (the browser engine's among
+# them), found through their parents, so other programs' engines on the machine do not
+# count. PSS shares each page among the processes that map it.
+tree_pss() {
+    local pid pss=0
     for pid in $(ps -e -o pid=,ppid= | awk -v root="$app" '{ parent[$1] = $2 }
             END { for (p in parent) { for (q = p; q in parent && q != root; q = parent[q]);
                                       if (q == root) print p } }'); do
-        rss=$((rss + $(awk '/^VmRSS:/ { v = $2 } END { print v + 0 }' "/proc/$pid/status" 2>/dev/null || echo 0)))
         pss=$((pss + $(awk '/^Pss:/ { v = $2 } END { print v + 0 }' "/proc/$pid/smaps_rollup" 2>/dev/null || echo 0)))
     done
-    echo "$rss $pss"
+    awk -v k="$pss" 'BEGIN { printf "%.0f", k / 1024 }'
 }
-before_peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app/status")
-read -r before_rss before_pss <<<"$(tree_memory)"
-xdotool windowfocus --sync "$main"
-xdotool key F10 && sleep 0.3 && xdotool key Right Down Right Return
-sleep 5
-after_peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app/status")
-read -r after_rss after_pss <<<"$(tree_memory)"
-echo "program's peak RSS:            before $before_peak, after $after_peak"
-echo "program and its engine's RSS:  before $before_rss, after $after_rss"
-echo "program and its engine's PSS:  before $before_pss, after $after_pss"
-kill "$app"
 
-echo
-echo "## Reference window's PSS, the engine's library private: open, closed, after 20 openings (KiB)"
-# A private copy of the engine's library, as on a machine where no other program uses it, so
-# that none of its pages is shared with another program's engine.
-mkdir -p "$work/engine"
-cp /usr/lib/x86_64-linux-gnu/libQt6WebEngineCore.so.6 "$work/engine/"
-start_curves LD_LIBRARY_PATH="$work/engine"
-for opening in $(seq 20); do
-    xdotool windowfocus --sync "$main" key F10 && sleep 0.2 && xdotool key Right Down Right
-    for _ in $(seq 2 $(((opening - 1) % 4 + 1))); do xdotool key Down; done
-    xdotool key Return
-    for _ in $(seq 100); do
-        reference=$(window_id "Математическая справка")
-        [ -n "$reference" ] && break
-        sleep 0.1
+# Milliseconds from the key that opens the circle's reference document until the screen
+# stops changing: the document painted.
+open_reference() {
+    xdotool key F10 && sleep 0.3 && xdotool key Right Down Right && sleep 0.3
+    "$bin/screen-damage" 1500 15000 -- xdotool key Return | tail -n 1 | awk '{ print $1 }'
+}
+close_reference() { xdotool key alt+y && sleep 1.5; }
+
+echo "## Start-up: time to the main window's first paint (median of 15, ms)"
+for _ in $(seq 15); do
+    for program in minimal-window curves; do
+        "$bin/first-paint" 100 300 000080 10000 -- "$bin/$program" 2>>"$work/stderr-$program.txt" |
+            awk -v p="$program" '{ print p, $2, $4 }'
+        sleep 0.2
     done
-    sleep $([ "$opening" -eq 1 ] && echo 4 || echo 0.8)
-    [ "$opening" -gt 1 ] || read -r _ open_pss <<<"$(tree_memory)"
-    xdotool windowfocus --sync "$reference" key alt+Cyrillic_en
-    while [ -n "$(window_id "Математическая справка")" ]; do sleep 0.1; done
-    [ "$opening" -gt 1 ] || { sleep 3; read -r _ closed_pss <<<"$(tree_memory)"; }
+done >"$work/start-up.txt"
+for program in minimal-window curves; do
+    printf '%-16s %7.1f ms   peak RSS %6d KiB\n' "$program" \
+        "$(awk -v p="$program" '$1 == p { print $2 }' "$work/start-up.txt" | median)" \
+        "$(awk -v p="$program" '$1 == p { print $3 }' "$work/start-up.txt" | median)"
 done
-sleep 4
-read -r _ after_pss <<<"$(tree_memory)"
-echo "open $open_pss, closed $closed_pss, after 20 openings $after_pss"
-kill "$app"
+awk -v a="$(awk '$1 == "curves" { print $2 }' "$work/start-up.txt" | median)" \
+    -v b="$(awk '$1 == "minimal-window" { print $2 }' "$work/start-up.txt" | median)" \
+    'BEGIN { printf "ratio curves / minimal-window: %.2f\n", a / b }'
+cat "$work/stderr-curves.txt" >>"$work/stderr.txt"
 
 echo
-echo "## Reference window: creation to document loaded (ms)"
-"$bin/time-reference-window" 8 2>/dev/null
+echo "## Reference window: PSS of the program's process tree (MiB) and openings (ms), median (range) of $runs"
+# Private copies of the engine's library, so that no other program shares its pages.
+engine=$(ldd "$build/lib/curves/curves_webengine.so" | awk '/libQt6WebEngineCore/ { print $3 }')
+mkdir -p "$work/private"
+cp "$engine" "$work/private/"
+for _ in $(seq "$runs"); do
+    for sharing in shared private; do
+        if [ "$sharing" = private ]; then
+            start_program LD_LIBRARY_PATH="$work/private"
+        else
+            start_program
+        fi
+        before=$(tree_pss)
+        first=$(open_reference)
+        sleep 1
+        open=$(tree_pss)
+        close_reference
+        closed=$(tree_pss)
+        for _ in $(seq 19); do
+            echo "$sharing later $(open_reference)" >>"$work/reference.txt"
+            close_reference
+        done
+        echo "$sharing before $before" "$sharing open $open" "$sharing closed $closed" \
+             "$sharing after-20 $(tree_pss)" "$sharing first $first" | xargs -n 3 >>"$work/reference.txt"
+        end_program
+    done
+done
+printf '%-34s %-22s %s\n' "" "engine shared" "engine private"
+for row in "before:before opening" "open:open (first opening)" "closed:closed" \
+           "after-20:after 20 openings, closed" "first:first opening, key to painted" \
+           "later:later openings, key to painted"; do
+    printf '%-34s' "${row#*:}"
+    for sharing in shared private; do
+        printf ' %-22s' "$(awk -v s="$sharing" -v k="${row%%:*}" '$1 == s && $2 == k { print $3 }' "$work/reference.txt" | spread)"
+    done
+    echo
+done
+
+echo
+echo "## Animation windows: CPU while animating (% of one CPU over 20 s, median (range) of $runs) and on-screen intervals (ms, from the X server's damage reports over 5 s)"
+# The keys that open each window from the main menu, and those that set it moving.
+windows=("Демонстрация|Down Return|" "Эксперимент|Up Up Return|space Tab space" "Модели превращения|Up Return|")
+ticks() { awk '{ print $14 + $15 }' "/proc/$app/stat"; }
+for _ in $(seq "$runs"); do
+    for entry in "${windows[@]}"; do
+        IFS='|' read -r title opening moving <<<"$entry"
+        start_program
+        xdotool key F10 && sleep 0.3 && xdotool key $opening && sleep 1.5
+        [ -z "$moving" ] || xdotool key $moving
+        sleep 2
+        before=$(ticks)
+        sleep 20
+        echo "$title|cpu|$(awk -v t="$(($(ticks) - before))" -v hz="$(getconf CLK_TCK)" 'BEGIN { print t / hz / 20 * 100 }')" >>"$work/animation.txt"
+        # Reports less than a millisecond apart belong to one frame.
+        "$bin/screen-damage" 5000 5000 | awk -v t="$title" 'NR > 1 && $1 - last < 1 { next }
+            NR > 1 { print t "|interval|" $1 - last } { last = $1 }' >>"$work/animation.txt"
+        end_program
+    done
+done
+printf '%-22s %-40s %s\n' "CPU %" "interval: median, mean, 95th pct., largest" "window"
+for entry in "${windows[@]}"; do
+    title=${entry%%|*}
+    printf '%-22s %-40s %s\n' \
+        "$(awk -F'|' -v t="$title" '$1 == t && $2 == "cpu" { print $3 }' "$work/animation.txt" | spread 2)" \
+        "$(awk -F'|' -v t="$title" '$1 == t && $2 == "interval" { print $3 }' "$work/animation.txt" | sort -n |
+            awk '{ v[NR] = $1; s += $1 } END { printf "%.2f, %.2f, %.2f, %.2f (%d)", v[int((NR + 1) / 2)], s / NR, v[int(NR * 0.95)], v[NR], NR }')" \
+        "$title"
+done
 
 echo
 echo "## Rules window: reading at start-up and showing, for 1 MiB texts (median of 5, ms)"
 "$bin/time-rules-window" 5 2>/dev/null || echo "(over the 200 ms budget)"
 
 echo
-echo "## Animation timers' cadence"
+echo "## Animation timers' cadence (the program's own timer)"
 "$bin/timer-cadence" 5 2>/dev/null
 
 echo
@@ -126,3 +177,7 @@ echo "## One tick: models, compositor, window (Google Benchmark)"
 "$bin/bench-models" --benchmark_min_time=0.2 2>/dev/null | grep -E '^(BM|Bench|[A-Za-z])' | grep -v '^-' || true
 "$bin/bench-render" --benchmark_min_time=0.2 2>/dev/null | grep -vE '^-|^Run|^[0-9]{4}' || true
 QT_QPA_UPDATE_IDLE_TIME=0 "$bin/bench-animation" --benchmark_min_time=0.2 2>/dev/null | grep -vE '^-|^Run|^[0-9]{4}' || true
+
+echo
+echo "## The program's standard error over all of the above ($(grep -c . "$work/stderr.txt" || true) lines)"
+sort "$work/stderr.txt" | uniq -c | sort -rn | head -n 10

@@ -13,8 +13,23 @@
 
 namespace curves::platform {
 
+namespace {
+
+// On X11 Qt draws into memory it shares with the X server, and before it draws again over a
+// place the server may still be reading it waits for the server's answer. An animation draws
+// each tick over where it drew the tick before, so every tick would wait, twice waking the
+// program. Sent through the connection instead, a tick's two sprite-sized rectangles cost
+// less than that wait. Qt reads the setting when the application object connects.
+int &withoutSharedImageMemory(int &argc)
+{
+    qputenv("QT_XCB_NO_MITSHM", "1");
+    return argc;
+}
+
+} // namespace
+
 Application::Application(int &argc, char **argv, QString title)
-    : QApplication(argc, argv), title_(std::move(title)),
+    : QApplication(withoutSharedImageMemory(argc), argv), title_(std::move(title)),
       reporter_(
           [this](QWidget *window, const QString &text) { showErrorBox(window, title_, text); })
 {

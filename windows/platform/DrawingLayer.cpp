@@ -27,13 +27,21 @@ DrawingLayer::DrawingLayer(QWidget *area) : QWidget(area), area_(area), pixels_(
 void DrawingLayer::drawImage(QPoint at, const QImage &image)
 {
     pixels_.drawImage(at, image);
-    updateTouched(at, image.size());
+    addTouched(at, image.size());
 }
 
 void DrawingLayer::drawKeyed(QPoint at, const QImage &image)
 {
     pixels_.drawKeyed(at, image);
-    updateTouched(at, image.size());
+    addTouched(at, image.size());
+}
+
+void DrawingLayer::present()
+{
+    // A hidden layer paints nothing now; its showing paints it whole.
+    if (!touched_.isEmpty())
+        repaint(touched_);
+    touched_ = QRegion();
 }
 
 void DrawingLayer::zoomTo(double factor)
@@ -127,7 +135,7 @@ QImage DrawingLayer::composed(const QRect &source) const
 // Positions may lie anywhere in the 32-bit range, so the touched rectangle is scaled and
 // clipped in doubles before it becomes a QRect. Scaled, it is rounded outward and widened by
 // the filter's reach, so that no pixel the drawing changed keeps its old look.
-void DrawingLayer::updateTouched(QPoint at, QSize size)
+void DrawingLayer::addTouched(QPoint at, QSize size)
 {
     const double reach = factor_ == 1.0 ? 0.0 : std::ceil(factor_);
     const double left = std::max(std::floor(at.x() * factor_) - reach, 0.0);
@@ -138,7 +146,7 @@ void DrawingLayer::updateTouched(QPoint at, QSize size)
         std::min(std::ceil((double(at.y()) + size.height()) * factor_) + reach, double(height()));
     if (left >= right || top >= bottom)
         return;
-    update(QRect(int(left), int(top), int(right - left), int(bottom - top)));
+    touched_ += QRect(int(left), int(top), int(right - left), int(bottom - top));
 }
 
 } // namespace curves::platform

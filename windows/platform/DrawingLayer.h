@@ -5,6 +5,7 @@
 #include "Zoom.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 namespace curves::platform {
@@ -15,9 +16,11 @@ namespace curves::platform {
 // picture show through. What is drawn survives repaints, uncovering and resizing; showing the
 // window for the first time clears it, so drawing done before then does not show.
 //
-// A drawing call repaints only the rectangle it touched. Drawing is in content coordinates;
-// at a zoom factor other than 1 the retained pixels are shown scaled smoothly, and a drawing
-// call repaints every screen pixel that the filter lets its rectangle reach.
+// A drawing call changes the retained pixels; present() repaints at once just the rectangles
+// touched since, so an animation's move reaches the screen in one repaint without waiting for
+// the event loop. Drawing is in content coordinates; at a zoom factor other than 1 the
+// retained pixels are shown scaled smoothly, and the repaint covers every screen pixel that
+// the filter lets a touched rectangle reach.
 class DrawingLayer : public QWidget, public Surface, public Zoomable {
     Q_OBJECT
 
@@ -27,6 +30,7 @@ public:
 
     void drawImage(QPoint at, const QImage &image) override;
     void drawKeyed(QPoint at, const QImage &image) override;
+    void present() override;
     void zoomTo(double factor) override;
     // Where content coordinate (0, 0) stands on the area: the layer covers the area from
     // there to its right and bottom edges.
@@ -44,13 +48,14 @@ protected:
 
 private:
     void followArea();
-    void updateTouched(QPoint at, QSize size);
+    void addTouched(QPoint at, QSize size);
     // The pictures beneath the layer and the retained pixels over them, in content
     // coordinates, over `source`.
     QImage composed(const QRect &source) const;
 
     QWidget *area_;
     ImageSurface pixels_;
+    QRegion touched_;
     bool shownOnce_ = false;
     double factor_ = 1.0;
     QPoint origin_;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One moving tick of the compositor (restore, then saveAndDraw) with a 40 x 40 sprite over
-// a 600 x 600 background, drawn on an in-memory surface the size of a small window.
+// One moving tick of the compositor (drawMove: restore, then saveAndDraw) with a 40 x 40 sprite
+// over a 600 x 600 background, drawn on an in-memory surface the size of a small window.
 #include "SpriteCompositor.h"
 #include "Surface.h"
 
@@ -53,8 +53,7 @@ void movingTick(benchmark::State &state)
     size_t at = 0;
     for (auto _ : state) {
         const size_t next = (at + 1) % points.size();
-        compositor.restore(points[at]);
-        compositor.saveAndDraw(points[next]);
+        compositor.drawMove(points[at], points[next]);
         at = next;
     }
     benchmark::DoNotOptimize(surface.image().constBits());
