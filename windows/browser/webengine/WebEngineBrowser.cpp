@@ -35,7 +35,7 @@ WebEngineBrowser::WebEngineBrowser(SharedEngine *engine, QWidget *parent)
     notice_->setWordWrap(true);
     notice_->setAlignment(Qt::AlignCenter);
     notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Read out before it says anything, and then with what it says as its description.
+    // Named for a screen reader before it has a text, which it then reads as the description.
     notice_->setAccessibleName(QStringLiteral("Сообщение о документе"));
     // Selectable text takes the focus on a click; hidden behind the page, it must take none.
     QObject::connect(layout_, &QStackedLayout::currentChanged, notice_, [this](int index) {
