@@ -4,13 +4,13 @@
 Turns assistive technology on for this session bus, starts the program, and checks the main
 window and every window its menu opens: each control and picture that shows has a Russian name
 and its proper role, nothing is named in English, the application is named in Russian and has
-no windows but its own, the reference document exposes its headings and names its picture, the
-demonstration opens with "Назад" focused, the slider says what speed it stands for, the context
-menus of the rules text and of the document (where it has one) read in Russian only, one object
-at a time has the focus and none that takes it (nor any heading) is unnamed, pressing a menu
-item is answered at once, and while a modal window shows, pressing main-menu items opens
-nothing. Then "Выход" must end the program
-with status 0 and nothing on stderr.
+no windows but its own, the reference document exposes its headings (none unnamed) and names
+its picture, the demonstration opens with "Назад" focused, the slider says what speed it stands
+for, the context menus of the rules text and of the document (where it has one) read in Russian
+only, one object at a time has the focus and none that takes it (nor any heading), shown or
+hidden, is unnamed, pressing a menu item is answered at once, and while a modal window shows,
+pressing main-menu items opens nothing. Then "Выход" must end the program with status 0 and
+nothing on stderr.
 
 Usage (on a session bus of its own): screen_reader.py PROGRAM RUN_DIR
 """
@@ -75,15 +75,15 @@ def walk(node):
 
 def check_focus_and_names(application, window):
     """One object of the program at a time says it has the keyboard focus, and none that can
-    take the focus, nor any heading, goes without a name. The reference document is the
-    engine's: it says it has the focus whenever its page has it, whatever control the window
-    focuses, and its figure captions are headings without a name; those are left to it."""
+    take the focus, nor any heading, goes without a name, shown or hidden: a hidden control
+    may show later, and a screen reader lists hidden objects too. The reference document is
+    the engine's, and the engine says its document has the focus whenever nothing inside the
+    page has it, whether or not its view has the window's focus; the view itself says truly."""
     focused = []
     for node in walk(application):
         states = node.getState()
-        if not showing(node) or node.getRole() == pyatspi.ROLE_DOCUMENT_WEB:
-            continue
-        if states.contains(pyatspi.STATE_FOCUSED):
+        if showing(node) and states.contains(pyatspi.STATE_FOCUSED) \
+                and node.getRole() != pyatspi.ROLE_DOCUMENT_WEB:
             focused.append(f"{node.getRoleName()} {node.name!r}")
         if not node.name.strip() and (states.contains(pyatspi.STATE_FOCUSABLE)
                                       or node.getRole() == pyatspi.ROLE_HEADING):
@@ -243,6 +243,13 @@ def check_document(application, window):
         fail(f"document titled {document.name!r}")
     if "Определение" not in found or not all(CYRILLIC.search(name) for name in found):
         fail(f"document headings {found}")
+    # A caption the engine reads as a heading of its own has no name, only text inside.
+    unnamed = ["".join(part.name for part in walk(heading))[:40]
+               for heading in pyatspi.utils.findAllDescendants(
+                   document, lambda node: node.getRole() == pyatspi.ROLE_HEADING
+                   and not node.name.strip())]
+    if unnamed:
+        fail(f"the document has {len(unnamed)} unnamed headings: {unnamed}")
     pictures = [node.name for node in pyatspi.utils.findAllDescendants(
         document, lambda node: node.getRole() == pyatspi.ROLE_IMAGE)]
     if not pictures or not all(CYRILLIC.search(name) for name in pictures):

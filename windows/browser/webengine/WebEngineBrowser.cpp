@@ -35,6 +35,12 @@ WebEngineBrowser::WebEngineBrowser(SharedEngine *engine, QWidget *parent)
     notice_->setWordWrap(true);
     notice_->setAlignment(Qt::AlignCenter);
     notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Named for a screen reader before it has a text, which it then reads as the description.
+    notice_->setAccessibleName(QStringLiteral("Сообщение о документе"));
+    // Selectable text takes the focus on a click; hidden behind the page, it must take none.
+    QObject::connect(layout_, &QStackedLayout::currentChanged, notice_, [this](int index) {
+        notice_->setFocusPolicy(layout_->widget(index) == notice_ ? Qt::ClickFocus : Qt::NoFocus);
+    });
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->addWidget(view_);
     layout_->addWidget(notice_);
@@ -129,6 +135,7 @@ void WebEngineBrowser::loadingChanged(const QWebEngineLoadingInfo &info)
 void WebEngineBrowser::showNotice()
 {
     notice_->setText(documentNotice(document_));
+    notice_->setAccessibleDescription(notice_->text());
     layout_->setCurrentWidget(notice_);
 }
 
