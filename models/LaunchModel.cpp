@@ -5,16 +5,12 @@
 
 namespace curves {
 
-namespace {
-
 std::optional<double> flightEnd(const Orbit &orbit)
 {
     if (const auto impact = orbit.impactTime())
         return impact;
     return orbit.timeToReach(LaunchModel::viewRadii * earthRadiusKm);
 }
-
-} // namespace
 
 LaunchModel::LaunchModel()
     : orbit_(Orbit::circularSpeed(defaultHeight), defaultHeight), endTime_(flightEnd(orbit_))

@@ -5,6 +5,10 @@
 
 namespace curves {
 
+// Where a flight along the path ends: at the impact with Earth's surface, or where an open path
+// leaves LaunchModel::viewRadii Earth radii; a closed path that misses Earth flies for ever.
+std::optional<double> flightEnd(const Orbit &orbit);
+
 // Ready: at the launch point, waiting for the launch. Landed: the body met Earth's surface.
 // Escaped: an open path took it out to the edge of the picture, never to come back.
 enum class FlightPhase { Ready, Flying, Paused, Landed, Escaped };
@@ -22,7 +26,7 @@ public:
     // An open path ends where it leaves this many Earth radii, the edge of its picture.
     static constexpr double viewRadii = 10.0;
 
-    static constexpr double maxSpeed = 20.0;   // km/s
+    static constexpr double maxSpeed = 20.0;    // km/s
     static constexpr double maxHeight = 2000.0; // km
     static constexpr double defaultHeight = 300.0;
 

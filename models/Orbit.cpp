@@ -115,8 +115,7 @@ double Orbit::solveKepler(double meanAnomaly) const
     // From π Newton's method converges for every e <= 1; from M + e sin M faster when e is small.
     double E = e_ < 0.8 ? meanAnomaly + e_ * std::sin(meanAnomaly) : pi;
     for (int i = 0; i < newtonCap; ++i) {
-        const double step =
-            (E - e_ * std::sin(E) - meanAnomaly) / (1.0 - e_ * std::cos(E));
+        const double step = (E - e_ * std::sin(E) - meanAnomaly) / (1.0 - e_ * std::cos(E));
         E -= step;
         if (converged(step, E))
             break;
@@ -160,8 +159,7 @@ OrbitState Orbit::at(double time) const
     case OrbitKind::Parabola: {
         const double D = solveBarker(time);
         const double rate = 2.0 * n_ / (1.0 + D * D);
-        return fromPerifocal(time, {p_ * (1.0 - D * D) / 2.0, p_ * D},
-                             {-p_ * D * rate, p_ * rate});
+        return fromPerifocal(time, {p_ * (1.0 - D * D) / 2.0, p_ * D}, {-p_ * D * rate, p_ * rate});
     }
     case OrbitKind::Hyperbola: {
         const double H = solveHyperbolic(n_ * time);

@@ -93,12 +93,12 @@ private:
     double speed_;
     double height_;
     double r0_;
-    double e_;        // the eccentricity, >= 0
-    bool atPerigee_;  // the launch point is the perigee (else the apogee)
+    double e_;       // the eccentricity, >= 0
+    bool atPerigee_; // the launch point is the perigee (else the apogee)
     OrbitKind kind_;
-    double p_;        // semi-latus rectum h²/GM
-    double a_;        // |semi-major axis|; unused for the parabola
-    double n_;        // mean motion √(GM/|a|³), or √(GM/p³) for the parabola
+    double p_; // semi-latus rectum h²/GM
+    double a_; // |semi-major axis|; unused for the parabola
+    double n_; // mean motion √(GM/|a|³), or √(GM/p³) for the parabola
     Vector2 towardsPerigee_;
     Vector2 alongAtPerigee_; // the direction of flight at the perigee
 };

@@ -124,15 +124,15 @@ std::vector<KindCase> kindCases()
     std::vector<KindCase> cases;
     for (double h : {0.0, 300.0, 2000.0}) {
         cases.push_back({h, v1, "v1", OrbitKind::Circle, zero});
-        cases.push_back({h, [](double x) { return v1(x) - 0.1; }, "v1 - 0.1", OrbitKind::Ellipse,
-                         below});
-        cases.push_back({h, [](double x) { return v1(x) + 0.1; }, "v1 + 0.1", OrbitKind::Ellipse,
-                         above});
+        cases.push_back(
+            {h, [](double x) { return v1(x) - 0.1; }, "v1 - 0.1", OrbitKind::Ellipse, below});
+        cases.push_back(
+            {h, [](double x) { return v1(x) + 0.1; }, "v1 + 0.1", OrbitKind::Ellipse, above});
         cases.push_back({h, v2, "v2", OrbitKind::Parabola, one});
-        cases.push_back({h, [](double x) { return v2(x) - 0.1; }, "v2 - 0.1", OrbitKind::Ellipse,
-                         above});
-        cases.push_back({h, [](double x) { return v2(x) + 0.1; }, "v2 + 0.1", OrbitKind::Hyperbola,
-                         above});
+        cases.push_back(
+            {h, [](double x) { return v2(x) - 0.1; }, "v2 - 0.1", OrbitKind::Ellipse, above});
+        cases.push_back(
+            {h, [](double x) { return v2(x) + 0.1; }, "v2 + 0.1", OrbitKind::Hyperbola, above});
         // The model's own v1 and v2 give exactly the circle and the parabola too.
         cases.push_back({h, Orbit::circularSpeed, "Orbit::circularSpeed", OrbitKind::Circle, zero});
         cases.push_back({h, Orbit::escapeSpeed, "Orbit::escapeSpeed", OrbitKind::Parabola, one});
@@ -161,9 +161,9 @@ void PrintTo(const Flight &f, std::ostream *out)
 
 // Circle, ellipses above and below the circular speed, nearly radial, nearly parabolic,
 // the parabola and hyperbolas.
-const Flight flights[] = {{7.7298876, 300.0}, {9.0, 300.0},   {5.0, 300.0},  {0.3, 2000.0},
-                          {10.9, 300.0},     {11.0, 300.0},  {13.0, 300.0}, {20.0, 0.0},
-                          {7.0, 1000.0},     {10.9317, 300.0}};
+const Flight flights[] = {{7.7298876, 300.0}, {9.0, 300.0},    {5.0, 300.0},  {0.3, 2000.0},
+                          {10.9, 300.0},      {11.0, 300.0},   {13.0, 300.0}, {20.0, 0.0},
+                          {7.0, 1000.0},      {10.9317, 300.0}};
 
 class OrbitFlight : public ::testing::TestWithParam<Flight> {};
 
@@ -236,8 +236,7 @@ TEST(Orbit, ClosedPathReturnsAfterItsPeriod)
         const double r0 = R + f.height;
         const double a = 1.0 / (2.0 / r0 - f.speed * f.speed / GM);
         ASSERT_TRUE(orbit.period());
-        EXPECT_NEAR(*orbit.period(), 2 * pi * std::sqrt(a * a * a / GM),
-                    1e-12 * *orbit.period());
+        EXPECT_NEAR(*orbit.period(), 2 * pi * std::sqrt(a * a * a / GM), 1e-12 * *orbit.period());
         const OrbitState back = orbit.at(*orbit.period() * 3);
         EXPECT_NEAR(back.position.x, 0.0, 1e-9 * r0) << f.speed;
         EXPECT_NEAR(back.position.y, r0, 1e-9 * r0) << f.speed;
