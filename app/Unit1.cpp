@@ -69,6 +69,7 @@ void TForm1::buildMenu()
                   &TForm1::N12Click);
     N15 = addItem(N1->menu(), "N15", QStringLiteral("Эксперимент"), &TForm1::N15Click);
     N16 = addItem(N1->menu(), "N16", QStringLiteral("Модели превращения"), &TForm1::N16Click);
+    N17 = addItem(N1->menu(), "N17", QStringLiteral("Запуск спутника"), &TForm1::N17Click);
 
     N2 = addSubmenu(MainMenu1, "N2", QStringLiteral("Математическая справка"));
     N3 = addSubmenu(N2->menu(), "N3", QStringLiteral("Кривые второго порядка"));
@@ -120,7 +121,7 @@ void TForm1::openModally(const MenuWindows::Factory &factory)
 void TForm1::setMenuItemsEnabled(bool enabled)
 {
     // A disabled action ignores even explicit triggers, and says so to assistive technology.
-    for (QAction *item : {N1, N10, N11, N13, N12, N15, N16, N2, N3, N5, N6, N7, N8, N9, N14})
+    for (QAction *item : {N1, N10, N11, N13, N12, N15, N16, N17, N2, N3, N5, N6, N7, N8, N9, N14})
         item->setEnabled(enabled);
 }
 
@@ -192,4 +193,9 @@ void TForm1::N15Click()
 void TForm1::N16Click()
 {
     openModally(windows_.transformation);
+}
+
+void TForm1::N17Click()
+{
+    openModally(windows_.launch);
 }

@@ -24,6 +24,7 @@ struct MenuWindows {
     Factory demonstration; // reads demoLaw on every tick
     Factory experiment;
     Factory transformation;
+    Factory launch;
     std::function<curves::platform::Form &()> rules; // the one rules window made at start-up
 };
 
@@ -48,6 +49,7 @@ public:
     void N14Click();
     void N15Click();
     void N16Click();
+    void N17Click();
 
     curves::platform::Image *const Image1;
     QLabel *const Label1;
@@ -56,7 +58,7 @@ public:
     curves::platform::BitBtn *const BitBtn1;
     QMenuBar *const MainMenu1;
     // Menu items; N1, N2, N3 and N9 open submenus (their menu()).
-    QAction *N1, *N2, *N3, *N5, *N6, *N7, *N8, *N9, *N10, *N11, *N12, *N13, *N14, *N15, *N16;
+    QAction *N1, *N2, *N3, *N5, *N6, *N7, *N8, *N9, *N10, *N11, *N12, *N13, *N14, *N15, *N16, *N17;
 
 private:
     void buildMenu();

@@ -53,6 +53,8 @@ public:
     double eccentricity() const { return e_; }
     OrbitKind kind() const { return kind_; }
     bool closed() const { return e_ < 1.0 || kind_ == OrbitKind::Fall; }
+    // Whether the launch point is the perigee (else the apogee).
+    bool launchedAtPerigee() const { return atPerigee_; }
 
     // 2π√(a³/GM) for a closed path.
     std::optional<double> period() const;

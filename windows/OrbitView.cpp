@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OrbitView.h"
+
+#include "LaunchModel.h"
+
+#include <QLocale>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+using curves::earthRadiusKm;
+using curves::Orbit;
+using curves::OrbitKind;
+using curves::Vector2;
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+// A quarter of a degree between the points of a drawn conic: smooth at any size on screen.
+constexpr double sweepStep = pi / 720.0;
+constexpr double viewRadiusKm = curves::LaunchModel::viewRadii * earthRadiusKm;
+constexpr double bodyRadius = 5.0;
+
+const QColor pathColour(150, 150, 150);
+const QColor traceColour(255, 214, 64);
+const QColor markColour(255, 110, 80);
+const QColor textColour(Qt::white);
+
+// The sweeps the picture shows: a closed path whole, an open one out to ten Earth radii either
+// side of its perigee.
+std::pair<double, double> sweepRange(const Orbit &orbit)
+{
+    if (orbit.closed())
+        return {0.0, 2.0 * pi};
+    const double limit = orbit.sweepAt(*orbit.timeToReach(viewRadiusKm));
+    return {-limit, limit};
+}
+
+// The conic's points from one sweep to another; a fall's segment from the launch point down
+// to the surface.
+std::vector<Vector2> conicPoints(const Orbit &orbit, double from, double to)
+{
+    if (orbit.kind() == OrbitKind::Fall)
+        return {orbit.at(0.0).position, {0.0, earthRadiusKm}};
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / sweepStep)));
+    std::vector<Vector2> points;
+    points.reserve(static_cast<size_t>(steps) + 1);
+    for (int i = 0; i <= steps; ++i)
+        if (const auto point = orbit.pointAtSweep(from + (to - from) * i / steps))
+            points.push_back(*point);
+    return points;
+}
+
+// The largest of 1, 2 and 5 times a power of ten that is not above `km`.
+double roundLength(double km)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(km)));
+    for (const double factor : {5.0, 2.0})
+        if (factor * power <= km)
+            return factor * power;
+    return power;
+}
+
+} // namespace
+
+OrbitView::OrbitView(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QPointF OrbitView::toPixels(Vector2 km) const
+{
+    return origin_ + QPointF(km.x * scale_, -km.y * scale_);
+}
+
+QRect OrbitView::bodyRect() const
+{
+    const QPointF centre = toPixels(body_);
+    const double r = bodyRadius + 2.0;
+    return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r).toAlignedRect();
+}
+
+void OrbitView::showPath(const Orbit &orbit)
+{
+    orbit_ = orbit;
+    fit();
+    drawStill();
+    update();
+}
+
+void OrbitView::showFlightAt(double time)
+{
+    if (!orbit_)
+        return;
+    const QRect before = bodyRect();
+    QRect touched;
+    // Going back in time (a new launch) starts the trace again.
+    if (time < time_) {
+        picture_ = still_;
+        tracedSweep_ = 0.0;
+        tracedWhole_ = false;
+        touched = rect();
+    }
+    time_ = time;
+    body_ = orbit_->at(time).position;
+    touched |= traceTo(orbit_->sweepAt(time));
+    update(QRegion(touched) | before | bodyRect());
+}
+
+void OrbitView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!orbit_)
+        return;
+    fit();
+    drawStill();
+    traceTo(orbit_->sweepAt(time_));
+}
+
+void OrbitView::fit()
+{
+    const auto [from, to] = sweepRange(*orbit_);
+    double left = -earthRadiusKm, right = earthRadiusKm;
+    double bottom = -earthRadiusKm, top = earthRadiusKm;
+    for (const Vector2 &p : conicPoints(*orbit_, from, to)) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    }
+    // A margin for the marks' words and the scale bar.
+    const double margin = 0.06 * std::max(right - left, top - bottom);
+    left -= margin;
+    right += margin;
+    bottom -= margin;
+    top += margin;
+    scale_ = std::min(width() / (right - left), height() / (top - bottom));
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    origin_ = centre - QPointF((left + right) / 2.0 * scale_, -(top + bottom) / 2.0 * scale_);
+    scaleBarKm_ = roundLength(0.25 * width() / scale_);
+}
+
+void OrbitView::drawStill()
+{
+    still_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    still_.fill(Qt::black);
+    QPainter painter(&still_);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const auto [from, to] = sweepRange(*orbit_);
+    QPolygonF conic;
+    for (const Vector2 &p : conicPoints(*orbit_, from, to))
+        conic << toPixels(p);
+    painter.setPen(QPen(pathColour, 1.0, Qt::DashLine));
+    painter.drawPolyline(conic);
+
+    // Earth over the conic: a path that meets it goes no further.
+    const double r = earthRadiusKm * scale_;
+    QRadialGradient ocean(origin_ - QPointF(r / 3, r / 3), 1.3 * r);
+    ocean.setColorAt(0.0, QColor(110, 170, 240));
+    ocean.setColorAt(1.0, QColor(20, 60, 140));
+    painter.setPen(QPen(QColor(160, 210, 255), 1.0));
+    painter.setBrush(ocean);
+    painter.drawEllipse(origin_, r, r);
+
+    // The perigee and the apogee, where they lie outside Earth.
+    const bool launchedAtPerigee = orbit_->launchedAtPerigee();
+    const auto mark = [&](double sweep, const QString &name) {
+        const auto point = orbit_->pointAtSweep(sweep);
+        if (!point || length(*point) < earthRadiusKm)
+            return;
+        const QPointF at = toPixels(*point);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(markColour);
+        painter.drawEllipse(at, 3.5, 3.5);
+        // The word beyond the mark, away from Earth.
+        const QPointF outward =
+            (at - origin_) / std::max(1.0, std::hypot(at.x() - origin_.x(), at.y() - origin_.y()));
+        const QPointF textCentre = at + outward * 22.0;
+        painter.setPen(textColour);
+        painter.drawText(QRectF(textCentre.x() - 40, textCentre.y() - 9, 80, 18), Qt::AlignCenter,
+                         name);
+    };
+    if (orbit_->kind() == OrbitKind::Ellipse) {
+        mark(launchedAtPerigee ? 0.0 : pi, QStringLiteral("перигей"));
+        mark(launchedAtPerigee ? pi : 0.0, QStringLiteral("апогей"));
+    } else if (orbit_->kind() == OrbitKind::Parabola || orbit_->kind() == OrbitKind::Hyperbola) {
+        mark(0.0, QStringLiteral("перигей"));
+    }
+
+    // The scale bar, bottom left.
+    const double barPixels = scaleBarKm_ * scale_;
+    const QPointF start(12.0, height() - 14.0);
+    const QPointF end = start + QPointF(barPixels, 0.0);
+    painter.setPen(QPen(textColour, 1.5));
+    painter.drawLine(start, end);
+    painter.drawLine(start - QPointF(0, 4), start + QPointF(0, 4));
+    painter.drawLine(end - QPointF(0, 4), end + QPointF(0, 4));
+    painter.drawText(QRectF(start.x(), start.y() - 24, std::max(barPixels, 120.0), 18),
+                     Qt::AlignLeft | Qt::AlignBottom,
+                     QLocale(QLocale::Russian).toString(scaleBarKm_, 'f', 0) +
+                         QStringLiteral(" км"));
+    painter.end();
+
+    picture_ = still_;
+    tracedSweep_ = 0.0;
+    tracedWhole_ = false;
+}
+
+QRect OrbitView::traceTo(double sweep)
+{
+    QPolygonF flown;
+    if (orbit_->kind() == OrbitKind::Fall) {
+        flown << toPixels(orbit_->at(0.0).position) << toPixels(body_);
+    } else if (orbit_->closed() && sweep >= 2.0 * pi) {
+        // Once round, the whole path is flown.
+        if (tracedWhole_)
+            return {};
+        tracedWhole_ = true;
+        for (const Vector2 &p : conicPoints(*orbit_, 0.0, 2.0 * pi))
+            flown << toPixels(p);
+    } else {
+        if (sweep <= tracedSweep_)
+            return {};
+        for (const Vector2 &p : conicPoints(*orbit_, tracedSweep_, sweep))
+            flown << toPixels(p);
+        tracedSweep_ = sweep;
+    }
+    QPainter painter(&picture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(traceColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(flown);
+    return flown.boundingRect().toAlignedRect().adjusted(-3, -3, 3, 3);
+}
+
+void OrbitView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    for (const QRect &part : event->region())
+        painter.drawImage(part.topLeft(), picture_, part);
+    if (!orbit_ || !event->region().intersects(bodyRect()))
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 40, 40), 1.5));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(toPixels(body_), bodyRadius, bodyRadius);
+}
