@@ -61,7 +61,6 @@ QFrame *addMarkLine(QWidget *client, const char *name)
 {
     auto *line = new QFrame(client);
     line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::VLine);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -196,6 +195,10 @@ TForm7::TForm7(LaunchModel &model, ReferenceOpener openReference)
     Button7->setAccessibleDescription(
         QStringLiteral("Открыть математическую справку о кривой, по которой летит тело"));
     Label13->hide();
+    // A screen reader finds what a box is for by its caption.
+    Label1->setBuddy(SpinEdit1);
+    Label2->setBuddy(SpinEdit2);
+    Label3->setBuddy(ComboBox1);
 
     onEvent(SpinEdit1, &QDoubleSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     onEvent(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
@@ -335,8 +338,8 @@ void TForm7::placeSpeedMarks()
     // The first mark's button ends at its place, the second's begins at its: never overlapping.
     const int x1 = xOf(first);
     const int x2 = xOf(second);
-    place(Bevel1, x1, top, 1, 10);
-    place(Bevel2, x2, top, 1, 10);
+    place(Bevel1, x1 - 1, top, 2, 10);
+    place(Bevel2, x2, top, 2, 10);
     place(Button1, x1 - markWidth + 1, top + 10, markWidth, 36);
     place(Button2, x2, top + 10, markWidth, 36);
     const QString firstText = russianNumber(first, 2) + QStringLiteral(" км/с");

@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AnimationTestSupport.h"
+#include "TestApplication.h"
+
+#include "DocumentPath.h"
+#include "FlightTexts.h"
+#include "MotionModels.h"
+#include "Unit2.h"
+#include "Unit7.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace curves::platform;
+using curves::FlightPhase;
+using curves::Orbit;
+using curves::OrbitKind;
+
+namespace {
+
+// Records where the reference window sent it.
+class RecordingBrowser : public curves::Browser {
+public:
+    RecordingBrowser(QWidget *parent, QStringList &asked) : Browser(parent), asked_(asked) {}
+    void navigate(const QString &path) override { asked_ << path; }
+    QString title() const override { return {}; }
+    void setLoadFinishedHandler(std::function<void(bool)>) override {}
+
+private:
+    QStringList &asked_;
+};
+
+class Launch : public ::testing::Test {
+protected:
+    // Opens the window as the menu does; its reference window records its document.
+    std::unique_ptr<TForm7> open()
+    {
+        auto window = createForm<TForm7>(models.launch(), [this](int curve, Form &owner) {
+            timerRanUnderReference = dynamic_cast<TForm7 &>(owner).Timer1.isActive();
+            createForm<TForm2>(
+                curve, [this](QWidget *parent) { return new RecordingBrowser(parent, documents); });
+        });
+        showOnScreen(*window);
+        return window;
+    }
+
+    static void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    static void ticks(TForm7 &window, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            window.Timer1Timer();
+    }
+
+    curves::MotionModels models;
+    QStringList documents;
+    bool timerRanUnderReference = true;
+    RecordedErrors errors;
+};
+
+// What a screen reader says of a control.
+QString spoken(QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+TEST_F(Launch, OpensWithItsControlsOnTheCircleAt300Km)
+{
+    const auto window = open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Запуск спутника"));
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(window->windowFlags() & Qt::CustomizeWindowHint);
+
+    EXPECT_EQ(window->SpinEdit1->minimum(), 0.0);
+    EXPECT_EQ(window->SpinEdit1->maximum(), 20.0);
+    EXPECT_EQ(window->SpinEdit1->singleStep(), 0.1);
+    EXPECT_EQ(window->TrackBar1->minimum(), 0);
+    EXPECT_EQ(window->TrackBar1->maximum(), 200);
+    EXPECT_EQ(window->SpinEdit2->minimum(), 0);
+    EXPECT_EQ(window->SpinEdit2->maximum(), 2000);
+    EXPECT_EQ(window->SpinEdit2->value(), 300);
+    EXPECT_EQ(window->SpinEdit1->text(), QStringLiteral("7,73"));
+    EXPECT_EQ(window->TrackBar1->value(), 77);
+    ASSERT_EQ(window->ComboBox1->count(), 3);
+    EXPECT_EQ(window->ComboBox1->itemText(0), QStringLiteral("×1"));
+    EXPECT_EQ(window->ComboBox1->itemText(2), QStringLiteral("×100"));
+
+    // Every control a screen reader reaches says what it is; the readouts say their numbers.
+    const std::vector<std::pair<QWidget *, QString>> names{
+        {window->SpinEdit1, QStringLiteral("Начальная скорость, км/с")},
+        {window->TrackBar1, QStringLiteral("Начальная скорость")},
+        {window->Button1, QStringLiteral("Первая космическая скорость, 7,73 км/с")},
+        {window->Button2, QStringLiteral("Вторая космическая скорость, 10,93 км/с")},
+        {window->SpinEdit2, QStringLiteral("Высота запуска, км")},
+        {window->Button3, QStringLiteral("Пуск")},
+        {window->Button4, QStringLiteral("Пауза")},
+        {window->Button5, QStringLiteral("Шаг")},
+        {window->Button6, QStringLiteral("Сначала")},
+        {window->Button7, QStringLiteral("Справка о кривой")},
+        {window->BitBtn1, QStringLiteral("Назад")},
+        {window->PaintBox1, QStringLiteral("Рисунок: траектория спутника вокруг Земли")},
+        {window->Label4, QStringLiteral("Время полёта: 0 с")},
+        {window->Label5, QStringLiteral("Высота: 300,0 км")},
+        {window->Label6, QStringLiteral("Скорость: 7,730 км/с")},
+        {window->Label7, QStringLiteral("Расстояние от центра Земли: 6\u00a0671,0 км")},
+        {window->Label8, QStringLiteral("Эксцентриситет: e = 0,0000")},
+        {window->Label9, QStringLiteral("Траектория: окружность (e = 0)")},
+        {window->Label10, QStringLiteral("Период обращения: 1 ч 30 мин 22 с")},
+        {window->Label11, QStringLiteral("Высота перигея: 300,0 км")},
+        {window->Label12, QStringLiteral("Высота апогея: 300,0 км")},
+    };
+    for (const auto &[control, name] : names)
+        EXPECT_EQ(spoken(control), name) << control->objectName().toStdString();
+    EXPECT_FALSE(window->PaintBox1->accessibleDescription().isEmpty());
+    // On this desktop a list box says its choice; the caption beside it is its label.
+    EXPECT_EQ(window->ComboBox1->accessibleName(), QStringLiteral("Скорость времени"));
+    EXPECT_EQ(window->Label3->buddy(), window->ComboBox1);
+    EXPECT_EQ(window->Label1->buddy(), window->SpinEdit1);
+    EXPECT_EQ(window->Label2->buddy(), window->SpinEdit2);
+
+    EXPECT_TRUE(window->Button3->isEnabled());
+    EXPECT_FALSE(window->Button4->isEnabled());
+    EXPECT_FALSE(window->Button5->isEnabled());
+    EXPECT_FALSE(window->Button6->isEnabled());
+    EXPECT_FALSE(window->Label13->isVisible());
+    // Nothing ticks until the launch; then at the display's pace.
+    EXPECT_FALSE(window->Timer1.isActive());
+    EXPECT_EQ(window->Timer1.timerType(), Qt::PreciseTimer);
+    EXPECT_NEAR(window->Timer1.interval(), 1000.0 * window->tickSeconds(), 0.5);
+}
+
+TEST_F(Launch, TheSliderAndTheSpinBoxGoTogether)
+{
+    const auto window = open();
+    window->TrackBar1->setValue(90);
+    EXPECT_EQ(models.launch().speed(), 9.0);
+    EXPECT_EQ(window->SpinEdit1->value(), 9.0);
+    window->SpinEdit1->setValue(12.5);
+    EXPECT_EQ(window->TrackBar1->value(), 125);
+    EXPECT_EQ(models.launch().orbit().kind(), OrbitKind::Hyperbola);
+    QTest::keyClick(window->TrackBar1, Qt::Key_Left);
+    EXPECT_DOUBLE_EQ(models.launch().speed(), 12.4);
+    EXPECT_EQ(window->SpinEdit1->text(), QStringLiteral("12,40"));
+    EXPECT_EQ(window->Label9->text(), QStringLiteral("Траектория: гипербола (e > 1)"));
+    EXPECT_EQ(window->Label12->text(), QStringLiteral("Высота апогея: нет, траектория незамкнута"));
+}
+
+TEST_F(Launch, TheMarksSetExactlyTheCosmicSpeedsOfTheHeight)
+{
+    const auto window = open();
+    window->TrackBar1->setValue(95);
+    click(window->Button2);
+    EXPECT_EQ(models.launch().speed(), Orbit::escapeSpeed(300.0));
+    EXPECT_EQ(models.launch().orbit().kind(), OrbitKind::Parabola);
+    EXPECT_EQ(window->Label8->text(), QStringLiteral("Эксцентриситет: e = 1,0000"));
+    EXPECT_EQ(window->TrackBar1->value(), 109);
+
+    const int firstBefore = window->Button1->geometry().right();
+    window->SpinEdit2->setValue(2000);
+    EXPECT_EQ(window->Button1->text(), QStringLiteral("первая космическая\n6,90 км/с"));
+    EXPECT_EQ(window->Button2->text(), QStringLiteral("вторая космическая\n9,76 км/с"));
+    // Lower speeds: the marks move left, each still at its place on the slider.
+    EXPECT_LT(window->Button1->geometry().right(), firstBefore);
+    EXPECT_LT(window->Button1->geometry().right(), window->Button2->geometry().left());
+    EXPECT_GE(window->Button1->x(), window->TrackBar1->x());
+    click(window->Button1);
+    EXPECT_EQ(models.launch().speed(), Orbit::circularSpeed(2000.0));
+    EXPECT_EQ(models.launch().orbit().kind(), OrbitKind::Circle);
+    EXPECT_EQ(window->Label11->text(), QStringLiteral("Высота перигея: 2\u00a0000,0 км"));
+}
+
+TEST_F(Launch, FliesPausesStepsAndStartsAgainWithTheReadoutsOfTheModel)
+{
+    const auto window = open();
+    window->TrackBar1->setValue(90);
+    click(window->Button3);
+    EXPECT_TRUE(window->Timer1.isActive());
+    EXPECT_TRUE(window->Button4->isEnabled());
+    EXPECT_FALSE(window->Button5->isEnabled());
+    ticks(*window, 120);
+
+    const auto readoutsAt = [&](double time) {
+        const curves::OrbitState s = Orbit(9.0, 300.0).at(time);
+        EXPECT_NEAR(models.launch().flightTime(), time, 1e-9);
+        EXPECT_EQ(window->Label4->text(), QStringLiteral("Время полёта: ") + flightDuration(time));
+        EXPECT_EQ(window->Label5->text(), QStringLiteral("Высота: ") +
+                                              russianNumber(s.radius() - 6371.0, 1) +
+                                              QStringLiteral(" км"));
+        EXPECT_EQ(window->Label6->text(), QStringLiteral("Скорость: ") +
+                                              russianNumber(s.speed(), 3) +
+                                              QStringLiteral(" км/с"));
+        EXPECT_EQ(window->Label7->text(), QStringLiteral("Расстояние от центра Земли: ") +
+                                              russianNumber(s.radius(), 1) + QStringLiteral(" км"));
+        // The body is drawn where the model has it.
+        const QPointF at = window->PaintBox1->toPixels(s.position);
+        const QPoint drawn = window->PaintBox1->bodyRect().center();
+        EXPECT_LE((drawn - at.toPoint()).manhattanLength(), 2);
+    };
+    const double perTick =
+        window->tickSeconds() * curves::LaunchModel::flightSecondsPerScreenSecond;
+    readoutsAt(120 * perTick);
+
+    click(window->Button4);
+    EXPECT_EQ(window->Button4->text(), QStringLiteral("Про&должить"));
+    EXPECT_FALSE(window->Timer1.isActive());
+    EXPECT_TRUE(window->Button5->isEnabled());
+    click(window->Button5);
+    readoutsAt(120 * perTick + 60.0);
+
+    window->ComboBox1->setCurrentIndex(1); // ×10
+    click(window->Button5);
+    readoutsAt(120 * perTick + 60.0 + 600.0);
+    click(window->Button4);
+    EXPECT_EQ(window->Button4->text(), QStringLiteral("П&ауза"));
+    EXPECT_TRUE(window->Timer1.isActive());
+    ticks(*window, 3);
+    readoutsAt(120 * perTick + 660.0 + 3 * 10 * perTick);
+
+    click(window->Button6);
+    EXPECT_EQ(models.launch().phase(), FlightPhase::Ready);
+    EXPECT_FALSE(window->Timer1.isActive());
+    EXPECT_FALSE(window->Button6->isEnabled());
+    readoutsAt(0.0);
+    EXPECT_EQ(window->Label4->text(), QStringLiteral("Время полёта: 0 с"));
+}
+
+TEST_F(Launch, TheFlownPartIsTracedOverTheDashedPath)
+{
+    const auto window = open();
+    window->TrackBar1->setValue(90);
+    const QImage before = window->PaintBox1->picture();
+    click(window->Button3);
+    ticks(*window, 240);
+    const Orbit &orbit = models.launch().orbit();
+    const double flown = orbit.sweepAt(models.launch().flightTime());
+    const QImage &after = window->PaintBox1->picture();
+    const auto pixelAt = [&](const QImage &image, double sweep) {
+        return image.pixelColor(window->PaintBox1->toPixels(*orbit.pointAtSweep(sweep)).toPoint());
+    };
+    // Halfway along the flown part: the trace's yellow; ahead of the body, as before.
+    const QColor traced = pixelAt(after, flown / 2);
+    EXPECT_GT(traced.red(), 200);
+    EXPECT_GT(traced.green(), 150);
+    EXPECT_LT(traced.blue(), 120);
+    EXPECT_EQ(pixelAt(after, flown + 1.0), pixelAt(before, flown + 1.0));
+    // Earth to scale at the focus.
+    const QPointF centre = window->PaintBox1->toPixels({0.0, 0.0});
+    const double earth = 6371.0 * window->PaintBox1->pixelsPerKm();
+    EXPECT_LT(after.pixelColor(centre.toPoint()).blue(), 255);
+    EXPECT_GT(after.pixelColor((centre + QPointF(0.0, earth * 0.9)).toPoint()).blue(), 100);
+    EXPECT_EQ(after.pixelColor((centre + QPointF(earth * 1.05, 0.0)).toPoint()), QColor(Qt::black));
+}
+
+struct Fit {
+    double speed;
+    const char *what;
+};
+
+void PrintTo(const Fit &fit, std::ostream *out)
+{
+    *out << fit.speed << " km/s (" << fit.what << ")";
+}
+
+class LaunchFit : public Launch, public ::testing::WithParamInterface<Fit> {};
+
+// The closed path, or the open one out to ten Earth radii, fills the picture and stays in it.
+TEST_P(LaunchFit, ThePathFillsThePicture)
+{
+    const auto window = open();
+    window->SpinEdit1->setValue(GetParam().speed);
+    const Orbit &orbit = models.launch().orbit();
+    const OrbitView &view = *window->PaintBox1;
+    QRectF used;
+    const double last = orbit.closed() ? 2 * M_PI : orbit.sweepAt(*curves::flightEnd(orbit));
+    for (double sweep = orbit.closed() ? 0.0 : -last; sweep <= last; sweep += 0.01) {
+        const QPointF p = view.toPixels(*orbit.pointAtSweep(sweep));
+        used |= QRectF(p, QSizeF(0.1, 0.1));
+    }
+    EXPECT_TRUE(QRectF(view.rect()).contains(used));
+    EXPECT_GT(std::max(used.width() / view.width(), used.height() / view.height()), 0.8);
+    // A round scale bar, about a quarter of the width.
+    const double barPixels = view.scaleBarKm() * view.pixelsPerKm();
+    EXPECT_GT(barPixels, 0.1 * view.width());
+    EXPECT_LE(barPixels, 0.25 * view.width() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LaunchFit,
+                         ::testing::Values(Fit{9.0, "ellipse"}, Fit{10.5, "long ellipse"},
+                                           Fit{13.0, "hyperbola"}, Fit{20.0, "fast hyperbola"}));
+
+TEST_F(Launch, AFallEndsOnTheGroundWithItsCaption)
+{
+    const auto window = open();
+    window->SpinEdit1->setValue(5.0);
+    EXPECT_EQ(window->Label11->text(),
+              QStringLiteral("Высота перигея: -4\u00a0606,2 км (под поверхностью Земли)"));
+    click(window->Button3);
+    for (int i = 0; i < 1000 && window->Timer1.isActive(); ++i)
+        window->Timer1Timer();
+    EXPECT_EQ(models.launch().phase(), FlightPhase::Landed);
+    EXPECT_FALSE(window->Timer1.isActive());
+    EXPECT_TRUE(window->Label13->isVisible());
+    EXPECT_EQ(window->Label13->text(), QStringLiteral("Спутник упал на Землю"));
+    EXPECT_EQ(window->Label5->text(), QStringLiteral("Высота: 0,0 км"));
+    EXPECT_EQ(window->Label4->text(), QStringLiteral("Время полёта: 5 мин 38 с"));
+    EXPECT_FALSE(window->Button4->isEnabled());
+    click(window->Button3);
+    EXPECT_FALSE(window->Label13->isVisible());
+}
+
+struct Reference {
+    double speed; // < 0: the second cosmic speed's mark
+    const char *document;
+};
+
+void PrintTo(const Reference &r, std::ostream *out)
+{
+    *out << r.speed << " km/s";
+}
+
+class LaunchReference : public Launch, public ::testing::WithParamInterface<Reference> {};
+
+TEST_P(LaunchReference, OpensTheDocumentOfTheCurveFlown)
+{
+    const auto window = open();
+    if (GetParam().speed < 0)
+        click(window->Button2);
+    else
+        window->SpinEdit1->setValue(GetParam().speed);
+    if (GetParam().speed == 0.0) // the starting circle
+        click(window->Button1);
+    click(window->Button3);
+    click(window->Button7);
+    EXPECT_EQ(documents, QStringList{curves::documentPath(QString::fromUtf8(GetParam().document))});
+    // Nothing flies under the reference window; the flight goes on once it has closed.
+    EXPECT_FALSE(timerRanUnderReference);
+    EXPECT_EQ(window->Timer1.isActive(), models.launch().phase() == FlightPhase::Flying);
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, LaunchReference,
+                         ::testing::Values(Reference{0.0, "e:Новая папка\\окружность.mht"},
+                                           Reference{9.0, "e:\\Новая папка\\эллипс.mht"},
+                                           Reference{5.0, "e:\\Новая папка\\эллипс.mht"},
+                                           Reference{-1.0, "e:\\Новая папка\\прабола.mht"},
+                                           Reference{13.0, "e:\\Новая папка\\гипербола.mht"}));
+
+TEST_F(Launch, EscapeLeavesTheWindowAndTheChoicesStay)
+{
+    {
+        const auto window = open();
+        window->SpinEdit1->setValue(9.0);
+        window->SpinEdit2->setValue(1000);
+        click(window->Button3);
+        whenLoopRuns([&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
+        EXPECT_EQ(window->showModal(), ModalResult::Cancel);
+    }
+    const auto again = open();
+    EXPECT_EQ(again->SpinEdit1->value(), 9.0);
+    EXPECT_EQ(again->SpinEdit2->value(), 1000);
+    EXPECT_EQ(models.launch().phase(), FlightPhase::Ready);
+    EXPECT_FALSE(again->Timer1.isActive());
+}
+
+} // namespace
