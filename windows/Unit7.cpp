@@ -175,7 +175,7 @@ TForm7::TForm7(LaunchModel &model, ReferenceOpener openReference)
       Label8(addReadout(client(), "Label8", 386)), Label9(addReadout(client(), "Label9", 408)),
       Label10(addReadout(client(), "Label10", 430)), Label11(addReadout(client(), "Label11", 452)),
       Label12(addReadout(client(), "Label12", 474)),
-      Label13(addLabel(client(), QStringLiteral("Label13"), QRect(column, 510, columnWidth, 60),
+      Label13(addLabel(client(), QStringLiteral("Label13"), QRect(column, 510, columnWidth, 90),
                        QString(), pixelFont(QStringLiteral("Times New Roman"), 19), clAqua,
                        Wrap::Words)),
       BitBtn1(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"),
@@ -394,7 +394,7 @@ void TForm7::showFlight()
     Label13->setVisible(phase == FlightPhase::Landed || phase == FlightPhase::Escaped);
     Label13->setText(phase == FlightPhase::Landed
                          ? QStringLiteral("Спутник упал на Землю")
-                         : QStringLiteral("Тело удалилось от Земли на 10 её радиусов и не "
+                         : QStringLiteral("Тело удалилось на 10 радиусов Земли и больше не "
                                           "вернётся: оно навсегда покидает Землю"));
     if (phase == FlightPhase::Flying && !Timer1.isActive())
         Timer1.start();
