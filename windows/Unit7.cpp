@@ -29,6 +29,9 @@ constexpr int sliderSteps = 200; // tenths of km/s up to 20 km/s
 
 constexpr std::array<int, 3> timeSpeeds{1, 10, 100};
 
+// How often the flight's numbers change while the body flies, in seconds on screen.
+constexpr double readoutSeconds = 0.1;
+
 QFont readoutFont()
 {
     return pixelFont(QStringLiteral("MS Sans Serif"), 13);
@@ -296,7 +299,16 @@ void TForm7::Button7Click()
 void TForm7::Timer1Timer()
 {
     model_.tick(tickSeconds_);
-    showFlight();
+    // The numbers change ten times a second, as fast as they can be read: laying out their
+    // text costs more than the rest of a tick.
+    if (++ticksSinceReadouts_ >= ticksPerReadout() || model_.phase() != FlightPhase::Flying)
+        showReadouts();
+    showBody();
+}
+
+int TForm7::ticksPerReadout() const
+{
+    return std::max(1, static_cast<int>(std::lround(readoutSeconds / tickSeconds_)));
 }
 
 void TForm7::BitBtn1Click()
@@ -376,16 +388,26 @@ void TForm7::showPath()
 
 void TForm7::showFlight()
 {
-    const FlightPhase phase = model_.phase();
+    showReadouts();
+    showBody();
+}
+
+void TForm7::showReadouts()
+{
     const curves::OrbitState state = model_.state();
-    PaintBox1->showFlightAt(model_.flightTime());
     Label4->setText(QStringLiteral("Время полёта: ") + flightDuration(model_.flightTime()));
     Label5->setText(QStringLiteral("Высота: ") + heightText(state.radius()));
     Label6->setText(QStringLiteral("Скорость: ") + russianNumber(state.speed(), 3) +
                     QStringLiteral(" км/с"));
     Label7->setText(QStringLiteral("Расстояние от центра Земли: ") +
                     russianNumber(state.radius(), 1) + QStringLiteral(" км"));
+    ticksSinceReadouts_ = 0;
+}
 
+void TForm7::showBody()
+{
+    const FlightPhase phase = model_.phase();
+    PaintBox1->showFlightAt(model_.flightTime());
     Button4->setText(phase == FlightPhase::Paused ? QStringLiteral("Про&должить")
                                                   : QStringLiteral("П&ауза"));
     Button4->setEnabled(phase == FlightPhase::Flying || phase == FlightPhase::Paused);

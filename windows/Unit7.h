@@ -44,8 +44,10 @@ public:
     void Timer1Timer();
     void BitBtn1Click();
 
-    // Flight seconds on screen per tick of Timer1: one frame of the display.
+    // Seconds on screen per tick of Timer1: one frame of the display.
     double tickSeconds() const { return tickSeconds_; }
+    // Ticks of a flight between two changes of its numbers.
+    int ticksPerReadout() const;
 
     OrbitView *const PaintBox1;
     QLabel *const Label1;
@@ -85,6 +87,9 @@ private:
     void showPath();
     // The picture, the flight's numbers and the buttons after the flight moved or changed.
     void showFlight();
+    void showReadouts();
+    // The picture and the buttons alone.
+    void showBody();
     void showSpeed();
     void placeSpeedMarks();
     void setSpeed(double kmPerS);
@@ -92,4 +97,5 @@ private:
     curves::LaunchModel &model_;
     ReferenceOpener openReference_;
     double tickSeconds_;
+    int ticksSinceReadouts_ = 0;
 };

@@ -131,6 +131,7 @@ TEST_F(Launch, OpensWithItsControlsOnTheCircleAt300Km)
     EXPECT_FALSE(window->Timer1.isActive());
     EXPECT_EQ(window->Timer1.timerType(), Qt::PreciseTimer);
     EXPECT_NEAR(window->Timer1.interval(), 1000.0 * window->tickSeconds(), 0.5);
+    EXPECT_NEAR(window->ticksPerReadout() * window->tickSeconds(), 0.1, window->tickSeconds());
 }
 
 TEST_F(Launch, TheSliderAndTheSpinBoxGoTogether)
@@ -181,7 +182,8 @@ TEST_F(Launch, FliesPausesStepsAndStartsAgainWithTheReadoutsOfTheModel)
     EXPECT_TRUE(window->Timer1.isActive());
     EXPECT_TRUE(window->Button4->isEnabled());
     EXPECT_FALSE(window->Button5->isEnabled());
-    ticks(*window, 120);
+    const int n = 20 * window->ticksPerReadout();
+    ticks(*window, n);
 
     const auto readoutsAt = [&](double time) {
         const curves::OrbitState s = Orbit(9.0, 300.0).at(time);
@@ -202,23 +204,27 @@ TEST_F(Launch, FliesPausesStepsAndStartsAgainWithTheReadoutsOfTheModel)
     };
     const double perTick =
         window->tickSeconds() * curves::LaunchModel::flightSecondsPerScreenSecond;
-    readoutsAt(120 * perTick);
+    readoutsAt(n * perTick);
 
     click(window->Button4);
     EXPECT_EQ(window->Button4->text(), QStringLiteral("Про&должить"));
     EXPECT_FALSE(window->Timer1.isActive());
     EXPECT_TRUE(window->Button5->isEnabled());
     click(window->Button5);
-    readoutsAt(120 * perTick + 60.0);
+    readoutsAt(n * perTick + 60.0);
 
     window->ComboBox1->setCurrentIndex(1); // ×10
     click(window->Button5);
-    readoutsAt(120 * perTick + 60.0 + 600.0);
+    readoutsAt(n * perTick + 60.0 + 600.0);
     click(window->Button4);
     EXPECT_EQ(window->Button4->text(), QStringLiteral("П&ауза"));
     EXPECT_TRUE(window->Timer1.isActive());
-    ticks(*window, 3);
-    readoutsAt(120 * perTick + 660.0 + 3 * 10 * perTick);
+    // The numbers change ten times a second, the body at every tick.
+    const QString shown = window->Label4->text();
+    ticks(*window, 1);
+    EXPECT_EQ(window->Label4->text(), shown);
+    ticks(*window, window->ticksPerReadout() - 1);
+    readoutsAt(n * perTick + 660.0 + window->ticksPerReadout() * 10 * perTick);
 
     click(window->Button6);
     EXPECT_EQ(models.launch().phase(), FlightPhase::Ready);
