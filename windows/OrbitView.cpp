@@ -2,6 +2,7 @@
 #include "OrbitView.h"
 
 #include "LaunchModel.h"
+#include "platform/Accessibility.h"
 
 #include <QLocale>
 #include <QPaintEvent>
@@ -73,6 +74,7 @@ double roundLength(double km)
 OrbitView::OrbitView(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    curves::platform::showAsPicture(this);
 }
 
 QPointF OrbitView::toPixels(Vector2 km) const

@@ -60,9 +60,9 @@ QPushButton *addButton(QWidget *client, const char *name, const QRect &where, co
     return button;
 }
 
-QFrame *addMarkLine(QWidget *client, const char *name)
+QWidget *addMarkLine(QWidget *client, const char *name)
 {
-    auto *line = new QFrame(client);
+    auto *line = new QWidget(client);
     line->setObjectName(QLatin1String(name));
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();

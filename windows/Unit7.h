@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -53,8 +52,8 @@ public:
     QLabel *const Label1;
     QDoubleSpinBox *const SpinEdit1; // the launch speed, km/s
     QSlider *const TrackBar1;        // the same in tenths of km/s
-    QFrame *const Bevel1;            // the first cosmic speed's place on the slider
-    QFrame *const Bevel2;            // the second's
+    QWidget *const Bevel1;           // the first cosmic speed's place on the slider
+    QWidget *const Bevel2;           // the second's
     QPushButton *const Button1;      // sets the first cosmic speed
     QPushButton *const Button2;      // sets the second
     QLabel *const Label2;

@@ -16,6 +16,8 @@ namespace curves::platform {
 
 namespace {
 
+const char *const pictureProperty = "curvesPicture";
+
 // Qt's application node, named by the title and listing only the windows made of widgets,
 // so an off-screen window of the browser's Qt Quick view is not a window of the program.
 class ApplicationAccessible : public QAccessibleApplication {
@@ -67,7 +69,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
     if (object == QCoreApplication::instance())
         return new ApplicationAccessible(Application::instance().title());
     if (className == QLatin1String(Image::staticMetaObject.className()) ||
-        className == QLatin1String(DrawingLayer::staticMetaObject.className()))
+        className == QLatin1String(DrawingLayer::staticMetaObject.className()) ||
+        (object->isWidgetType() && object->property(pictureProperty).toBool()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
 }
@@ -77,6 +80,11 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 void installAccessibility()
 {
     QAccessible::installFactory(accessibleFor);
+}
+
+void showAsPicture(QWidget *widget)
+{
+    widget->setProperty(pictureProperty, true);
 }
 
 void nameScrollBars(QAbstractScrollArea *area)
