@@ -2,9 +2,9 @@
 #include "Unit7.h"
 
 #include "FlightTexts.h"
+#include "SpeedSlider.h"
 #include "platform/Label.h"
 
-#include <QApplication>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -88,20 +88,7 @@ QDoubleSpinBox *addSpeedBox(QWidget *client)
 
 QSlider *addSpeedSlider(QWidget *client)
 {
-    auto *slider = new QSlider(Qt::Horizontal, client);
-    slider->setObjectName(QStringLiteral("TrackBar1"));
-    slider->setAccessibleName(QStringLiteral("Начальная скорость"));
-    slider->setRange(0, sliderSteps);
-    slider->setSingleStep(1);
-    slider->setPageStep(10);
-    slider->setTickPosition(QSlider::TicksBelow);
-    slider->setTickInterval(10);
-    slider->setFocusPolicy(Qt::StrongFocus);
-    // On the desktop's own colour, so its tick marks show on the black window.
-    QPalette palette = slider->palette();
-    palette.setColor(QPalette::Window, QApplication::palette(slider).color(QPalette::Window));
-    slider->setPalette(palette);
-    slider->setAutoFillBackground(true);
+    QSlider *slider = newSpeedSlider(client, 0, sliderSteps);
     place(slider, column, 40, columnWidth, 30);
     return slider;
 }
