@@ -5,6 +5,7 @@
 #include "SpeedSlider.h"
 #include "platform/Label.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -185,6 +186,7 @@ TForm7::TForm7(LaunchModel &model, ReferenceOpener openReference)
     Button7->setAccessibleDescription(
         QStringLiteral("Открыть математическую справку о кривой, по которой летит тело"));
     Label13->hide();
+    TrackBar1->installEventFilter(this);
     // A screen reader finds what a box is for by its caption.
     Label1->setBuddy(SpinEdit1);
     Label2->setBuddy(SpinEdit2);
@@ -301,6 +303,13 @@ int TForm7::ticksPerReadout() const
 void TForm7::BitBtn1Click()
 {
     close();
+}
+
+bool TForm7::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TrackBar1 && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeSpeedMarks();
+    return Form::eventFilter(watched, event);
 }
 
 void TForm7::setSpeed(double kmPerS)

@@ -168,6 +168,11 @@ TEST_F(Launch, TheMarksSetExactlyTheCosmicSpeedsOfTheHeight)
     EXPECT_LT(window->Button1->geometry().right(), firstBefore);
     EXPECT_LT(window->Button1->geometry().right(), window->Button2->geometry().left());
     EXPECT_GE(window->Button1->x(), window->TrackBar1->x());
+    // Wherever the slider goes, the marks go with it.
+    const int markToSlider = window->Button2->x() - window->TrackBar1->x();
+    window->TrackBar1->move(window->TrackBar1->x() - 40, window->TrackBar1->y() + 30);
+    EXPECT_EQ(window->Button2->x() - window->TrackBar1->x(), markToSlider);
+    EXPECT_EQ(window->Button2->y(), window->TrackBar1->geometry().bottom() + 11);
     click(window->Button1);
     EXPECT_EQ(models.launch().speed(), Orbit::circularSpeed(2000.0));
     EXPECT_EQ(models.launch().orbit().kind(), OrbitKind::Circle);
