@@ -9,6 +9,7 @@
 #include "Unit7.h"
 
 #include <QAccessible>
+#include <QPaintEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -264,6 +265,40 @@ TEST_F(Launch, TheFlownPartIsTracedOverTheDashedPath)
     EXPECT_LT(after.pixelColor(centre.toPoint()).blue(), 255);
     EXPECT_GT(after.pixelColor((centre + QPointF(0.0, earth * 0.9)).toPoint()).blue(), 100);
     EXPECT_EQ(after.pixelColor((centre + QPointF(earth * 1.05, 0.0)).toPoint()), QColor(Qt::black));
+}
+
+// Counts the area a widget's paints cover.
+class PaintedArea : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted |= static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(Launch, ATickRepaintsOnlyWhereTheBodyAndTheTraceMoved)
+{
+    const auto window = open();
+    window->TrackBar1->setValue(90);
+    click(window->Button3);
+    ticks(*window, 10);
+    QCoreApplication::processEvents();
+    PaintedArea area;
+    window->PaintBox1->installEventFilter(&area);
+    const QRect before = window->PaintBox1->bodyRect();
+    window->Timer1Timer();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.painted.contains(before));
+    EXPECT_TRUE(area.painted.contains(window->PaintBox1->bodyRect()));
+    double pixels = 0;
+    for (const QRect &part : area.painted)
+        pixels += double(part.width()) * part.height();
+    EXPECT_LT(pixels, 0.02 * window->PaintBox1->width() * window->PaintBox1->height());
 }
 
 struct Fit {
