@@ -63,8 +63,6 @@ public:
     const Orbit &orbit() const { return orbit_; }
     double flightTime() const { return time_; }
     OrbitState state() const { return orbit_.at(time_); }
-    // Where the flight ends (impact, or the edge of the picture), if it does.
-    std::optional<double> endTime() const { return endTime_; }
 
 private:
     void newPath(double speed, double height);

@@ -37,21 +37,22 @@ QString flightDuration(double seconds)
     return QStringLiteral("%1 с").arg(rest);
 }
 
-QString kindWords(curves::OrbitKind kind)
+QString kindWords(const curves::Orbit &orbit)
 {
-    switch (kind) {
+    switch (orbit.kind()) {
     case curves::OrbitKind::Circle:
-        return QStringLiteral("окружность (e = 0)");
+        return QStringLiteral("окружность (e = 0, v = v₁)");
     case curves::OrbitKind::Ellipse:
-        return QStringLiteral("эллипс (0 < e < 1)");
+        return orbit.launchedAtPerigee() ? QStringLiteral("эллипс (0 < e < 1, v₁ < v < v₂)")
+                                         : QStringLiteral("эллипс (0 < e < 1, v < v₁)");
     case curves::OrbitKind::Parabola:
-        return QStringLiteral("парабола (e = 1)");
+        return QStringLiteral("парабола (e = 1, v = v₂)");
     case curves::OrbitKind::Hyperbola:
-        return QStringLiteral("гипербола (e > 1)");
+        return QStringLiteral("гипербола (e > 1, v > v₂)");
     case curves::OrbitKind::Fall:
         break;
     }
-    return QStringLiteral("отрезок прямой (падение отвесно)");
+    return QStringLiteral("отрезок прямой (падение отвесно, v = 0)");
 }
 
 int referenceCurveOf(curves::OrbitKind kind)

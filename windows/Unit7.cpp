@@ -365,7 +365,7 @@ void TForm7::showPath()
     const Orbit &orbit = model_.orbit();
     Label8->setText(QStringLiteral("Эксцентриситет: e = ") +
                     russianNumber(orbit.eccentricity(), 4));
-    Label9->setText(QStringLiteral("Траектория: ") + kindWords(orbit.kind()));
+    Label9->setText(QStringLiteral("Траектория: ") + kindWords(orbit));
     const auto period = orbit.period();
     Label10->setText(
         QStringLiteral("Период обращения: ") +
@@ -376,7 +376,7 @@ void TForm7::showPath()
                      (apogee ? heightText(*apogee) : QStringLiteral("нет, траектория незамкнута")));
     PaintBox1->showPath(orbit);
     PaintBox1->setAccessibleDescription(
-        QStringLiteral("Траектория: ") + kindWords(orbit.kind()) +
+        QStringLiteral("Траектория: ") + kindWords(orbit) +
         QStringLiteral("; Земля в фокусе, в масштабе; отрезок внизу слева - ") +
         russianNumber(PaintBox1->scaleBarKm(), 0) + QStringLiteral(" км"));
     showFlight();

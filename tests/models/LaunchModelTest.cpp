@@ -114,12 +114,13 @@ TEST(LaunchModel, AnOpenPathEndsAtTheEdgeOfThePicture)
     EXPECT_EQ(model.phase(), FlightPhase::Escaped);
     EXPECT_NEAR(model.state().radius(), LaunchModel::viewRadii * earthRadiusKm, 1e-6);
 
-    // A closed path flies on and on.
-    model.setSpeed(9.0);
-    model.launch();
-    model.tick(1000.0);
-    EXPECT_EQ(model.phase(), FlightPhase::Flying);
-    EXPECT_FALSE(model.endTime());
+    // A closed path flies on and on, far out too.
+    for (const double speed : {9.0, 10.9}) {
+        model.setSpeed(speed);
+        model.launch();
+        model.tick(1e6);
+        EXPECT_EQ(model.phase(), FlightPhase::Flying) << speed;
+    }
 }
 
 } // namespace

@@ -109,7 +109,7 @@ TEST_F(Launch, OpensWithItsControlsOnTheCircleAt300Km)
         {window->Label6, QStringLiteral("Скорость: 7,730 км/с")},
         {window->Label7, QStringLiteral("Расстояние от центра Земли: 6\u00a0671,0 км")},
         {window->Label8, QStringLiteral("Эксцентриситет: e = 0,0000")},
-        {window->Label9, QStringLiteral("Траектория: окружность (e = 0)")},
+        {window->Label9, QStringLiteral("Траектория: окружность (e = 0, v = v₁)")},
         {window->Label10, QStringLiteral("Период обращения: 1 ч 30 мин 22 с")},
         {window->Label11, QStringLiteral("Высота перигея: 300,0 км")},
         {window->Label12, QStringLiteral("Высота апогея: 300,0 км")},
@@ -147,7 +147,7 @@ TEST_F(Launch, TheSliderAndTheSpinBoxGoTogether)
     QTest::keyClick(window->TrackBar1, Qt::Key_Left);
     EXPECT_DOUBLE_EQ(models.launch().speed(), 12.4);
     EXPECT_EQ(window->SpinEdit1->text(), QStringLiteral("12,40"));
-    EXPECT_EQ(window->Label9->text(), QStringLiteral("Траектория: гипербола (e > 1)"));
+    EXPECT_EQ(window->Label9->text(), QStringLiteral("Траектория: гипербола (e > 1, v > v₂)"));
     EXPECT_EQ(window->Label12->text(), QStringLiteral("Высота апогея: нет, траектория незамкнута"));
 }
 
@@ -358,8 +358,13 @@ TEST_F(Launch, AFallEndsOnTheGroundWithItsCaption)
     EXPECT_FALSE(window->Label13->isVisible());
 }
 
+// Speeds that stand for pressing a mark.
+constexpr double firstMark = -1.0;
+constexpr double secondMark = -2.0;
+
 struct Reference {
-    double speed; // < 0: the second cosmic speed's mark
+    double speed; // km/s, or a mark
+    const char *kind;
     const char *document;
 };
 
@@ -370,15 +375,17 @@ void PrintTo(const Reference &r, std::ostream *out)
 
 class LaunchReference : public Launch, public ::testing::WithParamInterface<Reference> {};
 
-TEST_P(LaunchReference, OpensTheDocumentOfTheCurveFlown)
+TEST_P(LaunchReference, NamesTheCurveAndOpensItsDocument)
 {
     const auto window = open();
-    if (GetParam().speed < 0)
+    if (GetParam().speed == firstMark)
+        click(window->Button1);
+    else if (GetParam().speed == secondMark)
         click(window->Button2);
     else
         window->SpinEdit1->setValue(GetParam().speed);
-    if (GetParam().speed == 0.0) // the starting circle
-        click(window->Button1);
+    EXPECT_EQ(window->Label9->text(),
+              QStringLiteral("Траектория: ") + QString::fromUtf8(GetParam().kind));
     click(window->Button3);
     click(window->Button7);
     EXPECT_EQ(documents, QStringList{curves::documentPath(QString::fromUtf8(GetParam().document))});
@@ -387,12 +394,15 @@ TEST_P(LaunchReference, OpensTheDocumentOfTheCurveFlown)
     EXPECT_EQ(window->Timer1.isActive(), models.launch().phase() == FlightPhase::Flying);
 }
 
-INSTANTIATE_TEST_SUITE_P(Curves, LaunchReference,
-                         ::testing::Values(Reference{0.0, "e:Новая папка\\окружность.mht"},
-                                           Reference{9.0, "e:\\Новая папка\\эллипс.mht"},
-                                           Reference{5.0, "e:\\Новая папка\\эллипс.mht"},
-                                           Reference{-1.0, "e:\\Новая папка\\прабола.mht"},
-                                           Reference{13.0, "e:\\Новая папка\\гипербола.mht"}));
+INSTANTIATE_TEST_SUITE_P(
+    Curves, LaunchReference,
+    ::testing::Values(
+        Reference{firstMark, "окружность (e = 0, v = v₁)", "e:Новая папка\\окружность.mht"},
+        Reference{9.0, "эллипс (0 < e < 1, v₁ < v < v₂)", "e:\\Новая папка\\эллипс.mht"},
+        Reference{5.0, "эллипс (0 < e < 1, v < v₁)", "e:\\Новая папка\\эллипс.mht"},
+        Reference{secondMark, "парабола (e = 1, v = v₂)", "e:\\Новая папка\\прабола.mht"},
+        Reference{13.0, "гипербола (e > 1, v > v₂)", "e:\\Новая папка\\гипербола.mht"},
+        Reference{0.0, "отрезок прямой (падение отвесно, v = 0)", "e:\\Новая папка\\эллипс.mht"}));
 
 TEST_F(Launch, EscapeLeavesTheWindowAndTheChoicesStay)
 {
