@@ -72,9 +72,22 @@ QWidget *addMarkLine(QWidget *client, const char *name)
     return line;
 }
 
+// A speed box in the Russian number format that takes a decimal point typed for the comma, as
+// on the keyboards of other layouts.
+class SpeedBox : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+    QValidator::State validate(QString &input, int &position) const override
+    {
+        input.replace(QLatin1Char('.'), QLatin1Char(','));
+        return QDoubleSpinBox::validate(input, position);
+    }
+};
+
 QDoubleSpinBox *addSpeedBox(QWidget *client)
 {
-    auto *box = new QDoubleSpinBox(client);
+    auto *box = new SpeedBox(client);
     box->setObjectName(QStringLiteral("SpinEdit1"));
     box->setAccessibleName(QStringLiteral("Начальная скорость, км/с"));
     box->setLocale(QLocale(QLocale::Russian));
@@ -367,9 +380,12 @@ void TForm7::showPath()
                     russianNumber(orbit.eccentricity(), 4));
     Label9->setText(QStringLiteral("Траектория: ") + kindWords(orbit));
     const auto period = orbit.period();
-    Label10->setText(
-        QStringLiteral("Период обращения: ") +
-        (period ? flightDuration(*period) : QStringLiteral("нет, траектория незамкнута")));
+    QString periodText = QStringLiteral("нет, траектория незамкнута");
+    if (orbit.kind() == curves::OrbitKind::Fall)
+        periodText = QStringLiteral("нет, тело падает отвесно");
+    else if (period)
+        periodText = flightDuration(*period);
+    Label10->setText(QStringLiteral("Период обращения: ") + periodText);
     Label11->setText(QStringLiteral("Высота перигея: ") + heightText(orbit.perigeeRadius()));
     const auto apogee = orbit.apogeeRadius();
     Label12->setText(QStringLiteral("Высота апогея: ") +

@@ -144,6 +144,13 @@ TEST_F(Launch, TheSliderAndTheSpinBoxGoTogether)
     window->SpinEdit1->setValue(12.5);
     EXPECT_EQ(window->TrackBar1->value(), 125);
     EXPECT_EQ(models.launch().orbit().kind(), OrbitKind::Hyperbola);
+    // Typed with a decimal point as with a comma.
+    window->SpinEdit1->selectAll();
+    QTest::keyClicks(window->SpinEdit1, QStringLiteral("9.5"));
+    QTest::keyClick(window->SpinEdit1, Qt::Key_Return);
+    EXPECT_EQ(models.launch().speed(), 9.5);
+    EXPECT_EQ(window->TrackBar1->value(), 95);
+    window->SpinEdit1->setValue(12.5);
     QTest::keyClick(window->TrackBar1, Qt::Key_Left);
     EXPECT_DOUBLE_EQ(models.launch().speed(), 12.4);
     EXPECT_EQ(window->SpinEdit1->text(), QStringLiteral("12,40"));
@@ -403,6 +410,22 @@ INSTANTIATE_TEST_SUITE_P(
         Reference{secondMark, "парабола (e = 1, v = v₂)", "e:\\Новая папка\\прабола.mht"},
         Reference{13.0, "гипербола (e > 1, v > v₂)", "e:\\Новая папка\\гипербола.mht"},
         Reference{0.0, "отрезок прямой (падение отвесно, v = 0)", "e:\\Новая папка\\эллипс.mht"}));
+
+TEST_F(Launch, AFallStraightDownHasNoPeriod)
+{
+    const auto window = open();
+    window->SpinEdit1->setValue(0.0);
+    EXPECT_EQ(window->Label10->text(),
+              QStringLiteral("Период обращения: нет, тело падает отвесно"));
+    EXPECT_EQ(window->Label11->text(),
+              QStringLiteral("Высота перигея: -6\u00a0371,0 км (под поверхностью Земли)"));
+    click(window->Button3);
+    for (int i = 0; i < 1000 && window->Timer1.isActive(); ++i)
+        window->Timer1Timer();
+    EXPECT_EQ(window->Label13->text(), QStringLiteral("Спутник упал на Землю"));
+    // Straight below the launch point.
+    EXPECT_EQ(models.launch().state().position.x, 0.0);
+}
 
 TEST_F(Launch, EscapeLeavesTheWindowAndTheChoicesStay)
 {
