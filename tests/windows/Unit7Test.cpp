@@ -60,7 +60,6 @@ protected:
     curves::MotionModels models;
     QStringList documents;
     bool timerRanUnderReference = true;
-    RecordedErrors errors;
 };
 
 // What a screen reader says of a control.
