@@ -426,6 +426,24 @@ TEST_F(Launch, AFallStraightDownHasNoPeriod)
     EXPECT_EQ(models.launch().state().position.x, 0.0);
 }
 
+TEST(FlightTexts, SayTimesAndNumbersInRussian)
+{
+    const std::vector<std::pair<double, const char *>> durations{
+        {0.0, "0 с"},
+        {45.4, "45 с"},
+        {59.6, "1 мин 00 с"},
+        {3600.0, "1 ч 00 мин 00 с"},
+        {5422.48, "1 ч 30 мин 22 с"},
+        {90061.0, "1 сут 1 ч 01 мин"},
+        {1.2e8, "1\u00a0388 сут 21 ч 20 мин"},
+    };
+    for (const auto &[seconds, text] : durations)
+        EXPECT_EQ(flightDuration(seconds), QString::fromUtf8(text)) << seconds;
+    EXPECT_EQ(russianNumber(6671.0, 1), QStringLiteral("6\u00a0671,0"));
+    EXPECT_EQ(russianNumber(-0.04, 1), QStringLiteral("0,0"));
+    EXPECT_EQ(russianNumber(-2406.57, 1), QStringLiteral("-2\u00a0406,6"));
+}
+
 TEST_F(Launch, EscapeLeavesTheWindowAndTheChoicesStay)
 {
     {
