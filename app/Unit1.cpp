@@ -21,14 +21,14 @@ TForm1::TForm1(MenuWindows windows)
       Image1(new Image(Image::Fit::Natural, client())),
       Label1(addLabel(client(), QStringLiteral("Label1"), QRect(344, 488, 280, 88),
                       QStringLiteral("Кривые второго порядка. Модели движения по круговой, "
-                                     "эллиптической, параблической, гиперболической траектории."),
+                                     "эллиптической, параболической, гиперболической траектории."),
                       pixelFont(timesNewRoman, 19, FontStyle::BoldItalic), clAqua, Wrap::Words)),
       Label2(addLabel(client(), QStringLiteral("Label2"), QRect(680, 112, 164, 22),
                       QStringLiteral("Цели приложения:"),
                       pixelFont(timesNewRoman, 19, FontStyle::BoldItalic), clWhite, Wrap::None)),
       Label3(
           addLabel(client(), QStringLiteral("Label3"), QRect(664, 144, 352, 84),
-                   QStringLiteral("дать пользователь справочный материал по математике; Показать "
+                   QStringLiteral("дать пользователю справочный материал по математике; Показать "
                                   "модели движения тел в поле гравитационного тяготения на примере "
                                   "Земли."),
                    pixelFont(timesNewRoman, 19), clWhite, Wrap::Words)),

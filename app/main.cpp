@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
         const curves::WindowSystemStart start;
         // Takes Qt's own options out of argc and argv.
         application = std::make_unique<curves::platform::Application>(
-            argc, argv, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
+            argc, argv, QStringLiteral("Кривые второго порядка. Законы физики и математики."));
     }
     if (const auto status = curves::rejectLeftArguments(argc, argv))
         return *status;

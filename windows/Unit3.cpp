@@ -35,7 +35,7 @@ TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
       Label1(addHiddenCaption(
           Content, "Label1", QRect(624, 16, 358, 105),
           "При движении тела в поле Земного тяготения скорость V1=7,9 км/с, при "
-          "которой е=1 и тело движется по круговой траектории радиуса R, называется "
+          "которой е=0 и тело движется по круговой траектории радиуса R, называется "
           "круговой или первой космической скоростью.")),
       Label2(
           addHiddenCaption(Content, "Label2", QRect(624, 152, 363, 84),

@@ -25,7 +25,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 MAIN = "Кривые второго порядка"
-TITLE = "Кривые второго порядка. Законы физики иматематики."
+TITLE = "Кривые второго порядка. Законы физики и математики."
 
 # Roles a user meets and must hear a name for; containers (fillers, panels) may be unnamed.
 NAMED_ROLES = {

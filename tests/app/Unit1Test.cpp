@@ -244,6 +244,14 @@ TEST_F(MainWindow, IsDesignedMaximizedNavyWithoutCloseBoxAndShowsItsPicture)
     EXPECT_EQ(main.Image1->geometry(), QRect(312, 64, 337, 401));
     EXPECT_EQ(main.BitBtn1->geometry(), QRect(896, 640, 89, 33));
     EXPECT_EQ(main.BitBtn1->text(), QStringLiteral("&Выход"));
+    EXPECT_EQ(main.Label1->text(),
+              QStringLiteral("Кривые второго порядка. Модели движения по круговой, "
+                             "эллиптической, параболической, гиперболической траектории."));
+    EXPECT_EQ(main.Label2->text(), QStringLiteral("Цели приложения:"));
+    EXPECT_EQ(main.Label3->text(),
+              QStringLiteral("дать пользователю справочный материал по математике; Показать "
+                             "модели движения тел в поле гравитационного тяготения на примере "
+                             "Земли."));
     for (QWidget *control :
          {static_cast<QWidget *>(main.Image1), static_cast<QWidget *>(main.Label1),
           static_cast<QWidget *>(main.Label2), static_cast<QWidget *>(main.Label3),

@@ -1,23 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QFile>
+#include "ReferenceSources.h"
+
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QString>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
-// The reference documents' sources, as typeset for a pupil: a number never parts from its
-// unit at a line break, and formulas and variables in running text are marked up as such
-// (italic, never broken, see style.css).
+#include <algorithm>
+
+// The reference documents, as their generator fills in their shared sections and drawn
+// figures, typeset for a pupil: a number never parts from its unit and a dash never starts a
+// line at a line break; formulas and variables in running text are marked up as such; only
+// variables are italic; and no line of a figure crosses any of its labels.
 
 namespace {
 
-QString source(const char *name)
-{
-    QFile file(QStringLiteral(CURVES_DOCUMENT_SOURCES "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        ADD_FAILURE() << "cannot read " << name;
-    return QString::fromUtf8(file.readAll());
-}
+using curves::test::documentSource;
+using curves::test::expandedDocument;
 
 QString removed(QString text, const char *pattern)
 {
@@ -25,24 +27,142 @@ QString removed(QString text, const char *pattern)
         QRegularExpression(QLatin1String(pattern), QRegularExpression::DotMatchesEverythingOption));
 }
 
+QString around(const QString &text, qsizetype at)
+{
+    return text.mid(std::max<qsizetype>(0, at - 30), 60);
+}
+
 class ReferenceSource : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(ReferenceSource, KeepsUnitsWithTheirNumbersAndMarksUpItsFormulas)
 {
-    const QString body = removed(source(GetParam()), "^.*<body>|<svg.*?</svg>");
-    const QRegularExpression brokenUnit(QStringLiteral("\\d[ \\n]+(км|клетк)"));
+    const QString body = removed(expandedDocument(GetParam()), "^.*<body>|<svg.*?</svg>");
+    const QRegularExpression brokenUnit(QStringLiteral("\\d[ \\n]+(км|клетк|раз|см|мин)"));
     EXPECT_FALSE(brokenUnit.match(body).hasMatch())
         << brokenUnit.match(body).captured().toStdString();
 
     QString running =
         removed(body, "<span class=\"m\">.*?</span>|<p class=\"formula\">.*?</p>|<i>.*?</i>");
-    running = removed(running, "<[^>]*>");
+    running = removed(running, "<[^>]*>|<!--.*?-->");
     const QRegularExpression formula(
         QStringLiteral("[=<>≤≥±√]|&lt;|&gt;|(?<![0-9A-Za-z])[A-Za-z]{1,2}(?![0-9A-Za-z])"));
     const QRegularExpressionMatch bare = formula.match(running);
-    EXPECT_FALSE(bare.hasMatch())
-        << "outside formula markup: \""
-        << running.mid(std::max(0, int(bare.capturedStart()) - 30), 60).toStdString() << "\"";
+    EXPECT_FALSE(bare.hasMatch()) << "outside formula markup: \""
+                                  << around(running, bare.capturedStart()).toStdString() << "\"";
+}
+
+// A dash never starts a line: the space before it does not break.
+TEST_P(ReferenceSource, KeepsEveryDashOnTheLineOfTheWordBeforeIt)
+{
+    const QString document = expandedDocument(GetParam());
+    const QRegularExpression breakable(QStringLiteral("\\s—"));
+    for (auto match = breakable.globalMatch(document); match.hasNext();) {
+        const auto found = match.next();
+        ADD_FAILURE() << "breakable space before a dash: \""
+                      << around(document, found.capturedStart()).toStdString() << "\"";
+    }
+    EXPECT_GT(document.count(QStringLiteral("&nbsp;—")), 3);
+}
+
+// Italic is for variables: no digit, function name, constant, unit or word is set italic,
+// in the text or in a figure, and nothing but <i> and a figure's italic names is italic.
+TEST_P(ReferenceSource, SetsOnlyVariablesItalic)
+{
+    const QString document = expandedDocument(GetParam());
+    EXPECT_FALSE(documentSource("style.css")
+                     .contains(QRegularExpression(QStringLiteral("font-style: *italic"))));
+    EXPECT_FALSE(document.contains(QRegularExpression(QStringLiteral("<(em|text[^>]*italic)"))));
+    const QRegularExpression italic(
+        QStringLiteral("<i>(.*?)</i>|<tspan font-style=\"italic\">(.*?)</tspan>"));
+    const QRegularExpression upright(
+        QStringLiteral("[0-9πℯА-Яа-яЁё]|(?<![A-Za-z])(cos|sin|ch|sh|tg|ln)(?![A-Za-z])|[<&]"));
+    int variables = 0;
+    for (auto match = italic.globalMatch(document); match.hasNext(); ++variables) {
+        const auto found = match.next();
+        const QString text = found.captured(1) + found.captured(2);
+        EXPECT_FALSE(upright.match(text).hasMatch())
+            << "italic \"" << text.toStdString() << "\" in \""
+            << around(document, found.capturedStart()).toStdString() << "\"";
+    }
+    EXPECT_GT(variables, 50);
+    // The hyperbola's e^t: Euler's number upright, never the script letter.
+    EXPECT_FALSE(document.contains(QStringLiteral("ℯ")));
+}
+
+// The figure with its texts left out, and each text alone, drawn as the document sets them.
+struct Figure {
+    QString strokes;
+    QStringList texts;
+};
+
+Figure split(const QString &svg, const QString &textStyle)
+{
+    const QRegularExpression text(QStringLiteral("<text.*?</text>"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    const qsizetype bodyStart = svg.indexOf('>') + 1;
+    const QString opening = svg.left(bodyStart);
+    Figure figure{QString(svg).remove(text), {}};
+    for (auto match = text.globalMatch(svg); match.hasNext();) {
+        QString alone = match.next().captured();
+        alone.replace(QStringLiteral("<text "), QStringLiteral("<text ") + textStyle + ' ');
+        figure.texts.push_back(opening + alone + QStringLiteral("</svg>"));
+    }
+    return figure;
+}
+
+QImage drawn(const QString &svg)
+{
+    QSvgRenderer renderer(svg.toUtf8());
+    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return image;
+}
+
+QRect inkBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 230)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The font of the figures' texts, from the style sheet, as SVG attributes.
+QString figureTextStyle()
+{
+    const QRegularExpression rule(QStringLiteral("svg text \\{[^}]*font-size: (\\d+)px"));
+    const QString size = rule.match(documentSource("style.css")).captured(1);
+    EXPECT_FALSE(size.isEmpty());
+    return QStringLiteral("font-family=\"Liberation Serif\" font-size=\"%1\"").arg(size);
+}
+
+TEST_P(ReferenceSource, KeepsEveryLabelOfEveryFigureClearOfEveryLine)
+{
+    const QString document = expandedDocument(GetParam());
+    EXPECT_FALSE(document.contains(QStringLiteral("<!--figure:"))) << "a figure no code draws";
+    const QRegularExpression svg(QStringLiteral("<svg.*?</svg>"),
+                                 QRegularExpression::DotMatchesEverythingOption);
+    int labels = 0;
+    for (auto match = svg.globalMatch(document); match.hasNext();) {
+        const Figure figure = split(match.next().captured(), figureTextStyle());
+        const QImage strokes = drawn(figure.strokes);
+        ASSERT_FALSE(strokes.isNull());
+        for (const QString &text : figure.texts) {
+            const QRect box = inkBox(drawn(text));
+            ASSERT_TRUE(box.isValid()) << text.toStdString();
+            ++labels;
+            int crossing = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    crossing += qGray(strokes.pixel(x, y)) < 200;
+            EXPECT_EQ(crossing, 0) << "label " << text.mid(text.lastIndexOf("<text")).toStdString();
+        }
+    }
+    EXPECT_GT(labels, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include "PictureFiles.h"
 
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,20 @@ TEST(RulesText, IsUtf8NamingTheProgramsOwnCaptions)
     for (const char *caption : {"Запуск спутника", "Пуск", "Пауза", "Шаг", "Продолжить", "Сначала",
                                 "Справка о кривой", "первая космическая", "вторая космическая"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
+}
+
+// Each animation window's paragraph says that its picture is a scheme of the motion and where
+// the true orbit is shown.
+TEST(RulesText, CallsEachAnimationASchemeAndPointsToTheTrueOrbit)
+{
+    const QStringList lines = QString::fromUtf8(bytesOf(runtimeSource("1.txt"))).split('\n');
+    for (const char *window : {"открывают окно «Демонстрация»", "«Эксперимент» открывает",
+                               "«Модели превращения» открывает"}) {
+        const QStringList paragraph = lines.filter(QString::fromUtf8(window));
+        ASSERT_EQ(paragraph.size(), 1) << window;
+        EXPECT_TRUE(paragraph[0].contains(QString::fromUtf8("схем"))) << window;
+        EXPECT_TRUE(paragraph[0].contains(QString::fromUtf8("«Запуск спутника»"))) << window;
+    }
 }
 
 } // namespace

@@ -145,7 +145,7 @@ mkdir -p "$work/no-rules"
 cp -r "$data"/. "$work/no-rules/"
 rm "$work/no-rules/1.txt"
 start_program "$work/no-rules"
-wait_window "Кривые второго порядка. Законы физики иматематики."
+wait_window "Кривые второго порядка. Законы физики и математики."
 [ -z "$(window_id "Кривые второго порядка")" ] || fail "the main window came before the error box"
 shot no-rules
 echo "ok: a missing \"1.txt\" is reported before the main window"

@@ -96,7 +96,7 @@ wait_for() { # title
 }
 # Error boxes carry the application's title.
 no_error_box() {
-    [ -z "$(window_id "Кривые второго порядка. Законы физики иматематики.")" ] || {
+    [ -z "$(window_id "Кривые второго порядка. Законы физики и математики.")" ] || {
         import -window root "$work/error.png"
         fail "an error box appeared $1"
     }

@@ -26,7 +26,7 @@ int main(int argc, char **argv)
     {
         curves::prepareBrowserEngine();
         curves::platform::Application application(
-            argc, argv, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
+            argc, argv, QStringLiteral("Кривые второго порядка. Законы физики и математики."));
         failed = RUN_ALL_TESTS();
     }
 

@@ -314,7 +314,7 @@ TEST_P(ShownDiagram, EveryStrokeOfTheDrawingSurvives)
         pictures::diagrams().at(static_cast<size_t>(GetParam().referenceCurve - 1));
     ASSERT_EQ(stored, diagram.stored);
     ASSERT_EQ(shown.size(), diagram.shown);
-    const QImage drawn = diagram.draw(diagram.shown).convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = diagram.draw(diagram.shown, nullptr).convertToFormat(QImage::Format_RGB32);
     // A stored picture cannot place a stroke closer than its own pixel, as shown.
     const int reach =
         std::max(1, int(std::lround(std::max(double(diagram.shown.width()) / stored.width(),
@@ -334,6 +334,27 @@ TEST_P(ShownDiagram, EveryStrokeOfTheDrawingSurvives)
         }
     std::cout << GetParam().name << ": " << lost << " of " << strokes << " dark pixels lost\n";
     EXPECT_EQ(lost, 0);
+}
+
+// Every name is clear of every line: drawn without its names, the diagram has no
+// stroke pixel inside any name's box (a formula sits on its own panel, over the lines).
+TEST_P(ShownDiagram, NoStrokeCrossesALabel)
+{
+    const pictures::Diagram &diagram =
+        pictures::diagrams().at(static_cast<size_t>(GetParam().referenceCurve - 1));
+    pictures::LabelLayer labels{false, {}};
+    const QImage strokes =
+        diagram.draw(diagram.shown, &labels).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(labels.boxes.empty());
+    for (const QRectF &box : labels.boxes) {
+        const QRect pixels = box.toAlignedRect() & strokes.rect();
+        int crossing = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                crossing += luma(strokes.pixel(x, y)) < 200;
+        EXPECT_EQ(crossing, 0) << GetParam().name << ": label at " << box.x() << ", " << box.y()
+                               << " (" << box.width() << " x " << box.height() << ")";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, ShownDiagram,

@@ -62,7 +62,7 @@ TEST(ErrorBox, IsACriticalBoxCaptionedWithTheApplicationTitle)
         box->accept();
     });
     showErrorBox(nullptr, Application::instance().title(), QStringLiteral("Нет файла."));
-    EXPECT_EQ(title, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
+    EXPECT_EQ(title, QStringLiteral("Кривые второго порядка. Законы физики и математики."));
     EXPECT_EQ(text, QStringLiteral("Нет файла."));
     EXPECT_EQ(icon, QMessageBox::Critical);
 }

@@ -36,7 +36,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     Application application(argc, argv,
-                            QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
+                            QStringLiteral("Кривые второго порядка. Законы физики и математики."));
     failOnErrorBox();
     return RUN_ALL_TESTS();
 }

@@ -232,7 +232,9 @@ TEST_F(ReferenceBrowser, ADocumentThatCannotBeShownGivesANoticeNamingItAndItsFol
                  ::mkfifo(fifo.constData(), 0600) != 0)
                  return false;
              fifoWriter = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);
+             // A document is larger than a pipe holds by default.
              return fifoWriter >= 0 &&
+                    ::fcntl(fifoWriter, F_SETPIPE_SZ, int(document.size())) >= document.size() &&
                     ::write(fifoWriter, document.constData(), document.size()) == document.size();
          }},
         {"a folder", [](const QString &path) { return QFile::remove(path) && QDir().mkdir(path); }},

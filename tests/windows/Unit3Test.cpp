@@ -50,7 +50,7 @@ TEST_F(Demonstration, IsDesignedWithPictureHiddenCaptionsAndButton)
     const std::vector<std::pair<QLabel *, QString>> captions{
         {window->Label1,
          QStringLiteral("При движении тела в поле Земного тяготения скорость V1=7,9 км/с, "
-                        "при которой е=1 и тело движется по круговой траектории радиуса "
+                        "при которой е=0 и тело движется по круговой траектории радиуса "
                         "R, называется круговой или первой космической скоростью.")},
         {window->Label2,
          QStringLiteral("При движении тела в поле Земного тяготения скоростью V>7,9 км/с "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Diagrams.h"
 
+#include "Inks.h"
 #include "Sheet.h"
 
 #include <cmath>
@@ -9,10 +10,11 @@ namespace pictures {
 
 namespace {
 
-const QColor kFocus(200, 30, 30);
-const QColor kRadius(210, 90, 0);
-const QColor kHalfAxis(0, 130, 60);
-const QColor kGuide(110, 110, 130);
+const QColor kCurve(ink::curve);
+const QColor kFocus(ink::focus);
+const QColor kRadius(ink::radius);
+const QColor kHalfAxis(ink::halfAxis);
+const QColor kGuide(ink::guide);
 
 QPointF middle(QPointF a, QPointF b)
 {
@@ -45,11 +47,11 @@ const std::array<Diagram, 4> &diagrams()
     return all;
 }
 
-QImage circleDiagram(QSize pixels)
+QImage circleDiagram(QSize pixels, LabelLayer *labels)
 {
     // Shown uniformly enlarged, so laid out in its stored pixels. Units are grid cells of 12
     // pixels; the circle of radius 4 is centred at the origin.
-    Sheet sheet(QSize(128, 128), pixels, QPointF(64, 64), 12);
+    Sheet sheet(QSize(128, 128), pixels, QPointF(64, 64), 12, labels);
     sheet.grid(1);
     sheet.axes("x", "y");
     const double r = 4;
@@ -64,20 +66,21 @@ QImage circleDiagram(QSize pixels)
     sheet.segment(b, c, kRadius, true);
     sheet.segment(c, d, kRadius, true);
     sheet.segment(sheet.at(0, 0), a, kHalfAxis, false, 1.6);
-    sheet.label(middle(sheet.at(0, 0), a) + QPointF(-11, 2), "R", {}, 12, kHalfAxis.darker(120));
+    sheet.label(middle(sheet.at(0, 0), a) + QPointF(-14, 3), "R", {}, 12, kHalfAxis.darker(120));
     sheet.point(sheet.at(0, 0), {}, {});
-    sheet.point(a, "A", QPointF(-11, -3), QColor(20, 60, 170));
-    sheet.point(b, "B", QPointF(4, -4), QColor(20, 60, 170));
-    sheet.point(c, "C", QPointF(4, 12), QColor(20, 60, 170));
-    sheet.point(d, "D", QPointF(-12, 11), QColor(20, 60, 170));
+    sheet.point(a, "A", QPointF(-11, -3), kCurve);
+    sheet.point(b, "B", QPointF(4, -4), kCurve);
+    sheet.point(c, "C", QPointF(4, 12), kCurve);
+    sheet.point(d, "D", QPointF(-12, 11), kCurve);
     return sheet.finish();
 }
 
-QImage ellipseDiagram(QSize pixels)
+QImage ellipseDiagram(QSize pixels, LabelLayer *labels)
 {
-    // Pixel units: half-axes a = 135 and b = 72, so the foci lie c = sqrt(a^2 - b^2) out.
-    Sheet sheet(QSize(345, 241), pixels, QPointF(172, 108), 1);
-    const double a = 135, b = 72, c = std::sqrt(a * a - b * b);
+    // Pixel units: half-axes a = 125 and b = 75, the 5 : 3 of the document's x^2/25 + y^2/9 = 1,
+    // so the foci lie c = sqrt(a^2 - b^2) = 100 out.
+    Sheet sheet(QSize(345, 241), pixels, QPointF(172, 108), 1, labels);
+    const double a = 125, b = 75, c = std::sqrt(a * a - b * b);
     sheet.axes("x", "y");
     sheet.curve(sampled(sheet, 0, 2 * M_PI, 360,
                         [=](double t) { return QPointF(a * std::cos(t), b * std::sin(t)); }));
@@ -94,20 +97,20 @@ QImage ellipseDiagram(QSize pixels)
     sheet.label(middle(f2, m) + QPointF(5, 0), "r", "2", 0, kRadius.darker(120));
     sheet.point(f1, "F1", QPointF(-8, 18), kFocus);
     sheet.point(f2, "F2", QPointF(-8, 18), kFocus);
-    sheet.point(m, "M", QPointF(5, -6), QColor(20, 60, 170));
+    sheet.point(m, "M", QPointF(5, -6), kCurve);
     sheet.formula(QPointF(172, 220), QString::fromUtf8("r\u2081 + r\u2082 = 2a"), 17);
     return sheet.finish();
 }
 
-QImage parabolaDiagram(QSize pixels)
+QImage parabolaDiagram(QSize pixels, LabelLayer *labels)
 {
     // y^2 = 2px with p = 44 pixels: focus at (p/2, 0), directrix x = -p/2.
-    Sheet sheet(QSize(241, 177), pixels, QPointF(70, 86), 1);
+    Sheet sheet(QSize(241, 177), pixels, QPointF(70, 86), 1, labels);
     const double p = 44;
     sheet.axes("x", "y");
     sheet.segment(sheet.at(-p / 2, 84), sheet.at(-p / 2, -90), kGuide, true, 1.5);
     sheet.painter().save();
-    sheet.painter().translate(sheet.at(-p / 2, -14) + QPointF(-5, 0));
+    sheet.painter().translate(sheet.at(-p / 2, -79) + QPointF(-5, 0));
     sheet.painter().rotate(-90);
     sheet.label(QPointF(0, 0), QString::fromUtf8("директриса"), {}, 13, kGuide.darker(130));
     sheet.painter().restore();
@@ -121,17 +124,18 @@ QImage parabolaDiagram(QSize pixels)
     equalMark(sheet, m, n, kRadius);
     sheet.point(f, "F", QPointF(-4, 18), kFocus);
     sheet.point(n, "N", QPointF(-15, -4), kGuide.darker(120));
-    sheet.point(m, "M", QPointF(7, 12), QColor(20, 60, 170));
-    sheet.formula(QPointF(178, 160), "|MF| = |MN|", 14);
+    sheet.point(m, "M", QPointF(7, 12), kCurve);
+    sheet.formula(QPointF(178, 160), "MF = MN", 14);
     return sheet.finish();
 }
 
-QImage hyperbolaDiagram(QSize pixels)
+QImage hyperbolaDiagram(QSize pixels, LabelLayer *labels)
 {
-    // x^2/a^2 - y^2/b^2 = 1 with a = 44, b = 30 pixels; foci at c = sqrt(a^2 + b^2).
-    Sheet sheet(QSize(257, 217), pixels, QPointF(128, 100), 1);
-    const double a = 44, b = 30, c = std::sqrt(a * a + b * b);
-    sheet.axes("x", "y");
+    // x^2/a^2 - y^2/b^2 = 1 with a = 33, b = 44 pixels, the 3 : 4 of the document's
+    // x^2/9 - y^2/16 = 1; foci at c = sqrt(a^2 + b^2) = 55.
+    Sheet sheet(QSize(257, 217), pixels, QPointF(128, 100), 1, labels);
+    const double a = 33, b = 44, c = std::sqrt(a * a + b * b);
+    sheet.axes("x", "y", QPointF(-20, -3)); // between the asymptotes
     // The asymptotes y = ±(b/a)x and the main rectangle that gives them.
     sheet.segment(sheet.at(-140, -140 * b / a), sheet.at(140, 140 * b / a), kGuide, true);
     sheet.segment(sheet.at(-140, 140 * b / a), sheet.at(140, -140 * b / a), kGuide, true);
@@ -151,11 +155,11 @@ QImage hyperbolaDiagram(QSize pixels)
     const QPointF f1 = sheet.at(-c, 0), f2 = sheet.at(c, 0);
     sheet.segment(f1, m, kRadius, false, 1.5);
     sheet.segment(f2, m, kRadius, false, 1.5);
-    sheet.label(f1 + (m - f1) * 0.3 + QPointF(-4, -6), "r", "1", 0, kRadius.darker(120));
+    sheet.label(f1 + (m - f1) * 0.55 + QPointF(0, -12), "r", "1", 0, kRadius.darker(120));
     sheet.label(middle(f2, m) + QPointF(6, 4), "r", "2", 0, kRadius.darker(120));
     sheet.point(f1, "F1", QPointF(-22, 14), kFocus);
     sheet.point(f2, "F2", QPointF(5, 14), kFocus);
-    sheet.point(m, "M", QPointF(6, -5), QColor(20, 60, 170));
+    sheet.point(m, "M", QPointF(9, 9), kCurve); // outside the branch, below where it climbs
     sheet.formula(QPointF(128, 201), QString::fromUtf8("|r\u2081 \u2212 r\u2082| = 2a"), 15);
     return sheet.finish();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Sheet.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -13,16 +15,17 @@ namespace pictures {
 // in those of its stored size), so a picture stored at another size and stretched to the
 // shown size is the drawing itself: its lengths, and so the curve's focal property, are
 // true on screen.
-QImage circleDiagram(QSize pixels);
-QImage ellipseDiagram(QSize pixels);
-QImage parabolaDiagram(QSize pixels);
-QImage hyperbolaDiagram(QSize pixels);
+// `labels`, if given, learns where the names are and may leave them off.
+QImage circleDiagram(QSize pixels, LabelLayer *labels = nullptr);
+QImage ellipseDiagram(QSize pixels, LabelLayer *labels = nullptr);
+QImage parabolaDiagram(QSize pixels, LabelLayer *labels = nullptr);
+QImage hyperbolaDiagram(QSize pixels, LabelLayer *labels = nullptr);
 
 struct Diagram {
     const char *file; // in the built-in pictures
     QSize stored;
     QSize shown; // what the reference window stretches the stored picture to
-    QImage (*draw)(QSize pixels);
+    QImage (*draw)(QSize pixels, LabelLayer *labels);
 };
 
 // circle, ellipse, parabola, hyperbola.

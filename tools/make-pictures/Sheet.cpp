@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sheet.h"
 
+#include "Inks.h"
+
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace pictures {
 
 namespace {
 
-const QColor kInk(25, 25, 35);
+const QColor kInk(ink::axes);
 
 QImage blankSheet(QSize size)
 {
@@ -27,9 +32,9 @@ QFont serif(int pixels, bool italic)
 
 } // namespace
 
-Sheet::Sheet(QSize shown, QSize pixels, QPointF origin, double unit)
+Sheet::Sheet(QSize shown, QSize pixels, QPointF origin, double unit, LabelLayer *labels)
     : shown_(shown), image_(blankSheet(pixels)), painter_(&image_), origin_(origin), unit_(unit),
-      labelSize_(std::max(13, std::min(shown.width(), shown.height()) / 16))
+      labelSize_(std::max(13, std::min(shown.width(), shown.height()) / 16)), labels_(labels)
 {
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
@@ -52,7 +57,7 @@ void Sheet::grid(double step)
         painter_.drawLine(QPointF(0, y), QPointF(shown_.width(), y));
 }
 
-void Sheet::axes(const QString &xName, const QString &yName)
+void Sheet::axes(const QString &xName, const QString &yName, std::optional<QPointF> originName)
 {
     const double w = shown_.width(), h = shown_.height();
     painter_.setPen(QPen(kInk, 1.2));
@@ -65,9 +70,10 @@ void Sheet::axes(const QString &xName, const QString &yName)
     painter_.drawPolygon(QPolygonF(
         {QPointF(origin_.x(), 1), QPointF(origin_.x() - 3.5, 10), QPointF(origin_.x() + 3.5, 10)}));
     const int size = labelSize_;
+    // Clear of the arrowheads, of the axes and of a curve that passes near them.
     label(QPointF(w - size * 0.7, origin_.y() + size + 1), xName);
-    label(QPointF(origin_.x() + 5, size), yName);
-    label(QPointF(origin_.x() - size * 0.8, origin_.y() + size), "O");
+    label(QPointF(origin_.x() + 7, size * 0.85), yName);
+    label(origin_ + originName.value_or(QPointF(-size * 1.05, size)), "O");
 }
 
 void Sheet::curve(const QPainterPath &pixels, const QColor &colour)
@@ -97,33 +103,63 @@ void Sheet::point(QPointF at, const QString &name, QPointF shift, const QColor &
     label(at + shift, base, name.mid(1), 0, colour.darker(130));
 }
 
+bool Sheet::place(const QRectF &box)
+{
+    if (labels_ == nullptr)
+        return true;
+    labels_->boxes.push_back(painter_.transform().mapRect(box));
+    return labels_->drawn;
+}
+
 void Sheet::label(QPointF pixel, const QString &text, const QString &subscript, int size,
                   const QColor &colour)
 {
     if (size == 0)
         size = labelSize_;
+    // Names of points and variables italic, words upright.
+    const bool word = text.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]")));
+    const QFont main = serif(size, !word), small = serif(size * 2 / 3 + 1, false);
+    const double advance = QFontMetricsF(main).horizontalAdvance(text);
+    const QPointF subscriptAt = pixel + QPointF(advance + 0.5, size * 0.25);
+    QRectF box = QFontMetricsF(main).tightBoundingRect(text).translated(pixel);
+    if (!subscript.isEmpty())
+        box |= QFontMetricsF(small).tightBoundingRect(subscript).translated(subscriptAt);
+    if (!place(box))
+        return;
     painter_.setPen(colour);
-    const QFont main = serif(size, true);
     painter_.setFont(main);
     painter_.drawText(pixel, text);
     if (subscript.isEmpty())
         return;
-    const double advance = QFontMetricsF(main).horizontalAdvance(text);
-    painter_.setFont(serif(size * 2 / 3 + 1, false));
-    painter_.drawText(pixel + QPointF(advance + 0.5, size * 0.25), subscript);
+    painter_.setFont(small);
+    painter_.drawText(subscriptAt, subscript);
 }
 
 void Sheet::formula(QPointF centre, const QString &text, int size)
 {
-    const QFont font = serif(size, true);
-    const QRectF box = QFontMetricsF(font).boundingRect(text).adjusted(-6, -3, 6, 3);
-    const QRectF placed = box.translated(centre - box.center());
+    // Variables italic; digits, indices and signs upright, as the documents set formulas.
+    const QFont italic = serif(size, true), upright = serif(size, false);
+    std::vector<std::pair<QString, bool>> runs;
+    double width = 0;
+    const QRegularExpression run(QStringLiteral("[A-Za-z]+|[^A-Za-z]+"));
+    for (auto match = run.globalMatch(text); match.hasNext();) {
+        const QString part = match.next().captured();
+        runs.emplace_back(part, part.front().isLetter() && part.front().unicode() < 128);
+        width += QFontMetricsF(runs.back().second ? italic : upright).horizontalAdvance(part);
+    }
+    const QFontMetricsF metrics(upright);
+    const QRectF placed(centre.x() - width / 2 - 6, centre.y() - metrics.height() / 2 - 3,
+                        width + 12, metrics.height() + 6);
     painter_.setPen(QPen(QColor(150, 160, 190), 1.0));
     painter_.setBrush(QColor(255, 250, 225));
     painter_.drawRoundedRect(placed, 4, 4);
     painter_.setPen(kInk);
-    painter_.setFont(font);
-    painter_.drawText(placed, Qt::AlignCenter, text);
+    QPointF pen(centre.x() - width / 2, centre.y() + (metrics.ascent() - metrics.descent()) / 2);
+    for (const auto &[part, isItalic] : runs) {
+        painter_.setFont(isItalic ? italic : upright);
+        painter_.drawText(pen, part);
+        pen.rx() += QFontMetricsF(painter_.font()).horizontalAdvance(part);
+    }
 }
 
 QImage Sheet::finish()

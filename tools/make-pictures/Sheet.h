@@ -1,11 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Inks.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <optional>
+#include <vector>
+
 namespace pictures {
+
+// Where a sheet's names are, in the picture's pixels. With `drawn` false they
+// are left off, so that the strokes they must keep clear of can be seen alone.
+struct LabelLayer {
+    bool drawn = true;
+    std::vector<QRectF> boxes;
+};
 
 // A white drawing sheet with a mathematical coordinate system (y up, origin anywhere on
 // the sheet, `unit` pixels per unit): the reference diagrams are drawn in curve units.
@@ -13,14 +25,16 @@ namespace pictures {
 // at `pixels`, scaled on each axis, so that stretching it to `shown` gives the drawing.
 class Sheet {
 public:
-    Sheet(QSize shown, QSize pixels, QPointF origin, double unit);
+    Sheet(QSize shown, QSize pixels, QPointF origin, double unit, LabelLayer *labels = nullptr);
 
     QPointF at(double x, double y) const;
     QPainter &painter() { return painter_; }
 
     void grid(double step);
-    void axes(const QString &xName, const QString &yName);
-    void curve(const QPainterPath &pixels, const QColor &colour = QColor(20, 60, 170));
+    // The origin's name goes below left of it unless `originName` shifts it elsewhere.
+    void axes(const QString &xName, const QString &yName,
+              std::optional<QPointF> originName = std::nullopt);
+    void curve(const QPainterPath &pixels, const QColor &colour = QColor(ink::curve));
     void segment(QPointF from, QPointF to, const QColor &colour, bool dashed, double width = 1.3);
     // A marked point: a filled dot and its name placed by `shift` pixels (x right, y down).
     void point(QPointF at, const QString &name, QPointF shift,
@@ -29,18 +43,22 @@ public:
     // size 0 is the sheet's label size.
     void label(QPointF pixel, const QString &text, const QString &subscript = {}, int size = 0,
                const QColor &colour = Qt::black);
-    // A formula centred on a light panel at `centre`.
+    // A formula centred on a light panel at `centre`, over whatever lies beneath it.
     void formula(QPointF centre, const QString &text, int size);
 
     QImage finish();
 
 private:
+    // Notes where a name goes, in the picture's pixels; false when it is to be left off.
+    bool place(const QRectF &box);
+
     QSize shown_;
     QImage image_;
     QPainter painter_;
     QPointF origin_;
     double unit_;
     int labelSize_;
+    LabelLayer *labels_;
 };
 
 // Samples a parametric curve given in curve units into a pixel path.

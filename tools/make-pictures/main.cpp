@@ -58,7 +58,7 @@ void writeAll(const QDir &assets)
 
     write(pictures::mainScene(), builtin + "main.jpg", "jpeg", 90);
     for (const pictures::Diagram &diagram : pictures::diagrams())
-        write(diagram.draw(diagram.stored), builtin + diagram.file, "jpeg", 92);
+        write(diagram.draw(diagram.stored, nullptr), builtin + diagram.file, "jpeg", 92);
 
     write(pictures::moonIcon(32, Qt::black), builtin + "icon.bmp", "bmp");
     for (int side : {16, 22, 24, 32, 48, 64, 128, 256})

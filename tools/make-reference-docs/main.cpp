@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the four reference documents as MHTML web archives: each HTML source is loaded from
-// the program's resources (a neutral qrc: address, so no path of this machine is recorded) and
-// saved by the browser engine in its MHTML format. What the writer makes up anew on each save
+// Writes the four reference documents as MHTML web archives: each HTML source is read from
+// the program's resources, its shared sections and drawn figures filled in (Figures.h), shown
+// at a neutral qrc: address (so no path of this machine is recorded) and saved by the browser
+// engine in its MHTML format. What the writer makes up anew on each save
 // is then fixed (see Archive.h), so regenerating gives the same bytes.
 //
 // Usage: make-reference-docs <output folder>
 #include "Archive.h"
 #include "BrowserEnvironment.h"
+#include "Figures.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -35,6 +37,14 @@ const Document documents[] = {
     {"hyperbola.html", "гипербола.mht"},
 };
 
+QString resourceText(const QString &name)
+{
+    QFile file(QStringLiteral(":/docs/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        std::fprintf(stderr, "Cannot read %s\n", qPrintable(name));
+    return QString::fromUtf8(file.readAll());
+}
+
 // Runs the event loop until done() holds or a minute has passed; false on time-out.
 template <class Done> bool waitFor(Done done)
 {
@@ -60,7 +70,9 @@ bool save(QWebEngineProfile &profile, const Document &document, const QString &p
         loaded = true;
         ok = success;
     });
-    page.load(QUrl(QStringLiteral("qrc:/docs/") + QString::fromUtf8(document.source)));
+    const QString html =
+        docs::expanded(resourceText(QString::fromUtf8(document.source)), resourceText);
+    page.setHtml(html, QUrl(QStringLiteral("qrc:/docs/") + QString::fromUtf8(document.source)));
     if (!waitFor([&] { return loaded; }) || !ok) {
         std::fprintf(stderr, "Cannot load %s\n", document.source);
         return false;

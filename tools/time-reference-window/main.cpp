@@ -56,7 +56,7 @@ int main(int argc, char **argv)
 {
     curves::prepareBrowserEngine();
     curves::platform::Application application(
-        argc, argv, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
+        argc, argv, QStringLiteral("Кривые второго порядка. Законы физики и математики."));
     const int openings = argc > 1 ? std::max(1, std::atoi(argv[1])) : 8;
     const int showMilliseconds = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
 

@@ -56,7 +56,7 @@ void measure(const char *name, curves::platform::Form &window, QTimer &timer, in
 int main(int argc, char *argv[])
 {
     curves::platform::Application application(
-        argc, argv, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
+        argc, argv, QStringLiteral("Кривые второго порядка. Законы физики и математики."));
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     curves::MotionModels models;
     const auto demoLaw = curves::DemoLaw::Circle;

@@ -61,7 +61,7 @@ void churn(const char *name, int openings, const std::function<std::unique_ptr<F
 int main(int argc, char *argv[])
 {
     curves::platform::Application application(
-        argc, argv, QStringLiteral("Кривые второго порядка. Законы физики иматематики."));
+        argc, argv, QStringLiteral("Кривые второго порядка. Законы физики и математики."));
     const int openings = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     curves::MotionModels models;
     const auto demoLaw = curves::DemoLaw::Ellipse;
