@@ -9,8 +9,7 @@ namespace curves {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-constexpr double twoPi = 2.0 * pi;
+constexpr double twoPi = 2.0 * M_PI;
 
 // A speed this close to v₁ or v₂, relative to v²(R+h)/GM, differs from it only by rounding.
 constexpr double snapTolerance = 64.0 * std::numeric_limits<double>::epsilon();
@@ -107,13 +106,13 @@ OrbitState Orbit::fromPerifocal(double time, Vector2 position, Vector2 velocity)
 
 double Orbit::meanAnomalyAt(double time) const
 {
-    return (atPerigee_ ? 0.0 : pi) + n_ * time;
+    return (atPerigee_ ? 0.0 : M_PI) + n_ * time;
 }
 
 double Orbit::solveKepler(double meanAnomaly) const
 {
     // From π Newton's method converges for every e <= 1; from M + e sin M faster when e is small.
-    double E = e_ < 0.8 ? meanAnomaly + e_ * std::sin(meanAnomaly) : pi;
+    double E = e_ < 0.8 ? meanAnomaly + e_ * std::sin(meanAnomaly) : M_PI;
     for (int i = 0; i < newtonCap; ++i) {
         const double step = (E - e_ * std::sin(E) - meanAnomaly) / (1.0 - e_ * std::cos(E));
         E -= step;
@@ -191,7 +190,7 @@ std::optional<double> Orbit::impactTime() const
     // r = a(1 − e cos E) = R on the way down from the apogee (E = π) to the perigee (E = 2π).
     const double cosE = std::clamp((1.0 - earthRadiusKm / a_) / e_, -1.0, 1.0);
     const double E = twoPi - std::acos(cosE);
-    return std::max(0.0, (E - e_ * std::sin(E) - pi) / n_);
+    return std::max(0.0, (E - e_ * std::sin(E) - M_PI) / n_);
 }
 
 std::optional<double> Orbit::timeToReach(double radiusKm) const
@@ -210,7 +209,7 @@ std::optional<Vector2> Orbit::pointAtSweep(double sweep) const
 {
     if (kind_ == OrbitKind::Fall)
         return std::nullopt;
-    const double anomaly = (atPerigee_ ? 0.0 : pi) + sweep;
+    const double anomaly = (atPerigee_ ? 0.0 : M_PI) + sweep;
     const double denominator = 1.0 + e_ * std::cos(anomaly);
     if (denominator <= 0.0 || (!closed() && std::abs(sweep) >= *sweepLimit()))
         return std::nullopt;
@@ -238,13 +237,13 @@ double Orbit::sweepAt(double time) const
     // ν in [0, 2π] for E in [0, 2π), whatever the eccentricity.
     const double anomaly = 2.0 * std::atan2(std::sqrt(1.0 + e_) * std::sin(E / 2.0),
                                             std::sqrt(1.0 - e_) * std::cos(E / 2.0));
-    return anomaly + twoPi * revolutions - (atPerigee_ ? 0.0 : pi);
+    return anomaly + twoPi * revolutions - (atPerigee_ ? 0.0 : M_PI);
 }
 
 std::optional<double> Orbit::sweepLimit() const
 {
     if (kind_ == OrbitKind::Parabola)
-        return pi;
+        return M_PI;
     if (kind_ == OrbitKind::Hyperbola)
         return std::acos(-1.0 / e_);
     return std::nullopt;

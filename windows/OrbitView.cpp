@@ -22,9 +22,8 @@ using curves::Vector2;
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 // A quarter of a degree between the points of a drawn conic: smooth at any size on screen.
-constexpr double sweepStep = pi / 720.0;
+constexpr double sweepStep = M_PI / 720.0;
 constexpr double viewRadiusKm = curves::LaunchModel::viewRadii * earthRadiusKm;
 constexpr double bodyRadius = 5.0;
 
@@ -38,7 +37,7 @@ const QColor textColour(Qt::white);
 std::pair<double, double> sweepRange(const Orbit &orbit)
 {
     if (orbit.closed())
-        return {0.0, 2.0 * pi};
+        return {0.0, 2.0 * M_PI};
     const double limit = orbit.sweepAt(*orbit.timeToReach(viewRadiusKm));
     return {-limit, limit};
 }
@@ -190,8 +189,8 @@ void OrbitView::drawStill()
                          name);
     };
     if (orbit_->kind() == OrbitKind::Ellipse) {
-        mark(launchedAtPerigee ? 0.0 : pi, QStringLiteral("перигей"));
-        mark(launchedAtPerigee ? pi : 0.0, QStringLiteral("апогей"));
+        mark(launchedAtPerigee ? 0.0 : M_PI, QStringLiteral("перигей"));
+        mark(launchedAtPerigee ? M_PI : 0.0, QStringLiteral("апогей"));
     } else if (orbit_->kind() == OrbitKind::Parabola || orbit_->kind() == OrbitKind::Hyperbola) {
         mark(0.0, QStringLiteral("перигей"));
     }
@@ -220,12 +219,12 @@ QRect OrbitView::traceTo(double sweep)
     QPolygonF flown;
     if (orbit_->kind() == OrbitKind::Fall) {
         flown << toPixels(orbit_->at(0.0).position) << toPixels(body_);
-    } else if (orbit_->closed() && sweep >= 2.0 * pi) {
+    } else if (orbit_->closed() && sweep >= 2.0 * M_PI) {
         // Once round, the whole path is flown.
         if (tracedWhole_)
             return {};
         tracedWhole_ = true;
-        for (const Vector2 &p : conicPoints(*orbit_, 0.0, 2.0 * pi))
+        for (const Vector2 &p : conicPoints(*orbit_, 0.0, 2.0 * M_PI))
             flown << toPixels(p);
     } else {
         if (sweep <= tracedSweep_)

@@ -10,7 +10,6 @@ using namespace curves;
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr double GM = 398600.0;
 constexpr double R = 6371.0;
 
@@ -236,7 +235,7 @@ TEST(Orbit, ClosedPathReturnsAfterItsPeriod)
         const double r0 = R + f.height;
         const double a = 1.0 / (2.0 / r0 - f.speed * f.speed / GM);
         ASSERT_TRUE(orbit.period());
-        EXPECT_NEAR(*orbit.period(), 2 * pi * std::sqrt(a * a * a / GM), 1e-12 * *orbit.period());
+        EXPECT_NEAR(*orbit.period(), 2 * M_PI * std::sqrt(a * a * a / GM), 1e-12 * *orbit.period());
         const OrbitState back = orbit.at(*orbit.period() * 3);
         EXPECT_NEAR(back.position.x, 0.0, 1e-9 * r0) << f.speed;
         EXPECT_NEAR(back.position.y, r0, 1e-9 * r0) << f.speed;
@@ -360,11 +359,11 @@ TEST(Orbit, SweepsWholeRevolutions)
 {
     const Orbit orbit(9.0, 300.0);
     const double T = *orbit.period();
-    EXPECT_NEAR(orbit.sweepAt(T / 2), pi, 1e-12);
-    EXPECT_NEAR(orbit.sweepAt(2.25 * T) - orbit.sweepAt(0.25 * T), 4 * pi, 1e-9);
+    EXPECT_NEAR(orbit.sweepAt(T / 2), M_PI, 1e-12);
+    EXPECT_NEAR(orbit.sweepAt(2.25 * T) - orbit.sweepAt(0.25 * T), 4 * M_PI, 1e-9);
     const Orbit below(5.0, 300.0);
     EXPECT_NEAR(below.sweepAt(0.0), 0.0, 1e-15);
-    EXPECT_NEAR(below.sweepAt(*below.period() / 2), pi, 1e-12);
+    EXPECT_NEAR(below.sweepAt(*below.period() / 2), M_PI, 1e-12);
     // An open path's points end at its asymptote.
     const Orbit open(13.0, 300.0);
     EXPECT_FALSE(open.pointAtSweep(*open.sweepLimit()));
