@@ -5,11 +5,11 @@
 #include "DocumentPath.h"
 #include "FlightTexts.h"
 #include "MotionModels.h"
+#include "PaintLog.h"
 #include "Unit2.h"
 #include "Unit7.h"
 
 #include <QAccessible>
-#include <QPaintEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -273,20 +273,6 @@ TEST_F(Launch, TheFlownPartIsTracedOverTheDashedPath)
     EXPECT_EQ(after.pixelColor((centre + QPointF(earth * 1.05, 0.0)).toPoint()), QColor(Qt::black));
 }
 
-// Counts the area a widget's paints cover.
-class PaintedArea : public QObject {
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted |= static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
-
 TEST_F(Launch, ATickRepaintsOnlyWhereTheBodyAndTheTraceMoved)
 {
     const auto window = open();
@@ -294,7 +280,7 @@ TEST_F(Launch, ATickRepaintsOnlyWhereTheBodyAndTheTraceMoved)
     click(window->Button3);
     ticks(*window, 10);
     QCoreApplication::processEvents();
-    PaintedArea area;
+    PaintLog area;
     window->PaintBox1->installEventFilter(&area);
     const QRect before = window->PaintBox1->bodyRect();
     window->Timer1Timer();
