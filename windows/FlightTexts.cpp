@@ -3,6 +3,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 QString russianNumber(double value, int decimals)
@@ -14,27 +15,28 @@ QString russianNumber(double value, int decimals)
 
 QString flightDuration(double seconds)
 {
-    const auto whole = static_cast<long long>(std::llround(seconds));
-    const long long days = whole / 86400;
-    const long long hours = whole / 3600 % 24;
-    const long long minutes = whole / 60 % 60;
-    const long long rest = whole % 60;
-    const auto twoDigits = [](long long n) {
-        return QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
-    };
+    // Days are counted in a double: a path within rounding of the escape speed has a period
+    // beyond any integer.
+    const double whole = std::round(seconds);
+    const double days = std::floor(whole / 86400.0);
+    const auto rest = static_cast<int>(std::clamp(whole - days * 86400.0, 0.0, 86399.0));
+    const int hours = rest / 3600;
+    const int minutes = rest / 60 % 60;
+    const int secondsLeft = rest % 60;
+    const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar('0')); };
     if (days > 0)
         return QStringLiteral("%1 сут %2 ч %3 мин")
-            .arg(QLocale(QLocale::Russian).toString(days))
+            .arg(russianNumber(days, 0))
             .arg(hours)
             .arg(twoDigits(minutes));
     if (hours > 0)
         return QStringLiteral("%1 ч %2 мин %3 с")
             .arg(hours)
             .arg(twoDigits(minutes))
-            .arg(twoDigits(rest));
+            .arg(twoDigits(secondsLeft));
     if (minutes > 0)
-        return QStringLiteral("%1 мин %2 с").arg(minutes).arg(twoDigits(rest));
-    return QStringLiteral("%1 с").arg(rest);
+        return QStringLiteral("%1 мин %2 с").arg(minutes).arg(twoDigits(secondsLeft));
+    return QStringLiteral("%1 с").arg(secondsLeft);
 }
 
 QString kindWords(const curves::Orbit &orbit)

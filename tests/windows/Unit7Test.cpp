@@ -422,9 +422,12 @@ TEST(FlightTexts, SayTimesAndNumbersInRussian)
         {5422.48, "1 ч 30 мин 22 с"},
         {90061.0, "1 сут 1 ч 01 мин"},
         {1.2e8, "1\u00a0388 сут 21 ч 20 мин"},
+        {86400.0 * 123456789012.0, "123\u00a0456\u00a0789\u00a0012 сут 0 ч 00 мин"},
     };
     for (const auto &[seconds, text] : durations)
         EXPECT_EQ(flightDuration(seconds), QString::fromUtf8(text)) << seconds;
+    // A period within rounding of the escape speed's: more seconds than any integer holds.
+    EXPECT_TRUE(flightDuration(3.2e24).endsWith(QStringLiteral(" мин")));
     EXPECT_EQ(russianNumber(6671.0, 1), QStringLiteral("6\u00a0671,0"));
     EXPECT_EQ(russianNumber(-0.04, 1), QStringLiteral("0,0"));
     EXPECT_EQ(russianNumber(-2406.57, 1), QStringLiteral("-2\u00a0406,6"));
