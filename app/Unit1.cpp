@@ -12,7 +12,18 @@ using namespace curves::platform;
 
 namespace {
 
-const QString timesNewRoman = QStringLiteral("Times New Roman");
+const QString kTimesNewRoman = QStringLiteral("Times New Roman");
+
+// Every item of the menu and of its submenus. A disabled action ignores even explicit
+// triggers, and says so to assistive technology.
+void setItemsEnabled(const QList<QAction *> &items, bool enabled)
+{
+    for (QAction *item : items) {
+        item->setEnabled(enabled);
+        if (const QMenu *submenu = item->menu())
+            setItemsEnabled(submenu->actions(), enabled);
+    }
+}
 
 } // namespace
 
@@ -22,18 +33,18 @@ TForm1::TForm1(MenuWindows windows)
       Label1(addLabel(client(), QStringLiteral("Label1"), QRect(344, 488, 280, 88),
                       QStringLiteral("Кривые второго порядка. Модели движения по круговой, "
                                      "эллиптической, параболической, гиперболической траектории."),
-                      pixelFont(timesNewRoman, 19, FontStyle::BoldItalic), clAqua, Wrap::Words)),
+                      pixelFont(kTimesNewRoman, 19, FontStyle::BoldItalic), clAqua, Wrap::Words)),
       Label2(addLabel(client(), QStringLiteral("Label2"), QRect(680, 112, 164, 22),
                       QStringLiteral("Цели приложения:"),
-                      pixelFont(timesNewRoman, 19, FontStyle::BoldItalic), clWhite, Wrap::None)),
+                      pixelFont(kTimesNewRoman, 19, FontStyle::BoldItalic), clWhite, Wrap::None)),
       Label3(
           addLabel(client(), QStringLiteral("Label3"), QRect(664, 144, 352, 84),
                    QStringLiteral("дать пользователю справочный материал по математике; Показать "
                                   "модели движения тел в поле гравитационного тяготения на примере "
                                   "Земли."),
-                   pixelFont(timesNewRoman, 19), clWhite, Wrap::Words)),
-      BitBtn1(addBitBtn1(this, client(), bkIgnore, QStringLiteral("&Выход"),
-                         QRect(896, 640, 89, 33), [this] { BitBtn1Click(); })),
+                   pixelFont(kTimesNewRoman, 19), clWhite, Wrap::Words)),
+      BitBtn1(addBitBtn1(client(), bkIgnore, QStringLiteral("&Выход"), QRect(896, 640, 89, 33),
+                         [this] { BitBtn1Click(); })),
       MainMenu1(menuBar()), windows_(std::move(windows))
 {
     setDesignedPlace(-4, -4, 1032, 742);
@@ -120,9 +131,7 @@ void TForm1::openModally(const MenuWindows::Factory &factory)
 
 void TForm1::setMenuItemsEnabled(bool enabled)
 {
-    // A disabled action ignores even explicit triggers, and says so to assistive technology.
-    for (QAction *item : {N1, N10, N11, N13, N12, N15, N16, N17, N2, N3, N5, N6, N7, N8, N9, N14})
-        item->setEnabled(enabled);
+    setItemsEnabled(MainMenu1->actions(), enabled);
 }
 
 void TForm1::BitBtn1Click()

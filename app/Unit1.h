@@ -58,7 +58,10 @@ public:
     curves::platform::BitBtn *const BitBtn1;
     QMenuBar *const MainMenu1;
     // Menu items; N1, N2, N3 and N9 open submenus (their menu()).
-    QAction *N1, *N2, *N3, *N5, *N6, *N7, *N8, *N9, *N10, *N11, *N12, *N13, *N14, *N15, *N16, *N17;
+    QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N5 = nullptr, *N6 = nullptr,
+            *N7 = nullptr, *N8 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr,
+            *N12 = nullptr, *N13 = nullptr, *N14 = nullptr, *N15 = nullptr, *N16 = nullptr,
+            *N17 = nullptr;
 
 private:
     void buildMenu();

@@ -6,13 +6,13 @@
 
 namespace curves {
 
-void DemoModel::resetForOpening()
+void DemoModel::open()
 {
     radius_ = 150;
     demoAngle_ = kDemoStartAngle;
 }
 
-Point DemoModel::computeStart()
+Point DemoModel::placeAtStart()
 {
     const double a = demoAngle_;
     const Extended r = extended(radius_);

@@ -46,11 +46,11 @@ public:
     DemoModel(const DemoModel &) = delete;
     DemoModel &operator=(const DemoModel &) = delete;
 
-    // The window's creation runs these two apart, loading its pictures in between:
-    // resetForOpening sets radius and the shared angle, computeStart places the sprite
-    // on that angle and yields the position of the first saved background patch.
-    void resetForOpening();
-    Point computeStart();
+    // The window's creation runs these two apart, loading its pictures in between: open
+    // sets radius and the shared angle, placeAtStart puts the sprite on that angle and
+    // yields the position of the first saved background patch.
+    void open();
+    Point placeAtStart();
 
     // One timer tick with the main window's current law; nullopt when nothing changes.
     std::optional<DemoMove> tick(DemoLaw law);

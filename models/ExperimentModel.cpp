@@ -13,7 +13,7 @@ constexpr Point kLaunchPoint{437, 243};
 
 } // namespace
 
-Point ExperimentModel::create()
+Point ExperimentModel::open()
 {
     radius_ = 150;
     demoAngle_ = kDemoStartAngle;

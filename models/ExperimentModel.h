@@ -59,7 +59,7 @@ public:
     // The window's creation: radius and the shared angle are reset and the flight is paused;
     // speed and position are kept from any earlier opening. Yields the position of the
     // first saved patch.
-    Point create();
+    Point open();
 
     // Stops the flight at once; only launch lifts the pause.
     void pause();

@@ -5,7 +5,7 @@
 
 namespace curves {
 
-Point TransformModel::create()
+Point TransformModel::open()
 {
     scale_ = 110;
     return pos_;

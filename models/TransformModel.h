@@ -21,18 +21,17 @@ struct TransformMove {
 // for the whole run; reopening the window resets only the scale.
 //
 // With S = scale, t = transAngle, tp = truncPixel, one tick by the last slider position:
+// clang-format off
 //   <= 49       TransCircle     x = 480 + tp(cos t * S),             y = 280 + tp(sin t * S),
 //                               then t += 0.0068
-//   50..99      TransEllipse    x = 480 + tp(sin t * (S * 13/11)),   y = 280 + tp(cos t * (S *
-//   11/13)),
+//   50..99      TransEllipse    x = 480 + tp(sin t * (S * 13/11)),   y = 280 + tp(cos t * (S * 11/13)),
 //                               then t -= 0.0068
-//   100..198    TransParabola   x = 560 + tp((sin t / cos t) * S),   y = 560 + tp((cos t / sin t) *
-//   S),
+//   100..198    TransParabola   x = 560 + tp((sin t / cos t) * S),   y = 560 + tp((cos t / sin t) * S),
 //                               then t -= 0.0068
-//   199..297    TransHyperbola  x = 560 + tp((cos t / sin t) * S),   y = 560 + tp((sin t / cos t) *
-//   S),
+//   199..297    TransHyperbola  x = 560 + tp((cos t / sin t) * S),   y = 560 + tp((sin t / cos t) * S),
 //                               then t -= 0.0068
 //   above 297   nothing.
+// clang-format on
 // No guards: every other tick is a move. The two branches divide by a sine of zero at
 // t = 0.0 (before the angle ever moved); that coordinate then takes truncPixel's fixed result.
 class TransformModel {
@@ -42,7 +41,7 @@ public:
     TransformModel &operator=(const TransformModel &) = delete;
 
     // The window's creation: scale 110; yields the stored position for the first saved patch.
-    Point create();
+    Point open();
 
     // The user moved the slider (1 to 297): scale becomes 110 + position.
     void sliderChanged(std::int32_t position);

@@ -110,12 +110,12 @@ bool compressionFits(const Header &h)
 // One run of set bits, inside the pixel, sharing none with the masks before it.
 bool masksFit(const Bytes &file, const Header &h)
 {
-    const int count = h.headerSize >= 56 ? 4 : 3;
+    const qint64 count = h.headerSize >= 56 ? 4 : 3;
     if (!file.has(kMasksAt, 4 * count))
         return false;
     const quint64 pixelBits = (quint64(1) << h.bitsPerPixel) - 1;
     quint64 taken = 0;
-    for (int i = 0; i < count; ++i) {
+    for (qint64 i = 0; i < count; ++i) {
         const quint64 mask = file.u32(kMasksAt + 4 * i);
         const bool alpha = i == 3;
         if (mask == 0 && alpha)
@@ -194,7 +194,7 @@ bool indicesFit(const Bytes &file, qint64 at, qint64 rowBytes, const Header &h, 
 
 } // namespace
 
-bool isSoundBitmap(const QByteArray &bytes)
+bool isAcceptedBitmap(const QByteArray &bytes)
 {
     const Bytes file(bytes);
     const std::optional<Header> read = readHeader(file);

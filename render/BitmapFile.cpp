@@ -27,7 +27,7 @@ int statedBitsPerPixel(const QByteArray &bytes)
 
 Bitmap decodeBitmap(const QByteArray &bytes)
 {
-    if (!isSoundBitmap(bytes))
+    if (!isAcceptedBitmap(bytes))
         throw Error(kInvalidBitmap);
     QByteArray data = bytes; // QBuffer wants a mutable array; shares, copies nothing
     QBuffer buffer(&data);

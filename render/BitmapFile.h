@@ -13,9 +13,9 @@ struct Bitmap {
 };
 
 // Reads a Windows bitmap named relative to the working directory. A file that cannot be
-// opened throws Error("Cannot open file \"<absolute path>\". <reason>"); one that is not a
-// sound bitmap throws Error("Bitmap image is not valid"). The image keeps the file's depth
-// and palette as decoded.
+// opened throws Error("Cannot open file \"<absolute path>\". <reason>"); one that is not an
+// accepted bitmap (isAcceptedBitmap) throws Error("Bitmap image is not valid"). The image keeps the
+// file's depth and palette as decoded.
 Bitmap loadBitmap(const QString &name);
 
 // The same for bytes already read.
@@ -23,6 +23,6 @@ Bitmap decodeBitmap(const QByteArray &bytes);
 
 // True when the headers and the pixel data agree with each other and with the file's
 // length, so the decoder reads nothing that is not there. Checks, does not decode.
-bool isSoundBitmap(const QByteArray &bytes);
+bool isAcceptedBitmap(const QByteArray &bytes);
 
 } // namespace curves

@@ -88,7 +88,7 @@ void SpriteCompositor::restartAt(QPoint start)
     // Before the first drawing the surface may not show the background yet, so nothing is
     // put back then.
     if (drawnAtPosRect)
-        restore(QPoint(posRect.left, posRect.top));
+        restore(QPoint(static_cast<int>(posRect.left), static_cast<int>(posRect.top)));
     drawnAtPosRect = false;
     startAt(start);
 }

@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 sources=('*.cpp' '*.h' '*.sh' '*.py' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' '*.html'
-         '*.css' '*.svg' '*.in' '*.1' '*.supp' '.ci/run' '.clang-format')
+         '*.css' '*.svg' '*.in' '*.1' '*.supp' '.ci/run' '.clang-format' '.clang-tidy')
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   list() { git ls-files -z -- "$@" ':!tests/data/' ':!docs/'; }
 else

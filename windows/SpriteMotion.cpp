@@ -13,6 +13,7 @@ QPoint pixelPoint(curves::Point position)
     return QPoint(position.x, position.y);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): old before new, as in every move record
 void drawMove(curves::SpriteCompositor &compositor, curves::Point oldPos, curves::Point newPos)
 {
     compositor.restore(pixelPoint(oldPos));

@@ -9,6 +9,7 @@ namespace {
 
 using namespace curves::platform;
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a name for a resource fails to load at once
 Image *addDiagram(QWidget *client, const QString &name, const QString &resource, QRect place,
                   const QString &spoken)
 {
@@ -43,7 +44,7 @@ TForm2::TForm2(int referenceCurve, const BrowserMaker &makeBrowser)
                         QStringLiteral(":/curves/hyperbola.jpg"), QRect(928, 360, 257, 217),
                         QStringLiteral("Чертёж: гипербола с асимптотами, фокусами F1 и F2 и точкой "
                                        "M; разность расстояний от M до фокусов равна 2a"))),
-      BitBtn1(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"), QRect(904, 672, 75, 25),
+      BitBtn1(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"), QRect(904, 672, 75, 25),
                          [this] { BitBtn1Click(); })),
       referenceCurve_(referenceCurve)
 {

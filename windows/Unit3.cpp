@@ -12,7 +12,7 @@ using namespace curves::platform;
 
 namespace {
 
-constexpr int storedScrollPosition = 176;
+constexpr int kStoredScrollPosition = 176;
 
 // White text on the window's light colour cannot be read: each caption carries a backing of
 // the star field's black over its own rectangle.
@@ -51,7 +51,7 @@ TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
           "При движении тела в поле Земного тяготения скорость V3=16,7  км/с, тело "
           "движется по гиперболической траектории, называется третьей космической "
           "скоростью.")),
-      BitBtn1(addBitBtn1(this, Content, bkRetry, QStringLiteral("&Назад"), QRect(8, 672, 75, 25),
+      BitBtn1(addBitBtn1(Content, bkRetry, QStringLiteral("&Назад"), QRect(8, 672, 75, 25),
                          [this] { BitBtn1Click(); })),
       model_(model), demoLaw_(demoLaw)
 {
@@ -85,17 +85,17 @@ TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(ScrollBox);
     // The scroll bar clamps the position to its range each time the window's size changes.
-    ScrollBox->verticalScrollBar()->setRange(0, storedScrollPosition);
-    ScrollBox->verticalScrollBar()->setValue(storedScrollPosition);
+    ScrollBox->verticalScrollBar()->setRange(0, kStoredScrollPosition);
+    ScrollBox->verticalScrollBar()->setValue(kStoredScrollPosition);
 
     startTicking(Timer1, 25, this, [this] { Timer1Timer(); });
 }
 
 void TForm3::FormCreate()
 {
-    model_.resetForOpening();
+    model_.open();
     compositor_.load(*Layer, QStringLiteral("фон2.bmp"));
-    compositor_.startAt(pixelPoint(model_.computeStart()));
+    compositor_.startAt(pixelPoint(model_.placeAtStart()));
     for (QLabel *label : {Label1, Label2, Label3, Label4})
         label->move(632, 400);
 }

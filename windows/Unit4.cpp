@@ -50,7 +50,7 @@ TForm4::TForm4(curves::ExperimentModel &model)
                            "искусственным спутником Земли.")),
       RadioGroup1(addSpeedGroup(client())),
       Button1(new QPushButton(QStringLiteral("Полетели!!!"), client())),
-      BitBtn1(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"), QRect(720, 472, 75, 25),
+      BitBtn1(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"), QRect(720, 472, 75, 25),
                          [this] { BitBtn1Click(); })),
       CheckBox1(new QCheckBox(QStringLiteral("CheckBox1"), client())), model_(model)
 {
@@ -73,7 +73,7 @@ TForm4::TForm4(curves::ExperimentModel &model)
 
 void TForm4::FormCreate()
 {
-    const curves::Point start = model_.create();
+    const curves::Point start = model_.open();
     mirrorPause();
     compositor_.load(*Layer, QStringLiteral("фон2.bmp"));
     compositor_.startAt(pixelPoint(start));

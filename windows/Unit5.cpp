@@ -59,7 +59,7 @@ TForm5::TForm5(curves::TransformModel &model)
       Label2(addSpeedMark(client(), "Label2", QRect(424, 688, 57, 16), "11,2 км/с ")),
       Label3(addSpeedMark(client(), "Label3", QRect(696, 688, 57, 16), "16,7 км/с ")),
       TrackBar1(addSpeedSlider(client())),
-      BitBtn1(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"), QRect(24, 672, 75, 25),
+      BitBtn1(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"), QRect(24, 672, 75, 25),
                          [this] { BitBtn1Click(); })),
       model_(model)
 {
@@ -80,7 +80,7 @@ TForm5::TForm5(curves::TransformModel &model)
 
 void TForm5::FormCreate()
 {
-    const curves::Point start = model_.create();
+    const curves::Point start = model_.open();
     compositor_.load(*Layer, QStringLiteral("фон3.bmp"));
     compositor_.startAt(pixelPoint(start));
 }

@@ -182,8 +182,8 @@ TForm7::TForm7(LaunchModel &model, ReferenceOpener openReference)
       Label13(addLabel(client(), QStringLiteral("Label13"), QRect(column, 510, columnWidth, 90),
                        QString(), pixelFont(QStringLiteral("Times New Roman"), 19), clAqua,
                        Wrap::Words)),
-      BitBtn1(addBitBtn1(this, client(), bkRetry, QStringLiteral("&Назад"),
-                         QRect(column, 631, 75, 25), [this] { BitBtn1Click(); })),
+      BitBtn1(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"), QRect(column, 631, 75, 25),
+                         [this] { BitBtn1Click(); })),
       model_(model), openReference_(std::move(openReference)),
       tickSeconds_(1.0 / framesPerSecond(this))
 {

@@ -28,8 +28,8 @@ TEST_P(DemoFirstTicks, StartAndFirstFiveMovesWithTheLawsCaption)
 {
     MotionModels models;
     DemoModel &demo = models.demo();
-    demo.resetForOpening();
-    EXPECT_EQ(demo.computeStart(), kStart);
+    demo.open();
+    EXPECT_EQ(demo.placeAtStart(), kStart);
 
     const auto moves = runTicks(5, [&] { return demo.tick(GetParam().law); });
     EXPECT_EQ(newPositions(moves), GetParam().positions);
@@ -71,8 +71,8 @@ TEST_P(DemoFlightEnd, LastMovesFarOutsideThenStillForEver)
     const Flight &flight = GetParam();
     MotionModels models;
     DemoModel &demo = models.demo();
-    demo.resetForOpening();
-    demo.computeStart();
+    demo.open();
+    demo.placeAtStart();
 
     const auto moves =
         runTicks(static_cast<int>(flight.moves) + 50, [&] { return demo.tick(flight.law); });
@@ -89,8 +89,8 @@ TEST(DemoModel, AnyOtherLawNeverMoves)
 {
     MotionModels models;
     DemoModel &demo = models.demo();
-    demo.resetForOpening();
-    demo.computeStart();
+    demo.open();
+    demo.placeAtStart();
     for (int law : {0, 5, -1, INT_MIN, INT_MAX})
         EXPECT_FALSE(demo.tick(static_cast<DemoLaw>(law))) << law;
     EXPECT_EQ(demo.position(), kStart);
@@ -102,18 +102,18 @@ TEST(DemoModel, EveryOpeningStartsAfreshWhateverRanBefore)
 {
     MotionModels models;
     DemoModel &demo = models.demo();
-    demo.resetForOpening();
-    demo.computeStart();
+    demo.open();
+    demo.placeAtStart();
     runTicks(200, [&] { return demo.tick(DemoLaw::Parabola); });
 
     ExperimentModel &experiment = models.experiment();
-    experiment.create();
+    experiment.open();
     experiment.chooseSpeed(1);
     experiment.launch();
     runTicks(20, [&] { return experiment.tick(); });
 
-    demo.resetForOpening();
-    EXPECT_EQ(demo.computeStart(), kStart);
+    demo.open();
+    EXPECT_EQ(demo.placeAtStart(), kStart);
     EXPECT_EQ(newPositions(runTicks(2, [&] { return demo.tick(DemoLaw::Parabola); })),
               (std::vector<Point>{{1, 520}, {22, 519}}));
 }

@@ -32,7 +32,7 @@ TEST_P(ExperimentFirstTicks, FirstFiveMovesFromTheLaunchPoint)
 {
     MotionModels models;
     ExperimentModel &model = models.experiment();
-    model.create();
+    model.open();
     model.chooseSpeed(GetParam().speedIndex);
 
     model.launch();
@@ -83,7 +83,7 @@ TEST_P(ExperimentFlightEnd, LastMovesThenStillForEver)
     const Escape &escape = GetParam();
     MotionModels models;
     ExperimentModel &model = models.experiment();
-    model.create();
+    model.open();
     model.chooseSpeed(escape.speedIndex);
     model.launch();
     const auto moves = runTicks(static_cast<int>(escape.moves) + 50, [&] { return model.tick(); });
@@ -99,7 +99,7 @@ TEST(ExperimentModel, SecondEscapeFromEarthContinuesFromTheSharedAngle)
 {
     MotionModels models;
     ExperimentModel &model = models.experiment();
-    model.create();
+    model.open();
     model.chooseSpeed(1);
     model.launch();
     runTicks(140, [&] { return model.tick(); });
@@ -117,7 +117,7 @@ TEST(ExperimentModel, ANewWindowIsPausedUntilLaunch)
 {
     MotionModels models;
     ExperimentModel &model = models.experiment();
-    EXPECT_EQ(model.create(), (Point{0, 0}));
+    EXPECT_EQ(model.open(), (Point{0, 0}));
     EXPECT_TRUE(model.paused());
     model.chooseSpeed(0);
     for (int i = 0; i < 5; ++i)
@@ -129,7 +129,7 @@ TEST(ExperimentModel, LaunchWithoutSpeedResetsThePositionButNeverMoves)
 {
     MotionModels models;
     ExperimentModel &model = models.experiment();
-    model.create();
+    model.open();
     model.chooseSpeed(-1);
     model.launch();
     EXPECT_FALSE(model.paused());
@@ -142,7 +142,7 @@ TEST(ExperimentModel, APausedTickChangesNothing)
 {
     MotionModels models;
     ExperimentModel &model = models.experiment();
-    model.create();
+    model.open();
     model.chooseSpeed(1);
     model.launch();
     model.tick();
@@ -160,7 +160,7 @@ TEST(ExperimentModel, PickingASpeedStopsTheFlightAtOnce)
 {
     MotionModels models;
     ExperimentModel &model = models.experiment();
-    model.create();
+    model.open();
     model.chooseSpeed(0);
     model.launch();
     runTicks(2, [&] { return model.tick(); });
@@ -175,7 +175,7 @@ TEST(ExperimentModel, ANewFlightStartsFromTheLaunchPointNotTheLastOrbitPosition)
 {
     MotionModels models;
     ExperimentModel &model = models.experiment();
-    model.create();
+    model.open();
     model.chooseSpeed(0);
     model.launch();
     runTicks(30, [&] { return model.tick(); });
@@ -191,12 +191,12 @@ TEST(ExperimentModel, ReopeningKeepsSpeedAndPositionButPausesAndResetsTheAngle)
 {
     MotionModels models;
     ExperimentModel &model = models.experiment();
-    model.create();
+    model.open();
     model.chooseSpeed(1);
     model.launch();
     runTicks(5, [&] { return model.tick(); });
     // The first patch of the new window is saved where the last flight left the sprite.
-    EXPECT_EQ(model.create(), (Point{77, 514}));
+    EXPECT_EQ(model.open(), (Point{77, 514}));
     EXPECT_FALSE(model.tick());
     // The kept speed flies again, from the angle that creation put back at the start.
     model.launch();
@@ -207,11 +207,11 @@ TEST(ExperimentModel, SharesTheDemonstrationAngle)
 {
     MotionModels models;
     DemoModel &demo = models.demo();
-    demo.resetForOpening();
-    demo.computeStart();
+    demo.open();
+    demo.placeAtStart();
 
     ExperimentModel &experiment = models.experiment();
-    experiment.create();
+    experiment.open();
     experiment.chooseSpeed(1);
     experiment.launch();
     runTicks(4, [&] { return experiment.tick(); });

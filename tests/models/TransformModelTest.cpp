@@ -12,7 +12,7 @@ TEST(TransformModel, FreshProcessRunsTheCircleWithScale110FromZero)
 {
     MotionModels models;
     TransformModel &model = models.transform();
-    EXPECT_EQ(model.create(), (Point{0, 0}));
+    EXPECT_EQ(model.open(), (Point{0, 0}));
     const auto moves = runTicks(3, [&] { return model.tick(); });
     EXPECT_EQ(newPositions(moves), (std::vector<Point>{{590, 280}, {589, 280}, {589, 281}}));
     EXPECT_EQ(moves[0]->oldPos, (Point{0, 0}));
@@ -38,7 +38,7 @@ TEST_P(TransformSlider, BoundariesSelectTheLawAndScale)
 {
     MotionModels models;
     TransformModel &model = models.transform();
-    model.create();
+    model.open();
     model.sliderChanged(GetParam().position);
     EXPECT_EQ(newPositions(runTicks(3, [&] { return model.tick(); })), GetParam().positions);
 }
@@ -59,7 +59,7 @@ TEST(TransformModel, AboveTheLastMarkNothingMoves)
 {
     MotionModels models;
     TransformModel &model = models.transform();
-    model.create();
+    model.open();
     model.tick();
     model.sliderChanged(298);
     for (int i = 0; i < 5; ++i)
@@ -74,14 +74,14 @@ TEST(TransformModel, ReopeningResetsOnlyTheScale)
 {
     MotionModels models;
     TransformModel &model = models.transform();
-    model.create();
+    model.open();
     model.sliderChanged(150);
     runTicks(3, [&] { return model.tick(); });
     const Point left = model.position();
 
     // The new window's slider stands at 1, but the parabola runs on with scale 110
     // from the angle and the position the last opening left.
-    EXPECT_EQ(model.create(), left);
+    EXPECT_EQ(model.open(), left);
     const auto move = model.tick();
     ASSERT_TRUE(move);
     EXPECT_EQ(move->oldPos, left);
@@ -92,7 +92,7 @@ TEST(TransformModel, AngleBackAtTheRoundingResidueStillMoves)
 {
     MotionModels models;
     TransformModel &model = models.transform();
-    model.create();
+    model.open();
     runTicks(5, [&] { return model.tick(); });
     model.sliderChanged(150);
     runTicks(5, [&] { return model.tick(); });

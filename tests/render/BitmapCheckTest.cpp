@@ -67,7 +67,7 @@ QByteArray bitFields16(quint32 red, quint32 green, quint32 blue)
 struct GuardCase {
     const char *name;
     std::function<QByteArray()> file;
-    bool sound;
+    bool accepted;
 };
 
 void PrintTo(const GuardCase &c, std::ostream *out)
@@ -79,7 +79,7 @@ class BitmapCheckTest : public ::testing::TestWithParam<GuardCase> {};
 
 TEST_P(BitmapCheckTest, Decides)
 {
-    EXPECT_EQ(isSoundBitmap(GetParam().file()), GetParam().sound);
+    EXPECT_EQ(isAcceptedBitmap(GetParam().file()), GetParam().accepted);
 }
 
 const GuardCase kCases[] = {

@@ -148,9 +148,9 @@ TEST_F(SpriteCompositorTest, FirstFiveCircleTicksMatchAnIndependentComposition)
 {
     MotionModels models;
     DemoModel &demo = models.demo();
-    demo.resetForOpening();
+    demo.open();
     compositor.load(surface, kBackground);
-    const Point p = demo.computeStart();
+    const Point p = demo.placeAtStart();
     const QPoint start(p.x, p.y);
     compositor.startAt(start);
     ASSERT_EQ(start, QPoint(348, 36));

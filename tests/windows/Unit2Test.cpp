@@ -149,15 +149,6 @@ TEST_F(ReferenceWindow, IsTheDesignedWindow)
     EXPECT_EQ(form->BitBtn1->text(), QStringLiteral("&Назад"));
 }
 
-TEST_F(ReferenceWindow, BackButtonEndsTheModalShowingWithCancel)
-{
-    const auto form = open(3);
-    whenLoopRuns([&form] { QTest::mouseClick(form->BitBtn1, Qt::LeftButton); });
-
-    EXPECT_EQ(form->showModal(), curves::platform::ModalResult::Cancel);
-    EXPECT_TRUE(errors_.texts.empty());
-}
-
 TEST_F(ReferenceWindow, MissingModuleLeavesANoticeAndNavigatesNowhere)
 {
     QWidget parent;

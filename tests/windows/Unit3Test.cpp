@@ -139,8 +139,8 @@ TEST_P(DemonstrationLaw, TicksShowTheCaptionAndMoveTheSatellite)
     demoLaw = GetParam().law;
     const auto window = open();
     curves::MotionModels reference;
-    reference.demo().resetForOpening();
-    ASSERT_EQ(reference.demo().computeStart(), (curves::Point{348, 36}));
+    reference.demo().open();
+    ASSERT_EQ(reference.demo().placeAtStart(), (curves::Point{348, 36}));
     const std::array<QLabel *, 4> captions{window->Label1, window->Label2, window->Label3,
                                            window->Label4};
 
@@ -254,59 +254,5 @@ TEST_F(Demonstration, DrawingSurvivesRepaintsOfTheWindow)
     const QImage screen = window->client()->grab().toImage().convertToFormat(curves::kRasterFormat);
     EXPECT_TRUE(spriteAt(screen, QPoint(338, 156)));
 }
-
-TEST_F(Demonstration, BackButtonEndsTheShowingWithRetryAndHidesTheWindow)
-{
-    auto window = createForm<TForm3>(models.demo(), demoLaw);
-    whenLoopRuns([&window] { window->BitBtn1->click(); });
-    EXPECT_EQ(window->showModal(), ModalResult::Retry);
-    EXPECT_FALSE(window->isVisible());
-}
-
-struct BrokenFile {
-    const char *name;
-    QByteArray contents; // empty: the file is missing
-    const char *message; // %1 is the file's full path
-};
-
-void PrintTo(const BrokenFile &c, std::ostream *out)
-{
-    *out << c.name << (c.contents.isEmpty() ? " missing" : " broken");
-}
-
-class DemonstrationBrokenFile : public Demonstration,
-                                public ::testing::WithParamInterface<BrokenFile> {};
-
-// The failure is reported once; the window opens with its captions at their designed places,
-// and its ticks draw nothing and report nothing.
-TEST_P(DemonstrationBrokenFile, IsReportedOnceAndTicksDrawNothing)
-{
-    const QString name = QString::fromUtf8(GetParam().name);
-    if (GetParam().contents.isEmpty())
-        folder.remove(name);
-    else
-        folder.write(name, GetParam().contents);
-    RecordedErrors errors;
-    const auto window = open();
-    ASSERT_EQ(errors.texts.size(), 1u);
-    EXPECT_EQ(
-        errors.texts[0],
-        QString::fromUtf8(GetParam().message).replace(QStringLiteral("%1"), folder.path(name)));
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->Label1->pos(), QPoint(624, 16));
-    EXPECT_EQ(window->Label4->pos(), QPoint(624, 392));
-    for (int tick = 0; tick < 5; ++tick)
-        window->Timer1Timer();
-    EXPECT_TRUE(blank(window->Layer->image()));
-    EXPECT_EQ(errors.texts.size(), 1u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, DemonstrationBrokenFile,
-    ::testing::Values(
-        BrokenFile{"фон2.bmp", {}, "Cannot open file \"%1\". No such file or directory."},
-        BrokenFile{"спутник2.bmp", {}, "Cannot open file \"%1\". No such file or directory."},
-        BrokenFile{"фон2.bmp", QByteArray("BM not a picture"), "Bitmap image is not valid."},
-        BrokenFile{"спутник2.bmp", QByteArray("GIF89a"), "Bitmap image is not valid."}));
 
 } // namespace

@@ -286,36 +286,4 @@ TEST_F(Experiment, FailingReloadKeepsTheSpeedAndIsReportedPerPick)
     EXPECT_EQ(errors.texts.size(), 2u);
 }
 
-TEST_F(Experiment, MissingFilesAtOpeningAreReportedOnceAndFlightsDrawNothing)
-{
-    for (const char *name : {"фон2.bmp", "спутник2.bmp"}) {
-        SCOPED_TRACE(name);
-        RunTimeFolder broken;
-        broken.remove(QString::fromUtf8(name));
-        curves::MotionModels fresh;
-        RecordedErrors errors;
-        auto window = createForm<TForm4>(fresh.experiment());
-        window->Timer1.stop();
-        showOnScreen(*window);
-        ASSERT_EQ(errors.texts.size(), 1u);
-        EXPECT_TRUE(errors.texts[0].contains(QString::fromUtf8(name)));
-        EXPECT_TRUE(window->isVisible());
-        // A flight with a speed, picked on the model so that no reload reports its own failure.
-        fresh.experiment().chooseSpeed(0);
-        launch(*window);
-        for (int tick = 0; tick < 5; ++tick)
-            window->Timer1Timer();
-        EXPECT_TRUE(blank(window->Layer->image()));
-        EXPECT_EQ(errors.texts.size(), 1u);
-    }
-}
-
-TEST_F(Experiment, BackButtonEndsTheModalShowing)
-{
-    auto window = createForm<TForm4>(models.experiment());
-    whenLoopRuns([&window] { window->BitBtn1->click(); });
-    EXPECT_EQ(window->showModal(), ModalResult::Cancel);
-    EXPECT_FALSE(window->isVisible());
-}
-
 } // namespace

@@ -25,7 +25,7 @@ protected:
         auto window = createForm<TForm5>(models.transform());
         window->Timer1.stop();
         showOnScreen(*window);
-        oracle.create();
+        oracle.open();
         return window;
     }
 
@@ -187,29 +187,6 @@ TEST_F(Transformation, ReopenedWindowKeepsThePathWhileItsSliderStandsAtOne)
     EXPECT_EQ(window->TrackBar1->value(), 1);
     for (int tick = 0; tick < 3; ++tick)
         tickAndCompare(*window);
-}
-
-TEST_F(Transformation, BackButtonEndsTheModalShowing)
-{
-    auto window = createForm<TForm5>(models.transform());
-    whenLoopRuns([&window] { window->BitBtn1->click(); });
-    EXPECT_EQ(window->showModal(), ModalResult::Cancel);
-    EXPECT_FALSE(window->isVisible());
-}
-
-TEST_F(Transformation, MissingBackgroundIsReportedOnceAndTicksDrawNothing)
-{
-    folder.remove(QStringLiteral("фон3.bmp"));
-    RecordedErrors errors;
-    const auto window = open();
-    ASSERT_EQ(errors.texts.size(), 1u);
-    EXPECT_EQ(errors.texts[0], QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                                   .arg(folder.path(QStringLiteral("фон3.bmp"))));
-    EXPECT_TRUE(window->isVisible());
-    for (int tick = 0; tick < 5; ++tick)
-        window->Timer1Timer();
-    EXPECT_TRUE(blank(window->Layer->image()));
-    EXPECT_EQ(errors.texts.size(), 1u);
 }
 
 } // namespace

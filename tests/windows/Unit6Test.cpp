@@ -38,44 +38,25 @@ protected:
     QString previous;
 };
 
-QByteArray utf16(const QString &text, bool bigEndian)
+// The box holds the file's text line by line, however many lines there are; the encodings
+// and line ends are RulesTextTest's.
+TEST_F(RulesWindow, ShowsEveryLineOfTheFile)
 {
-    QByteArray bytes = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
-    for (const QChar c : text) {
-        const char high = static_cast<char>(c.unicode() >> 8), low = static_cast<char>(c.unicode());
-        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
-    }
-    return bytes;
-}
-
-TEST_F(RulesWindow, ReadsTheFileInItsEncoding)
-{
-    const QString russian = QStringLiteral("Правила\nКнопка \"Назад\"");
-    const QString russianCrLf = QStringLiteral("Правила\r\nКнопка \"Назад\"\r\n");
     const struct {
         const char *what;
         QByteArray bytes;
         QString text;
     } cases[] = {
-        {"UTF-8 with CR LF", "Правила\r\nКнопка \"Назад\"\r\n", russian},
-        {"UTF-8 with BOM", "\xef\xbb\xbfПравила\r\nКнопка \"Назад\"", russian},
-        {"UTF-8 with one stray byte", "Правила\r\nКнопка \xff\"Назад\"",
-         QStringLiteral("Правила\nКнопка \uFFFD\"Назад\"")},
-        {"UTF-16 LE with BOM", utf16(russianCrLf, false), russian},
-        {"UTF-16 BE with BOM", utf16(russianCrLf, true), russian},
-        {"UTF-16 ends at a NUL character", utf16(QStringLiteral("Текст\0Данные"), false),
-         QStringLiteral("Текст")},
-        {"Windows-1251",
-         "\xcf\xf0\xe0\xe2\xe8\xeb\xe0\r\n\xca\xed\xee\xef\xea\xe0 \"\xcd\xe0\xe7\xe0\xe4\"",
-         russian},
-        {"Windows-1251 with ё and guillemets", "\xc5\xf9\xb8 \xab\xcd\xe0\xe7\xe0\xe4\xbb",
-         QStringLiteral("Ещё «Назад»")},
-        {"CR-only line ends",
-         "\xcf\xf0\xe0\xe2\xe8\xeb\xe0\r\xca\xed\xee\xef\xea\xe0 \"\xcd\xe0\xe7\xe0\xe4\"\r",
-         russian},
         {"lone CR and LF, blank line kept", "one\rtwo\n\nthree\n\n", "one\ntwo\n\nthree\n"},
-        {"empty", "", ""},
-        {"8-bit text ends at a NUL", QByteArray("text\0binary", 11), "text"},
+        {"1 MiB of CR-only line ends", QByteArray(1024 * 1024, '\r'),
+         QString(1024 * 1024 - 1, u'\n')},
+        {"512 k one-letter lines", QByteArray("a\n").repeated(512 * 1024),
+         QStringLiteral("a\n").repeated(512 * 1024).chopped(1)},
+        {"paragraph and line separators",
+         "a\xe2\x80\xa9"
+         "b\xe2\x80\xa8"
+         "c",
+         "a\nb\nc"},
     };
     for (const auto &c : cases) {
         writeRules(c.bytes);

@@ -15,13 +15,13 @@ void demoLaw(benchmark::State &state)
     const auto law = static_cast<curves::DemoLaw>(state.range(0));
     MotionModels models;
     auto &demo = models.demo();
-    demo.resetForOpening();
-    demo.computeStart();
+    demo.open();
+    demo.placeAtStart();
     for (auto _ : state) {
         auto move = demo.tick(law);
         if (!move) {
-            demo.resetForOpening();
-            demo.computeStart();
+            demo.open();
+            demo.placeAtStart();
         }
         benchmark::DoNotOptimize(move);
     }
@@ -34,7 +34,7 @@ void experimentSpeed(benchmark::State &state)
     MotionModels models;
     auto &experiment = models.experiment();
     const auto launch = [&] {
-        experiment.create();
+        experiment.open();
         experiment.chooseSpeed(speedIndex);
         experiment.launch();
     };
@@ -52,7 +52,7 @@ void transformSlider(benchmark::State &state)
 {
     MotionModels models;
     auto &transform = models.transform();
-    transform.create();
+    transform.open();
     transform.sliderChanged(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto move = transform.tick();

@@ -44,8 +44,8 @@ void Trace::runStep(const Step &step)
     auto &transform = models_.transform();
     switch (step.kind) {
     case StepKind::DemoOpen:
-        demo.resetForOpening();
-        printStart(demo.computeStart());
+        demo.open();
+        printStart(demo.placeAtStart());
         return;
     case StepKind::DemoTick:
         for (std::int64_t i = 0; i < step.count; ++i) {
@@ -56,7 +56,7 @@ void Trace::runStep(const Step &step)
         }
         return;
     case StepKind::ExpOpen:
-        printStart(experiment.create());
+        printStart(experiment.open());
         return;
     case StepKind::ExpSpeed:
         experiment.chooseSpeed(step.value);
@@ -70,7 +70,7 @@ void Trace::runStep(const Step &step)
             printExperimentMove(experiment.tick());
         return;
     case StepKind::TransOpen:
-        printStart(transform.create());
+        printStart(transform.open());
         return;
     case StepKind::TransSlider:
         transform.sliderChanged(step.value);

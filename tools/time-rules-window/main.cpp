@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Measures how long the rules window takes to show its text, for rules texts of the largest
-// size the program accepts (1 MiB) and of every shape: one word without a break, one long
-// paragraph, many lines, random bytes, UTF-16. Prints, for each, the milliseconds of the
+// Measures how long the rules window takes to show its text, for the rules texts of every
+// shape (tools/measure/rules-texts/). Prints, for each, the milliseconds of the
 // start-up reading (creation) and of the showing (from show until the text is painted), the
 // median of several runs, and whether the showing stays within the 200 ms budget.
 //
 // Usage: time-rules-window [runs]     (on the X display if there is one, else offscreen)
+#include "RulesTexts.h"
 #include "Unit6.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -21,36 +20,10 @@
 
 namespace {
 
+using namespace curves::measure;
 using curves::platform::createForm;
 
-constexpr int mebibyte = 1024 * 1024;
-constexpr qint64 budgetMilliseconds = 200;
-
-QByteArray repeated(const QByteArray &piece)
-{
-    QByteArray bytes;
-    while (bytes.size() + piece.size() <= mebibyte)
-        bytes += piece;
-    return bytes;
-}
-
-QByteArray randomBytes()
-{
-    QByteArray bytes(mebibyte, '\0');
-    QRandomGenerator generator(16);
-    for (char &byte : bytes)
-        byte = static_cast<char>(generator.bounded(1, 256)); // no NUL: all of it is text
-    return bytes;
-}
-
-QByteArray utf16Words()
-{
-    const QString words =
-        QStringLiteral("Правила пользования программой. ").repeated(mebibyte / 66);
-    QByteArray bytes("\xff\xfe");
-    bytes.append(reinterpret_cast<const char *>(words.utf16()), words.size() * 2);
-    return bytes;
-}
+constexpr qint64 kBudgetMilliseconds = 200;
 
 struct Timing {
     qint64 creation;
@@ -92,20 +65,9 @@ int main(int argc, char **argv)
     if (!folder.isValid() || !QDir::setCurrent(folder.path()))
         qFatal("no temporary folder");
 
-    const struct {
-        const char *what;
-        QByteArray bytes;
-    } texts[] = {
-        {"one word of 1 MiB (UTF-8 \"ж\")", repeated("ж")},
-        {"one word of 1 MiB (ASCII)", repeated("x")},
-        {"one paragraph of 1 MiB of words", repeated("слово ")},
-        {"1 MiB of short lines", repeated("Правила пользования программой.\r\n")},
-        {"1 MiB of random bytes", randomBytes()},
-        {"1 MiB of UTF-16 words with BOM", utf16Words()},
-    };
     bool withinBudget = true;
     std::printf("%-36s %10s %10s\n", "text", "creation", "showing");
-    for (const auto &text : texts) {
+    for (const RulesText &text : rulesTexts()) {
         std::vector<qint64> creation, showing;
         for (int run = 0; run < runs; ++run) {
             const Timing timing = timeOnce(text.bytes);
@@ -113,10 +75,10 @@ int main(int argc, char **argv)
             showing.push_back(timing.showing);
         }
         const qint64 shown = median(showing);
-        withinBudget = withinBudget && shown <= budgetMilliseconds;
-        std::printf("%-36s %7lld ms %7lld ms%s\n", text.what,
+        withinBudget = withinBudget && shown <= kBudgetMilliseconds;
+        std::printf("%-36s %7lld ms %7lld ms%s\n", text.name,
                     static_cast<long long>(median(creation)), static_cast<long long>(shown),
-                    shown <= budgetMilliseconds ? "" : "  over budget");
+                    shown <= kBudgetMilliseconds ? "" : "  over budget");
         std::fflush(stdout);
     }
     return withinBudget ? 0 : 1;

@@ -13,7 +13,7 @@ namespace curves {
 namespace {
 
 // Room for a few pages' frames and the engine's own buffers; the documents are small.
-constexpr unsigned long long neededBytes = 32ull * 1024 * 1024;
+constexpr unsigned long long kNeededBytes = 32ull * 1024 * 1024;
 
 bool canServe(const QString &folder)
 {
@@ -22,7 +22,7 @@ bool canServe(const QString &folder)
     if (::access(path.constData(), W_OK | X_OK) != 0 || ::statvfs(path.constData(), &info) != 0)
         return false;
     const unsigned long long free = static_cast<unsigned long long>(info.f_bavail) * info.f_frsize;
-    return (info.f_flag & ST_RDONLY) == 0 && free >= neededBytes;
+    return (info.f_flag & ST_RDONLY) == 0 && free >= kNeededBytes;
 }
 
 } // namespace

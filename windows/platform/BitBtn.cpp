@@ -11,9 +11,10 @@ namespace curves::platform {
 
 namespace {
 
-constexpr int glyphSize = 16;
+constexpr int kGlyphSize = 16;
 
 // A filled arrowhead whose tip is at `tip`, pointing along `angle` (degrees, y up).
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order the comment above names
 void drawArrowHead(QPainter &painter, QPointF tip, double angle, double length)
 {
     const double radians = angle * M_PI / 180.0;
@@ -73,8 +74,8 @@ QIcon bitBtnGlyph(BitBtnKind kind, int size)
 BitBtn::BitBtn(BitBtnKind kind, const QString &caption, QWidget *parent)
     : QPushButton(caption, parent), modalResult_(resultOf(kind))
 {
-    setIcon(bitBtnGlyph(kind, glyphSize));
-    setIconSize(QSize(glyphSize, glyphSize));
+    setIcon(bitBtnGlyph(kind, kGlyphSize));
+    setIconSize(QSize(kGlyphSize, kGlyphSize));
     setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     // Connected before any click handler, so the window has its result when they run.
     connect(this, &QPushButton::clicked, this, [this] {
@@ -83,13 +84,15 @@ BitBtn::BitBtn(BitBtnKind kind, const QString &caption, QWidget *parent)
     });
 }
 
-BitBtn *addBitBtn1(QWidget *window, QWidget *parent, BitBtnKind kind, const QString &caption,
-                   const QRect &place, std::function<void()> click)
+BitBtn *addBitBtn1(QWidget *parent, BitBtnKind kind, const QString &caption, const QRect &place,
+                   std::function<void()> click)
 {
     auto *button = new BitBtn(kind, caption, parent);
     button->setObjectName(QStringLiteral("BitBtn1"));
     button->setGeometry(place);
-    onEvent(button, &QPushButton::clicked, window, std::move(click));
+    // The window is found at the click: a content widget may join its window after this.
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [button, click = std::move(click)] { guarded(button->window(), click); });
     return button;
 }
 

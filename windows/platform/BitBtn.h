@@ -29,9 +29,9 @@ private:
 
 // Every window's one BitBtn, named "BitBtn1": the kind's button with its caption at its place
 // on parent (the window's client area or content), a click running `click` as a guarded
-// handler of the window.
-BitBtn *addBitBtn1(QWidget *window, QWidget *parent, BitBtnKind kind, const QString &caption,
-                   const QRect &place, std::function<void()> click);
+// handler of the window the button is in.
+BitBtn *addBitBtn1(QWidget *parent, BitBtnKind kind, const QString &caption, const QRect &place,
+                   std::function<void()> click);
 
 // The kind's glyph, drawn at the given size.
 QIcon bitBtnGlyph(BitBtnKind kind, int size);

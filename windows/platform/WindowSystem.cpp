@@ -53,6 +53,7 @@ bool x11WindowManagerMaximizes(xcb_connection_t *connection, xcb_window_t root)
 }
 
 // Whether `window` is `owner`, a window it owns, or a popup: input there is the window's own.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the order the comment above reads
 bool ownedOrPopup(const QWindow *window, const QWindow *owner)
 {
     if (window->type() == Qt::Popup || window->type() == Qt::ToolTip)
@@ -74,7 +75,7 @@ void TypeAhead::focusRequested(QWidget *window)
 QWidget *TypeAhead::receiverInstead(const QWidget *window) const
 {
     if (waiting_ == nullptr || !waiting_->isVisible() || waiting_->isActiveWindow() ||
-        since_.hasExpired(waitingMs) || waiting_->windowHandle() == nullptr ||
+        since_.hasExpired(kWaitingMs) || waiting_->windowHandle() == nullptr ||
         window->windowHandle() == nullptr ||
         window->windowHandle() == QGuiApplication::modalWindow() ||
         ownedOrPopup(window->windowHandle(), waiting_->windowHandle()))
@@ -117,6 +118,7 @@ bool windowManagerMaximizes()
     return screen != nullptr && x11WindowManagerMaximizes(connection, screen->root);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): one caller; a swap fails the fit tests
 QRect fitInside(const QRect &designed, const QRect &available, const QMargins &frame)
 {
     QRect outer = designed.marginsAdded(frame);

@@ -33,7 +33,7 @@ public:
     // sees them) go to the modal window.
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
-    static constexpr int waitingMs = 1500;
+    static constexpr int kWaitingMs = 1500;
 
 private:
     QPointer<QWidget> waiting_;

@@ -13,7 +13,7 @@ namespace curves {
 namespace {
 
 // Far more than a document with its pictures; a bigger file is not one of them.
-constexpr qint64 maxDocumentBytes = 32 * 1024 * 1024;
+constexpr qint64 kMaxDocumentBytes = qint64{32} * 1024 * 1024;
 
 // The headers up to the first blank line, continuation lines joined to theirs.
 QByteArray headersOf(const QByteArray &bytes)
@@ -62,10 +62,10 @@ bool isShowableDocument(const QString &path)
 {
     // Told without reading: a folder, a pipe or device, a file beyond the cap.
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maxDocumentBytes)
+    if (!info.isFile() || info.size() > kMaxDocumentBytes)
         return false;
     try {
-        const FileBytes file = readRunTimeFile(path, maxDocumentBytes);
+        const FileBytes file = readRunTimeFile(path, kMaxDocumentBytes);
         return file.regular && file.complete && isWholeWebArchive(file.bytes);
     } catch (const Error &) {
         return false;

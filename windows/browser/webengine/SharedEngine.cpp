@@ -12,7 +12,7 @@ namespace curves {
 
 namespace {
 
-const QString engineName = QStringLiteral("curves-shared-browser-engine");
+const QString kEngineName = QStringLiteral("curves-shared-browser-engine");
 
 // Qt runs post routines last-added first, before the application object's children go: this
 // one, added after the engine registered its own, deletes the page and profile while the engine
@@ -20,7 +20,7 @@ const QString engineName = QStringLiteral("curves-shared-browser-engine");
 void deleteSharedEngine()
 {
     if (QCoreApplication *application = QCoreApplication::instance())
-        delete application->findChild<QObject *>(engineName, Qt::FindDirectChildrenOnly);
+        delete application->findChild<QObject *>(kEngineName, Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ SharedEngine::SharedEngine(QObject *parent) : QObject(parent), profile_(new QWeb
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
 
     makePage();
-    setObjectName(engineName);
+    setObjectName(kEngineName);
     qAddPostRoutine(deleteSharedEngine);
 }
 
