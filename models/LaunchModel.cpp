@@ -9,11 +9,11 @@ std::optional<double> flightEnd(const Orbit &orbit)
 {
     if (const auto impact = orbit.impactTime())
         return impact;
-    return orbit.timeToReach(LaunchModel::viewRadii * earthRadiusKm);
+    return orbit.timeToReach(LaunchModel::kViewRadii * kEarthRadiusKm);
 }
 
 LaunchModel::LaunchModel()
-    : orbit_(Orbit::circularSpeed(defaultHeight), defaultHeight), endTime_(flightEnd(orbit_))
+    : orbit_(Orbit::circularSpeed(kDefaultHeight), kDefaultHeight), endTime_(flightEnd(orbit_))
 {
 }
 
@@ -24,7 +24,7 @@ void LaunchModel::create()
 
 void LaunchModel::newPath(double speed, double height)
 {
-    orbit_ = Orbit(std::clamp(speed, 0.0, maxSpeed), std::clamp(height, 0.0, maxHeight));
+    orbit_ = Orbit(std::clamp(speed, 0.0, kMaxSpeed), std::clamp(height, 0.0, kMaxHeight));
     endTime_ = flightEnd(orbit_);
     restart();
 }
@@ -63,7 +63,7 @@ void LaunchModel::togglePause()
 void LaunchModel::step()
 {
     if (phase_ == FlightPhase::Paused)
-        advance(stepSeconds * timeSpeed_);
+        advance(kStepSeconds * timeSpeed_);
 }
 
 void LaunchModel::restart()
@@ -75,7 +75,7 @@ void LaunchModel::restart()
 void LaunchModel::tick(double screenSeconds)
 {
     if (phase_ == FlightPhase::Flying)
-        advance(screenSeconds * flightSecondsPerScreenSecond * timeSpeed_);
+        advance(screenSeconds * kFlightSecondsPerScreenSecond * timeSpeed_);
 }
 
 void LaunchModel::advance(double flightSeconds)

@@ -6,7 +6,7 @@
 namespace curves {
 
 // Where a flight along the path ends: at the impact with Earth's surface, or where an open path
-// leaves LaunchModel::viewRadii Earth radii; a closed path that misses Earth flies for ever.
+// leaves LaunchModel::kViewRadii Earth radii; a closed path that misses Earth flies for ever.
 std::optional<double> flightEnd(const Orbit &orbit);
 
 // Ready: at the launch point, waiting for the launch. Landed: the body met Earth's surface.
@@ -20,15 +20,15 @@ enum class FlightPhase { Ready, Flying, Paused, Landed, Escaped };
 class LaunchModel {
 public:
     // Flight seconds per second on screen at time speed ×1.
-    static constexpr double flightSecondsPerScreenSecond = 540.0;
+    static constexpr double kFlightSecondsPerScreenSecond = 540.0;
     // Flight seconds one step of a paused flight advances at time speed ×1.
-    static constexpr double stepSeconds = 60.0;
+    static constexpr double kStepSeconds = 60.0;
     // An open path ends where it leaves this many Earth radii, the edge of its picture.
-    static constexpr double viewRadii = 10.0;
+    static constexpr double kViewRadii = 10.0;
 
-    static constexpr double maxSpeed = 20.0;    // km/s
-    static constexpr double maxHeight = 2000.0; // km
-    static constexpr double defaultHeight = 300.0;
+    static constexpr double kMaxSpeed = 20.0;    // km/s
+    static constexpr double kMaxHeight = 2000.0; // km
+    static constexpr double kDefaultHeight = 300.0;
 
     LaunchModel();
     LaunchModel(const LaunchModel &) = delete;

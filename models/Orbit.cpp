@@ -9,14 +9,14 @@ namespace curves {
 
 namespace {
 
-constexpr double twoPi = 2.0 * M_PI;
+constexpr double kTwoPi = 2.0 * M_PI;
 
 // A speed this close to v₁ or v₂, relative to v²(R+h)/GM, differs from it only by rounding.
-constexpr double snapTolerance = 64.0 * std::numeric_limits<double>::epsilon();
+constexpr double kSnapTolerance = 64.0 * std::numeric_limits<double>::epsilon();
 
 // Newton's method stops once a step no longer changes the root beyond rounding; the cap only
 // guards against a pathological input looping for ever.
-constexpr int newtonCap = 100;
+constexpr int kNewtonCap = 100;
 
 bool converged(double step, double root)
 {
@@ -32,21 +32,22 @@ double length(Vector2 v)
 
 double Orbit::circularSpeed(double heightKm)
 {
-    return std::sqrt(earthGmKm3PerS2 / (earthRadiusKm + heightKm));
+    return std::sqrt(kEarthGmKm3PerS2 / (kEarthRadiusKm + heightKm));
 }
 
 double Orbit::escapeSpeed(double heightKm)
 {
-    return std::sqrt(2.0 * earthGmKm3PerS2 / (earthRadiusKm + heightKm));
+    return std::sqrt(2.0 * kEarthGmKm3PerS2 / (kEarthRadiusKm + heightKm));
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a launch is said speed first.
 Orbit::Orbit(double speedKmPerS, double heightKm)
-    : speed_(speedKmPerS), height_(heightKm), r0_(earthRadiusKm + heightKm)
+    : speed_(speedKmPerS), height_(heightKm), r0_(kEarthRadiusKm + heightKm)
 {
-    double signedE = speed_ * speed_ * r0_ / earthGmKm3PerS2 - 1.0;
-    if (std::abs(signedE) <= snapTolerance)
+    double signedE = speed_ * speed_ * r0_ / kEarthGmKm3PerS2 - 1.0;
+    if (std::abs(signedE) <= kSnapTolerance)
         signedE = 0.0;
-    else if (std::abs(signedE - 1.0) <= snapTolerance)
+    else if (std::abs(signedE - 1.0) <= kSnapTolerance)
         signedE = 1.0;
 
     e_ = std::abs(signedE);
@@ -65,10 +66,10 @@ Orbit::Orbit(double speedKmPerS, double heightKm)
 
     if (kind_ == OrbitKind::Parabola) {
         a_ = std::numeric_limits<double>::infinity();
-        n_ = std::sqrt(earthGmKm3PerS2 / (p_ * p_ * p_));
+        n_ = std::sqrt(kEarthGmKm3PerS2 / (p_ * p_ * p_));
     } else {
         a_ = r0_ / std::abs(1.0 - signedE);
-        n_ = std::sqrt(earthGmKm3PerS2 / (a_ * a_ * a_));
+        n_ = std::sqrt(kEarthGmKm3PerS2 / (a_ * a_ * a_));
     }
     towardsPerigee_ = atPerigee_ ? Vector2{0.0, 1.0} : Vector2{0.0, -1.0};
     alongAtPerigee_ = atPerigee_ ? Vector2{1.0, 0.0} : Vector2{-1.0, 0.0};
@@ -78,7 +79,7 @@ std::optional<double> Orbit::period() const
 {
     if (!closed())
         return std::nullopt;
-    return twoPi / n_;
+    return kTwoPi / n_;
 }
 
 double Orbit::perigeeRadius() const
@@ -113,7 +114,7 @@ double Orbit::solveKepler(double meanAnomaly) const
 {
     // From π Newton's method converges for every e <= 1; from M + e sin M faster when e is small.
     double E = e_ < 0.8 ? meanAnomaly + e_ * std::sin(meanAnomaly) : M_PI;
-    for (int i = 0; i < newtonCap; ++i) {
+    for (int i = 0; i < kNewtonCap; ++i) {
         const double step = (E - e_ * std::sin(E) - meanAnomaly) / (1.0 - e_ * std::cos(E));
         E -= step;
         if (converged(step, E))
@@ -128,7 +129,7 @@ double Orbit::solveHyperbolic(double meanAnomaly) const
     // above.
     const double M = std::abs(meanAnomaly);
     double H = std::log(2.0 * M / e_ + 1.8);
-    for (int i = 0; i < newtonCap; ++i) {
+    for (int i = 0; i < kNewtonCap; ++i) {
         const double step = (e_ * std::sinh(H) - H - M) / (e_ * std::cosh(H) - 1.0);
         H -= step;
         if (converged(step, H))
@@ -143,7 +144,7 @@ double Orbit::solveBarker(double time) const
     // bit.
     const double B = 2.0 * n_ * time;
     double D = 2.0 * std::sinh(std::asinh(1.5 * B) / 3.0);
-    for (int i = 0; i < newtonCap; ++i) {
+    for (int i = 0; i < kNewtonCap; ++i) {
         const double step = (D + D * D * D / 3.0 - B) / (1.0 + D * D);
         D -= step;
         if (converged(step, D))
@@ -173,7 +174,7 @@ OrbitState Orbit::at(double time) const
         break;
     }
     const double M = meanAnomalyAt(time);
-    const double E = solveKepler(M - twoPi * std::floor(M / twoPi));
+    const double E = solveKepler(M - kTwoPi * std::floor(M / kTwoPi));
     const double root = std::sqrt(1.0 - e_ * e_);
     const double rate = n_ / (1.0 - e_ * std::cos(E));
     return fromPerifocal(time, {a_ * (std::cos(E) - e_), a_ * root * std::sin(E)},
@@ -183,13 +184,13 @@ OrbitState Orbit::at(double time) const
 std::optional<double> Orbit::impactTime() const
 {
     // Only a path launched at its apogee comes down, and only if its perigee lies inside Earth.
-    if (atPerigee_ || perigeeRadius() >= earthRadiusKm)
+    if (atPerigee_ || perigeeRadius() >= kEarthRadiusKm)
         return std::nullopt;
-    if (r0_ <= earthRadiusKm)
+    if (r0_ <= kEarthRadiusKm)
         return 0.0;
     // r = a(1 − e cos E) = R on the way down from the apogee (E = π) to the perigee (E = 2π).
-    const double cosE = std::clamp((1.0 - earthRadiusKm / a_) / e_, -1.0, 1.0);
-    const double E = twoPi - std::acos(cosE);
+    const double cosE = std::clamp((1.0 - kEarthRadiusKm / a_) / e_, -1.0, 1.0);
+    const double E = kTwoPi - std::acos(cosE);
     return std::max(0.0, (E - e_ * std::sin(E) - M_PI) / n_);
 }
 
@@ -232,12 +233,12 @@ double Orbit::sweepAt(double time) const
         break;
     }
     const double M = meanAnomalyAt(time);
-    const double revolutions = std::floor(M / twoPi);
-    const double E = solveKepler(M - twoPi * revolutions);
+    const double revolutions = std::floor(M / kTwoPi);
+    const double E = solveKepler(M - kTwoPi * revolutions);
     // ν in [0, 2π] for E in [0, 2π), whatever the eccentricity.
     const double anomaly = 2.0 * std::atan2(std::sqrt(1.0 + e_) * std::sin(E / 2.0),
                                             std::sqrt(1.0 - e_) * std::cos(E / 2.0));
-    return anomaly + twoPi * revolutions - (atPerigee_ ? 0.0 : M_PI);
+    return anomaly + kTwoPi * revolutions - (atPerigee_ ? 0.0 : M_PI);
 }
 
 std::optional<double> Orbit::sweepLimit() const

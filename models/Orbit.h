@@ -6,8 +6,8 @@
 namespace curves {
 
 // Earth as the launch window takes it: a sphere of radius R with gravitational parameter GM.
-constexpr double earthRadiusKm = 6371.0;
-constexpr double earthGmKm3PerS2 = 398600.0;
+constexpr double kEarthRadiusKm = 6371.0;
+constexpr double kEarthGmKm3PerS2 = 398600.0;
 
 // A plane vector in km or km/s, Earth's centre at the origin, y upward.
 struct Vector2 {
@@ -40,6 +40,7 @@ enum class OrbitKind { Circle, Ellipse, Parabola, Hyperbola, Fall };
 // escape speed is taken as that speed, so the circle and the parabola can be flown exactly.
 class Orbit {
 public:
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a launch is said speed first.
     Orbit(double speedKmPerS, double heightKm);
 
     // v₁ = √(GM/(R+h)) and v₂ = √(2GM/(R+h)).

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-using curves::earthRadiusKm;
+using curves::kEarthRadiusKm;
 using curves::Orbit;
 using curves::OrbitKind;
 using curves::Vector2;
@@ -23,14 +23,14 @@ using curves::Vector2;
 namespace {
 
 // A quarter of a degree between the points of a drawn conic: smooth at any size on screen.
-constexpr double sweepStep = M_PI / 720.0;
-constexpr double viewRadiusKm = curves::LaunchModel::viewRadii * earthRadiusKm;
-constexpr double bodyRadius = 5.0;
+constexpr double kSweepStep = M_PI / 720.0;
+constexpr double kViewRadiusKm = curves::LaunchModel::kViewRadii * kEarthRadiusKm;
+constexpr double kBodyRadius = 5.0;
 
-const QColor pathColour(150, 150, 150);
-const QColor traceColour(255, 214, 64);
-const QColor markColour(255, 110, 80);
-const QColor textColour(Qt::white);
+const QColor kPathColour(150, 150, 150);
+const QColor kTraceColour(255, 214, 64);
+const QColor kMarkColour(255, 110, 80);
+const QColor kTextColour(Qt::white);
 
 // The sweeps the picture shows: a closed path whole, an open one out to ten Earth radii either
 // side of its perigee.
@@ -38,7 +38,7 @@ std::pair<double, double> sweepRange(const Orbit &orbit)
 {
     if (orbit.closed())
         return {0.0, 2.0 * M_PI};
-    const double limit = orbit.sweepAt(*orbit.timeToReach(viewRadiusKm));
+    const double limit = orbit.sweepAt(*orbit.timeToReach(kViewRadiusKm));
     return {-limit, limit};
 }
 
@@ -47,8 +47,8 @@ std::pair<double, double> sweepRange(const Orbit &orbit)
 std::vector<Vector2> conicPoints(const Orbit &orbit, double from, double to)
 {
     if (orbit.kind() == OrbitKind::Fall)
-        return {orbit.at(0.0).position, {0.0, earthRadiusKm}};
-    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / sweepStep)));
+        return {orbit.at(0.0).position, {0.0, kEarthRadiusKm}};
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / kSweepStep)));
     std::vector<Vector2> points;
     points.reserve(static_cast<size_t>(steps) + 1);
     for (int i = 0; i <= steps; ++i)
@@ -83,7 +83,7 @@ QPointF OrbitView::toPixels(Vector2 km) const
 QRect OrbitView::bodyRect() const
 {
     const QPointF centre = toPixels(body_);
-    const double r = bodyRadius + 2.0;
+    const double r = kBodyRadius + 2.0;
     return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r).toAlignedRect();
 }
 
@@ -127,8 +127,8 @@ void OrbitView::resizeEvent(QResizeEvent *event)
 void OrbitView::fit()
 {
     const auto [from, to] = sweepRange(*orbit_);
-    double left = -earthRadiusKm, right = earthRadiusKm;
-    double bottom = -earthRadiusKm, top = earthRadiusKm;
+    double left = -kEarthRadiusKm, right = kEarthRadiusKm;
+    double bottom = -kEarthRadiusKm, top = kEarthRadiusKm;
     for (const Vector2 &p : conicPoints(*orbit_, from, to)) {
         left = std::min(left, p.x);
         right = std::max(right, p.x);
@@ -158,11 +158,11 @@ void OrbitView::drawStill()
     QPolygonF conic;
     for (const Vector2 &p : conicPoints(*orbit_, from, to))
         conic << toPixels(p);
-    painter.setPen(QPen(pathColour, 1.0, Qt::DashLine));
+    painter.setPen(QPen(kPathColour, 1.0, Qt::DashLine));
     painter.drawPolyline(conic);
 
     // Earth over the conic: a path that meets it goes no further.
-    const double r = earthRadiusKm * scale_;
+    const double r = kEarthRadiusKm * scale_;
     QRadialGradient ocean(origin_ - QPointF(r / 3, r / 3), 1.3 * r);
     ocean.setColorAt(0.0, QColor(110, 170, 240));
     ocean.setColorAt(1.0, QColor(20, 60, 140));
@@ -170,36 +170,46 @@ void OrbitView::drawStill()
     painter.setBrush(ocean);
     painter.drawEllipse(origin_, r, r);
 
-    // The perigee and the apogee, where they lie outside Earth.
     const bool launchedAtPerigee = orbit_->launchedAtPerigee();
-    const auto mark = [&](double sweep, const QString &name) {
-        const auto point = orbit_->pointAtSweep(sweep);
-        if (!point || length(*point) < earthRadiusKm)
-            return;
-        const QPointF at = toPixels(*point);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(markColour);
-        painter.drawEllipse(at, 3.5, 3.5);
-        // The word beyond the mark, away from Earth.
-        const QPointF outward =
-            (at - origin_) / std::max(1.0, std::hypot(at.x() - origin_.x(), at.y() - origin_.y()));
-        const QPointF textCentre = at + outward * 22.0;
-        painter.setPen(textColour);
-        painter.drawText(QRectF(textCentre.x() - 40, textCentre.y() - 9, 80, 18), Qt::AlignCenter,
-                         name);
-    };
     if (orbit_->kind() == OrbitKind::Ellipse) {
-        mark(launchedAtPerigee ? 0.0 : M_PI, QStringLiteral("перигей"));
-        mark(launchedAtPerigee ? M_PI : 0.0, QStringLiteral("апогей"));
+        drawMark(painter, launchedAtPerigee ? 0.0 : M_PI, QStringLiteral("перигей"));
+        drawMark(painter, launchedAtPerigee ? M_PI : 0.0, QStringLiteral("апогей"));
     } else if (orbit_->kind() == OrbitKind::Parabola || orbit_->kind() == OrbitKind::Hyperbola) {
-        mark(0.0, QStringLiteral("перигей"));
+        drawMark(painter, 0.0, QStringLiteral("перигей"));
     }
+    drawScaleBar(painter);
+    painter.end();
 
-    // The scale bar, bottom left.
+    picture_ = still_;
+    tracedSweep_ = 0.0;
+    tracedWhole_ = false;
+}
+
+void OrbitView::drawMark(QPainter &painter, double sweep, const QString &name) const
+{
+    // Only where it lies outside Earth.
+    const auto point = orbit_->pointAtSweep(sweep);
+    if (!point || length(*point) < kEarthRadiusKm)
+        return;
+    const QPointF at = toPixels(*point);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kMarkColour);
+    painter.drawEllipse(at, 3.5, 3.5);
+    // The word beyond the mark, away from Earth.
+    const QPointF outward =
+        (at - origin_) / std::max(1.0, std::hypot(at.x() - origin_.x(), at.y() - origin_.y()));
+    const QPointF textCentre = at + outward * 22.0;
+    painter.setPen(kTextColour);
+    painter.drawText(QRectF(textCentre.x() - 40, textCentre.y() - 9, 80, 18), Qt::AlignCenter,
+                     name);
+}
+
+void OrbitView::drawScaleBar(QPainter &painter) const
+{
     const double barPixels = scaleBarKm_ * scale_;
     const QPointF start(12.0, height() - 14.0);
     const QPointF end = start + QPointF(barPixels, 0.0);
-    painter.setPen(QPen(textColour, 1.5));
+    painter.setPen(QPen(kTextColour, 1.5));
     painter.drawLine(start, end);
     painter.drawLine(start - QPointF(0, 4), start + QPointF(0, 4));
     painter.drawLine(end - QPointF(0, 4), end + QPointF(0, 4));
@@ -207,11 +217,6 @@ void OrbitView::drawStill()
                      Qt::AlignLeft | Qt::AlignBottom,
                      QLocale(QLocale::Russian).toString(scaleBarKm_, 'f', 0) +
                          QStringLiteral(" км"));
-    painter.end();
-
-    picture_ = still_;
-    tracedSweep_ = 0.0;
-    tracedWhole_ = false;
 }
 
 QRect OrbitView::traceTo(double sweep)
@@ -235,7 +240,7 @@ QRect OrbitView::traceTo(double sweep)
     }
     QPainter painter(&picture_);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(traceColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(kTraceColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(flown);
     return flown.boundingRect().toAlignedRect().adjusted(-3, -3, 3, 3);
 }
@@ -250,5 +255,5 @@ void OrbitView::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(40, 40, 40), 1.5));
     painter.setBrush(Qt::white);
-    painter.drawEllipse(toPixels(body_), bodyRadius, bodyRadius);
+    painter.drawEllipse(toPixels(body_), kBodyRadius, kBodyRadius);
 }

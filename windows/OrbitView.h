@@ -4,6 +4,7 @@
 #include "Orbit.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QWidget>
 
@@ -42,6 +43,10 @@ protected:
 private:
     void fit();
     void drawStill();
+    // The perigee or the apogee at that sweep, named, where it lies outside Earth.
+    void drawMark(QPainter &painter, double sweep, const QString &name) const;
+    // Bottom left, with its length in km.
+    void drawScaleBar(QPainter &painter) const;
     // Traces the path from the sweep traced so far up to `sweep`; returns the pixels touched.
     QRect traceTo(double sweep);
 

@@ -23,15 +23,15 @@ using curves::Orbit;
 namespace {
 
 // The controls stand in a column right of the picture.
-constexpr int column = 664;
-constexpr int columnWidth = 352;
-constexpr int markWidth = 118;
-constexpr int sliderSteps = 200; // tenths of km/s up to 20 km/s
+constexpr int kColumn = 664;
+constexpr int kColumnWidth = 352;
+constexpr int kMarkWidth = 118;
+constexpr int kSliderSteps = 200; // tenths of km/s up to 20 km/s
 
-constexpr std::array<int, 3> timeSpeeds{1, 10, 100};
+constexpr std::array<int, 3> kTimeSpeeds{1, 10, 100};
 
 // How often the flight's numbers change while the body flies, in seconds on screen.
-constexpr double readoutSeconds = 0.1;
+constexpr double kReadoutSeconds = 0.1;
 
 QFont readoutFont()
 {
@@ -47,7 +47,7 @@ QLabel *addCaption(QWidget *client, const char *name, const QRect &place, const 
 // A line of numbers that changes as the body flies: a screen reader reads its text as it is.
 QLabel *addReadout(QWidget *client, const char *name, int top)
 {
-    QLabel *label = addLabel(client, QLatin1String(name), QRect(column, top, columnWidth, 20),
+    QLabel *label = addLabel(client, QLatin1String(name), QRect(kColumn, top, kColumnWidth, 20),
                              QString(), readoutFont(), clWhite, Wrap::None);
     label->setAccessibleName(QString());
     return label;
@@ -91,19 +91,19 @@ QDoubleSpinBox *addSpeedBox(QWidget *client)
     box->setObjectName(QStringLiteral("SpinEdit1"));
     box->setAccessibleName(QStringLiteral("Начальная скорость, км/с"));
     box->setLocale(QLocale(QLocale::Russian));
-    box->setRange(0.0, LaunchModel::maxSpeed);
+    box->setRange(0.0, LaunchModel::kMaxSpeed);
     box->setDecimals(2);
     box->setSingleStep(0.1);
     // The path changes once a typed number is finished, not at every digit.
     box->setKeyboardTracking(false);
-    place(box, column + 230, 8, 90, 26);
+    place(box, kColumn + 230, 8, 90, 26);
     return box;
 }
 
 QSlider *addSpeedSlider(QWidget *client)
 {
-    QSlider *slider = newSpeedSlider(client, 0, sliderSteps);
-    place(slider, column, 40, columnWidth, 30);
+    QSlider *slider = newSpeedSlider(client, 0, kSliderSteps);
+    place(slider, kColumn, 40, kColumnWidth, 30);
     return slider;
 }
 
@@ -113,10 +113,10 @@ QSpinBox *addHeightBox(QWidget *client)
     box->setObjectName(QStringLiteral("SpinEdit2"));
     box->setAccessibleName(QStringLiteral("Высота запуска, км"));
     box->setLocale(QLocale(QLocale::Russian));
-    box->setRange(0, static_cast<int>(LaunchModel::maxHeight));
+    box->setRange(0, static_cast<int>(LaunchModel::kMaxHeight));
     box->setSingleStep(10);
     box->setKeyboardTracking(false);
-    place(box, column + 230, 126, 90, 26);
+    place(box, kColumn + 230, 126, 90, 26);
     return box;
 }
 
@@ -128,9 +128,9 @@ QComboBox *addTimeSpeedBox(QWidget *client)
     box->setAccessibleDescription(
         QStringLiteral("При ×1 секунда на экране - 9 минут полёта: один оборот по окружности на "
                        "высоте 300 км длится около 10 секунд"));
-    for (const int factor : timeSpeeds)
+    for (const int factor : kTimeSpeeds)
         box->addItem(QStringLiteral("×%1").arg(factor));
-    place(box, column + 230, 160, 90, 26);
+    place(box, kColumn + 230, 160, 90, 26);
     return box;
 }
 
@@ -144,8 +144,8 @@ double framesPerSecond(const QWidget *window)
 
 QString heightText(double radiusKm)
 {
-    QString text = russianNumber(radiusKm - curves::earthRadiusKm, 1) + QStringLiteral(" км");
-    if (radiusKm < curves::earthRadiusKm)
+    QString text = russianNumber(radiusKm - curves::kEarthRadiusKm, 1) + QStringLiteral(" км");
+    if (radiusKm < curves::kEarthRadiusKm)
         text += QStringLiteral(" (под поверхностью Земли)");
     return text;
 }
@@ -156,33 +156,34 @@ TForm7::TForm7(LaunchModel &model, ReferenceOpener openReference)
     : Form(QStringLiteral("Запуск спутника"), clBlack, Opens::Maximized, TitleBar::NoButtons),
       PaintBox1(new OrbitView(client())),
       Label1(
-          addCaption(client(), "Label1", QRect(column, 12, 220, 20), "Начальная скорость, км/с:")),
+          addCaption(client(), "Label1", QRect(kColumn, 12, 220, 20), "Начальная скорость, км/с:")),
       SpinEdit1(addSpeedBox(client())), TrackBar1(addSpeedSlider(client())),
       Bevel1(addMarkLine(client(), "Bevel1")), Bevel2(addMarkLine(client(), "Bevel2")),
-      Button1(addButton(client(), "Button1", QRect(column, 80, markWidth, 36), QString())),
-      Button2(addButton(client(), "Button2", QRect(column, 80, markWidth, 36), QString())),
-      Label2(addCaption(client(), "Label2", QRect(column, 130, 220, 20), "Высота запуска, км:")),
+      Button1(addButton(client(), "Button1", QRect(kColumn, 80, kMarkWidth, 36), QString())),
+      Button2(addButton(client(), "Button2", QRect(kColumn, 80, kMarkWidth, 36), QString())),
+      Label2(addCaption(client(), "Label2", QRect(kColumn, 130, 220, 20), "Высота запуска, км:")),
       SpinEdit2(addHeightBox(client())),
-      Label3(addCaption(client(), "Label3", QRect(column, 164, 220, 20), "Скорость времени:")),
+      Label3(addCaption(client(), "Label3", QRect(kColumn, 164, 220, 20), "Скорость времени:")),
       ComboBox1(addTimeSpeedBox(client())),
-      Button3(addButton(client(), "Button3", QRect(column, 198, 110, 30), QStringLiteral("&Пуск"))),
-      Button4(addButton(client(), "Button4", QRect(column + 121, 198, 110, 30),
+      Button3(
+          addButton(client(), "Button3", QRect(kColumn, 198, 110, 30), QStringLiteral("&Пуск"))),
+      Button4(addButton(client(), "Button4", QRect(kColumn + 121, 198, 110, 30),
                         QStringLiteral("П&ауза"))),
-      Button5(addButton(client(), "Button5", QRect(column + 242, 198, 110, 30),
+      Button5(addButton(client(), "Button5", QRect(kColumn + 242, 198, 110, 30),
                         QStringLiteral("&Шаг"))),
       Button6(
-          addButton(client(), "Button6", QRect(column, 234, 110, 30), QStringLiteral("Снача&ла"))),
-      Button7(addButton(client(), "Button7", QRect(column + 121, 234, 231, 30),
+          addButton(client(), "Button6", QRect(kColumn, 234, 110, 30), QStringLiteral("Снача&ла"))),
+      Button7(addButton(client(), "Button7", QRect(kColumn + 121, 234, 231, 30),
                         QStringLiteral("Справка о &кривой"))),
       Label4(addReadout(client(), "Label4", 282)), Label5(addReadout(client(), "Label5", 304)),
       Label6(addReadout(client(), "Label6", 326)), Label7(addReadout(client(), "Label7", 348)),
       Label8(addReadout(client(), "Label8", 386)), Label9(addReadout(client(), "Label9", 408)),
       Label10(addReadout(client(), "Label10", 430)), Label11(addReadout(client(), "Label11", 452)),
       Label12(addReadout(client(), "Label12", 474)),
-      Label13(addLabel(client(), QStringLiteral("Label13"), QRect(column, 510, columnWidth, 90),
+      Label13(addLabel(client(), QStringLiteral("Label13"), QRect(kColumn, 510, kColumnWidth, 90),
                        QString(), pixelFont(QStringLiteral("Times New Roman"), 19), clAqua,
                        Wrap::Words)),
-      BitBtn1(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"), QRect(column, 631, 75, 25),
+      BitBtn1(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"), QRect(kColumn, 631, 75, 25),
                          [this] { BitBtn1Click(); })),
       model_(model), openReference_(std::move(openReference)),
       tickSeconds_(1.0 / framesPerSecond(this))
@@ -227,9 +228,9 @@ void TForm7::FormCreate()
 {
     model_.create();
     const QSignalBlocker blocker(ComboBox1);
-    const auto factor = std::find(timeSpeeds.begin(), timeSpeeds.end(), model_.timeSpeed());
+    const auto factor = std::find(kTimeSpeeds.begin(), kTimeSpeeds.end(), model_.timeSpeed());
     ComboBox1->setCurrentIndex(
-        factor == timeSpeeds.end() ? 0 : static_cast<int>(factor - timeSpeeds.begin()));
+        factor == kTimeSpeeds.end() ? 0 : static_cast<int>(factor - kTimeSpeeds.begin()));
     showPath();
 }
 
@@ -261,7 +262,8 @@ void TForm7::SpinEdit2Change()
 
 void TForm7::ComboBox1Change()
 {
-    model_.setTimeSpeed(timeSpeeds.at(static_cast<size_t>(std::max(0, ComboBox1->currentIndex()))));
+    model_.setTimeSpeed(
+        kTimeSpeeds.at(static_cast<size_t>(std::max(0, ComboBox1->currentIndex()))));
 }
 
 void TForm7::Button3Click()
@@ -310,7 +312,7 @@ void TForm7::Timer1Timer()
 
 int TForm7::ticksPerReadout() const
 {
-    return std::max(1, static_cast<int>(std::lround(readoutSeconds / tickSeconds_)));
+    return std::max(1, static_cast<int>(std::lround(kReadoutSeconds / tickSeconds_)));
 }
 
 void TForm7::BitBtn1Click()
@@ -351,7 +353,7 @@ void TForm7::placeSpeedMarks()
     const auto xOf = [this, handle](double speed) {
         return TrackBar1->x() + handle / 2 +
                static_cast<int>(
-                   std::lround((TrackBar1->width() - handle) * speed / LaunchModel::maxSpeed));
+                   std::lround((TrackBar1->width() - handle) * speed / LaunchModel::kMaxSpeed));
     };
     const double first = Orbit::circularSpeed(model_.height());
     const double second = Orbit::escapeSpeed(model_.height());
@@ -361,8 +363,8 @@ void TForm7::placeSpeedMarks()
     const int x2 = xOf(second);
     place(Bevel1, x1 - 1, top, 2, 10);
     place(Bevel2, x2, top, 2, 10);
-    place(Button1, x1 - markWidth + 1, top + 10, markWidth, 36);
-    place(Button2, x2, top + 10, markWidth, 36);
+    place(Button1, x1 - kMarkWidth + 1, top + 10, kMarkWidth, 36);
+    place(Button2, x2, top + 10, kMarkWidth, 36);
     const QString firstText = russianNumber(first, 2) + QStringLiteral(" км/с");
     const QString secondText = russianNumber(second, 2) + QStringLiteral(" км/с");
     Button1->setText(QStringLiteral("первая космическая\n") + firstText);

@@ -26,24 +26,24 @@ TEST(LaunchModel, FliesPausesStepsAndRestarts)
     model.launch();
     EXPECT_EQ(model.phase(), FlightPhase::Flying);
     model.tick(0.5);
-    EXPECT_DOUBLE_EQ(model.flightTime(), 0.5 * LaunchModel::flightSecondsPerScreenSecond);
+    EXPECT_DOUBLE_EQ(model.flightTime(), 0.5 * LaunchModel::kFlightSecondsPerScreenSecond);
 
     model.step(); // only while paused
-    EXPECT_DOUBLE_EQ(model.flightTime(), 0.5 * LaunchModel::flightSecondsPerScreenSecond);
+    EXPECT_DOUBLE_EQ(model.flightTime(), 0.5 * LaunchModel::kFlightSecondsPerScreenSecond);
     model.togglePause();
     EXPECT_EQ(model.phase(), FlightPhase::Paused);
     model.tick(1.0);
-    EXPECT_DOUBLE_EQ(model.flightTime(), 0.5 * LaunchModel::flightSecondsPerScreenSecond);
+    EXPECT_DOUBLE_EQ(model.flightTime(), 0.5 * LaunchModel::kFlightSecondsPerScreenSecond);
     model.setTimeSpeed(10);
     model.step();
-    EXPECT_DOUBLE_EQ(model.flightTime(), 0.5 * LaunchModel::flightSecondsPerScreenSecond +
-                                             10 * LaunchModel::stepSeconds);
+    EXPECT_DOUBLE_EQ(model.flightTime(), 0.5 * LaunchModel::kFlightSecondsPerScreenSecond +
+                                             10 * LaunchModel::kStepSeconds);
     EXPECT_EQ(model.phase(), FlightPhase::Paused);
     model.togglePause();
     model.tick(0.1);
-    EXPECT_DOUBLE_EQ(model.flightTime(), 0.5 * LaunchModel::flightSecondsPerScreenSecond +
-                                             10 * LaunchModel::stepSeconds +
-                                             0.1 * 10 * LaunchModel::flightSecondsPerScreenSecond);
+    EXPECT_DOUBLE_EQ(model.flightTime(), 0.5 * LaunchModel::kFlightSecondsPerScreenSecond +
+                                             10 * LaunchModel::kStepSeconds +
+                                             0.1 * 10 * LaunchModel::kFlightSecondsPerScreenSecond);
     const OrbitState state = model.state();
     EXPECT_EQ(state.position.x, model.orbit().at(model.flightTime()).position.x);
 
@@ -73,11 +73,11 @@ TEST(LaunchModel, ANewSpeedOrHeightIsANewPathFromTheLaunchPoint)
     EXPECT_EQ(model.orbit().launchRadius(), model.orbit().perigeeRadius());
 
     model.setSpeed(25.0);
-    EXPECT_EQ(model.speed(), LaunchModel::maxSpeed);
+    EXPECT_EQ(model.speed(), LaunchModel::kMaxSpeed);
     model.setHeight(-5.0);
     EXPECT_EQ(model.height(), 0.0);
     model.setHeight(1e6);
-    EXPECT_EQ(model.height(), LaunchModel::maxHeight);
+    EXPECT_EQ(model.height(), LaunchModel::kMaxHeight);
     model.setTimeSpeed(0);
     EXPECT_EQ(model.timeSpeed(), 1);
 }
@@ -92,7 +92,7 @@ TEST(LaunchModel, AFallEndsAtTheImpact)
         model.tick(1.0 / 60);
     EXPECT_EQ(model.phase(), FlightPhase::Landed);
     EXPECT_EQ(model.flightTime(), impact);
-    EXPECT_NEAR(model.state().radius(), earthRadiusKm, 1e-9 * earthRadiusKm);
+    EXPECT_NEAR(model.state().radius(), kEarthRadiusKm, 1e-9 * kEarthRadiusKm);
     model.tick(1.0);
     EXPECT_EQ(model.flightTime(), impact);
 
@@ -112,7 +112,7 @@ TEST(LaunchModel, AnOpenPathEndsAtTheEdgeOfThePicture)
     while (model.phase() == FlightPhase::Flying)
         model.tick(1.0 / 60);
     EXPECT_EQ(model.phase(), FlightPhase::Escaped);
-    EXPECT_NEAR(model.state().radius(), LaunchModel::viewRadii * earthRadiusKm, 1e-6);
+    EXPECT_NEAR(model.state().radius(), LaunchModel::kViewRadii * kEarthRadiusKm, 1e-6);
 
     // A closed path flies on and on, far out too.
     for (const double speed : {9.0, 10.9}) {

@@ -215,7 +215,7 @@ TEST_F(Launch, FliesPausesStepsAndStartsAgainWithTheReadoutsOfTheModel)
         EXPECT_LE((drawn - at.toPoint()).manhattanLength(), 2);
     };
     const double perTick =
-        window->tickSeconds() * curves::LaunchModel::flightSecondsPerScreenSecond;
+        window->tickSeconds() * curves::LaunchModel::kFlightSecondsPerScreenSecond;
     readoutsAt(n * perTick);
 
     click(window->Button4);

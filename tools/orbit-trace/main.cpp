@@ -35,7 +35,7 @@ constexpr double kMaxRows = 1e6;
 
 struct Options {
     std::optional<double> speed;
-    double height = curves::LaunchModel::defaultHeight;
+    double height = curves::LaunchModel::kDefaultHeight;
     double step = 10.0;
 };
 
@@ -61,9 +61,9 @@ Options parse(int argc, char **argv)
             throw std::invalid_argument("после " + option + " нужно число");
         const char *value = argv[++i];
         if (option == "--speed")
-            options.speed = number("--speed", value, 0.0, curves::LaunchModel::maxSpeed, true);
+            options.speed = number("--speed", value, 0.0, curves::LaunchModel::kMaxSpeed, true);
         else if (option == "--height")
-            options.height = number("--height", value, 0.0, curves::LaunchModel::maxHeight, true);
+            options.height = number("--height", value, 0.0, curves::LaunchModel::kMaxHeight, true);
         else
             options.step = number("--step", value, 0.0, HUGE_VAL, false);
     }

@@ -16,7 +16,7 @@ namespace curves::platform {
 
 namespace {
 
-const char *const pictureProperty = "curvesPicture";
+const char *const kPictureProperty = "curvesPicture";
 
 // Qt's application node, named by the title and listing only the windows made of widgets,
 // so an off-screen window of the browser's Qt Quick view is not a window of the program.
@@ -70,7 +70,7 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
         return new ApplicationAccessible(Application::instance().title());
     if (className == QLatin1String(Image::staticMetaObject.className()) ||
         className == QLatin1String(DrawingLayer::staticMetaObject.className()) ||
-        (object->isWidgetType() && object->property(pictureProperty).toBool()))
+        (object->isWidgetType() && object->property(kPictureProperty).toBool()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
 }
@@ -84,7 +84,7 @@ void installAccessibility()
 
 void showAsPicture(QWidget *widget)
 {
-    widget->setProperty(pictureProperty, true);
+    widget->setProperty(kPictureProperty, true);
 }
 
 void nameScrollBars(QAbstractScrollArea *area)
