@@ -15,6 +15,8 @@ Session::Session(TForm2::BrowserMaker makeBrowser)
       // Reads "1.txt"; a failure is reported here, before the main window is on screen.
       rulesWindow_(createForm<TForm6>())
 {
+    // Every window of the run at the factor that fits the main window's screen.
+    Application::instance().zoom().setFit(mainWindow_->fittingFactor());
 }
 
 MenuWindows Session::menuWindows()

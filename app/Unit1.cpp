@@ -53,7 +53,8 @@ TForm1::TForm1(MenuWindows windows)
                                              "Земли с осями координат на звёздном небе"));
     place(Image1, 312, 64, 337, 401);
     guarded(this, [this] {
-        Image1->setPicture(curves::builtInJpeg(QStringLiteral(":/curves/main.jpg")));
+        Image1->setPicture(curves::builtInJpeg(QStringLiteral(":/curves/main.jpg")),
+                           QStringLiteral(":/curves/main@2x.jpg"));
     });
 
     buildMenu();

@@ -16,7 +16,8 @@ Image *addDiagram(QWidget *client, const QString &name, const QString &resource,
     auto *image = new Image(Image::Fit::Stretched, client);
     image->setObjectName(name);
     image->setAccessibleName(spoken);
-    image->setPicture(curves::builtInJpeg(resource));
+    image->setPicture(curves::builtInJpeg(resource),
+                      QString(resource).replace(QLatin1String(".jpg"), QLatin1String("@2x.jpg")));
     image->setGeometry(place);
     image->hide();
     return image;
@@ -85,6 +86,11 @@ void TForm2::FormCreate()
     row.picture->resize(row.width, row.picture->height());
     row.picture->move(row.picture->x(), 45);
     row.picture->move(670, row.picture->y());
+}
+
+void TForm2::zoomedTo(double factor)
+{
+    WebBrowser1->setZoom(factor);
 }
 
 void TForm2::BitBtn1Click()

@@ -31,6 +31,10 @@ public:
     curves::platform::Image *const Image4;
     curves::platform::BitBtn *const BitBtn1;
 
+protected:
+    // The document follows the window's factor through the browser's own zoom.
+    void zoomedTo(double factor) override;
+
 private:
     const int referenceCurve_;
 };

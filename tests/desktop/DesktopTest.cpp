@@ -9,6 +9,7 @@
 #include "Unit6.h"
 #include "X11Window.h"
 #include "platform/WindowSystem.h"
+#include "platform/Zoom.h"
 
 #include <QPointer>
 #include <QProcess>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -273,6 +275,106 @@ TEST_F(Desktop, EveryControlOfEveryWindowCanBeBroughtIntoView)
     for (const Kind &kind : kinds)
         whileOpen(kind, [](Form &window) { expectEveryControlInView(window); });
     expectEveryControlInView(*main);
+}
+
+// --- zoom and full screen ---------------------------------------------------------------
+
+// The client area a window's content has, scroll bars aside.
+QSize clientRoom(const Form &window)
+{
+    return window.findChild<QScrollArea *>(QStringLiteral("clientScroll"))->size();
+}
+
+// Controls whose designed places the factor scales: the picture of each animation window,
+// and for the experiment, which has none, its speed group.
+const struct {
+    const char *window;
+    const char *control;
+    QRect designed;
+} scaledControls[] = {
+    {"Демонстрация", "Image1", QRect(0, 0, 601, 601)},
+    {"Эксперимент", "RadioGroup1", QRect(700, 40, 277, 129)},
+    {"Модели превращения", "Image1", QRect(8, 0, 1001, 633)},
+    {"Кривые второго порядка", "Image1", QRect(312, 64, 337, 401)},
+};
+
+void expectScaled(Form &window)
+{
+    for (const auto &scaled : scaledControls) {
+        if (window.windowTitle() != QString::fromUtf8(scaled.window))
+            continue;
+        auto *control = window.findChild<QWidget *>(QLatin1String(scaled.control));
+        ASSERT_NE(control, nullptr) << scaled.window;
+        EXPECT_EQ(control->size(), zoomed(scaled.designed, window.zoomFactor()).size())
+            << scaled.window;
+    }
+}
+
+TEST_F(Desktop, TheMainWindowsContentFillsTheScreenAndEveryWindowIsAtItsFactor)
+{
+    const double factor = main->zoomFactor();
+    const QSize room = clientRoom(*main);
+    const QSize content = zoomed(QSize(1032, 742), factor);
+    const double spans =
+        std::max(double(content.width()) / room.width(), double(content.height()) / room.height());
+    std::cout << "factor " << factor << ", content " << content.width() << "x" << content.height()
+              << " in " << room.width() << "x" << room.height() << std::endl;
+    if (factor > 1.0) {
+        EXPECT_GE(spans, 0.9);
+        EXPECT_LE(spans, 1.0); // no scrolling at the fit
+    } else {
+        // Fits as designed already, or nearly: a smaller fit would only blur the pictures.
+        EXPECT_LT(std::min(double(room.width()) / 1032, double(room.height()) / 742),
+                  Zoom::kSmallestFit + 0.05);
+    }
+    expectScaled(*main);
+    for (const Kind &kind : kinds) {
+        whileOpen(kind, [&](Form &window) {
+            EXPECT_EQ(window.zoomFactor(), factor) << kind.title;
+            expectScaled(window);
+        });
+    }
+}
+
+TEST_F(Desktop, F11GivesEveryWindowTheWholeScreenAndBackAndTheZoomKeysChangeEveryWindow)
+{
+    if (!windowManagerMaximizes())
+        GTEST_SKIP() << "no window manager";
+    // As the X server counts, in its own pixels whatever scale the desktop sets.
+    const QRect screen(QPoint(0, 0), main->screen()->geometry().size() * main->devicePixelRatio());
+    const double fit = main->zoomFactor();
+    for (const Kind &kind : kinds) {
+        whileOpen(kind, [&](Form &window) {
+            const X11Window x(window);
+            const QRect before = x.geometry();
+            keys({"F11"});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window.isFullScreen(); })) << kind.title;
+            // xfwm4 gives no window of the dialog type (each window the main one owns) the
+            // whole screen, though it is asked to.
+            if (windowManagerName() != "xfwm4") {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return x.geometry() == screen; }))
+                    << kind.title << ": " << x.atoms("_NET_WM_STATE").join(' ').toStdString();
+            }
+            keys({"F11"});
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return x.geometry() == before &&
+                       bool(window.windowState() & Qt::WindowMaximized) == kind.maximized;
+            })) << kind.title;
+
+            auto *back = window.findChild<QWidget *>(QStringLiteral("BitBtn1"));
+            const QSize designed = back->size();
+            keys({"ctrl+minus"});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return main->zoomFactor() < fit; })) << kind.title;
+            EXPECT_LT(back->width(), designed.width()) << kind.title;
+            keys({"ctrl+plus", "ctrl+equal"});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return main->zoomFactor() > fit; })) << kind.title;
+            EXPECT_GT(back->width(), designed.width()) << kind.title;
+            keys({"ctrl+0"});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return main->zoomFactor() == fit; })) << kind.title;
+            EXPECT_EQ(back->size(), designed) << kind.title;
+            EXPECT_EQ(window.zoomFactor(), fit) << kind.title;
+        });
+    }
 }
 
 // --- keyboard --------------------------------------------------------------------------

@@ -33,6 +33,7 @@ public:
     }
     QString title() const override { return {}; }
     void setLoadFinishedHandler(std::function<void(bool)>) override {}
+    void setZoom(double) override {}
 
 private:
     QStringList &asked_;

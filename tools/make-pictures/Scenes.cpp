@@ -90,13 +90,17 @@ QImage transformationScene(QSize sprite)
     return sky;
 }
 
-QImage mainScene()
+QImage mainScene(int scale)
 {
+    // The same stars at every scale, enlarged; the drawing over them is drawn at the scale.
     QImage sky = starField(387, 507, 1957, 1400);
+    if (scale != 1)
+        sky = sky.scaled(sky.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QPointF earth(150, 212);
     {
         QPainter painter(&sky);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
         QFont font("Liberation Serif", 17);
         font.setItalic(true);
         painter.setFont(font);
@@ -132,7 +136,7 @@ QImage mainScene()
             drawArrowHead(painter, path, 0.62, f.colour, 10);
         }
     }
-    drawEarth(sky, earth, 30);
+    drawEarth(sky, earth * scale, 30 * scale);
     return sky;
 }
 

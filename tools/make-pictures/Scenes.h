@@ -20,8 +20,9 @@ QImage demonstrationScene(QSize sprite);
 QImage transformationScene(QSize sprite);
 
 // The main window's picture, 387 x 507: hyperbolic flights past Earth on coordinate axes.
-// The window shows only the top-left 337 x 401, so everything that matters is there.
-QImage mainScene();
+// The window shows only the top-left 337 x 401, so everything that matters is there. At
+// `scale` 2 it is the picture for large zoom factors (Qt's @2x), twice as many pixels.
+QImage mainScene(int scale);
 
 // The program icon: a shaded Moon, `side` pixels square, on `background` (transparent for
 // the desktop's icon theme; black for the 24-bit window icon).

@@ -56,9 +56,14 @@ void writeAll(const QDir &assets)
     write(transform.copy(8, 0, 1000, 632), builtin + "transform.bmp", "bmp");
     write(transform.copy(0, 0, 1000, 632), runtime + QString::fromUtf8("фон3.bmp"), "bmp");
 
-    write(pictures::mainScene(), builtin + "main.jpg", "jpeg", 90);
-    for (const pictures::Diagram &diagram : pictures::diagrams())
+    // Each built-in picture also at twice the size it is shown at, for large zoom factors.
+    write(pictures::mainScene(1), builtin + "main.jpg", "jpeg", 90);
+    write(pictures::mainScene(2), builtin + "main@2x.jpg", "jpeg", 90);
+    for (const pictures::Diagram &diagram : pictures::diagrams()) {
         write(diagram.draw(diagram.stored, nullptr), builtin + diagram.file, "jpeg", 92);
+        write(diagram.draw(diagram.shown * 2, nullptr),
+              builtin + QString::fromLatin1(diagram.file).replace(".jpg", "@2x.jpg"), "jpeg", 92);
+    }
 
     write(pictures::moonIcon(32, Qt::black), builtin + "icon.bmp", "bmp");
     for (int side : {16, 22, 24, 32, 48, 64, 128, 256})

@@ -25,6 +25,10 @@ public:
     // The current document's title, empty while there is none.
     virtual QString title() const = 0;
 
+    // Shows the document at `factor` times its own size, laid out for that size (the engine's
+    // zoom, not a magnified picture). 1 until set; it holds for later documents too.
+    virtual void setZoom(double factor) = 0;
+
     // Called once each navigation has finished, with whether the document was shown.
     virtual void setLoadFinishedHandler(std::function<void(bool ok)> handler) = 0;
 };

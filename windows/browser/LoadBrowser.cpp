@@ -29,6 +29,8 @@ public:
     void navigate(const QString &) override {}
     QString title() const override { return {}; }
     void setLoadFinishedHandler(std::function<void(bool)>) override {}
+    // The notice is in the window's font, which follows the factor already.
+    void setZoom(double) override {}
 };
 
 } // namespace

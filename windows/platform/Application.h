@@ -3,6 +3,7 @@
 
 #include "ErrorReport.h"
 #include "WindowSystem.h"
+#include "Zoom.h"
 
 #include <QApplication>
 
@@ -27,6 +28,9 @@ public:
 
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
 
+    // The zoom factor of every window of the run.
+    Zoom &zoom() { return zoom_; }
+
     // Keys pressed while a window that has just been shown waits for the focus are its own.
     TypeAhead &typeAhead() { return typeAhead_; }
 
@@ -47,6 +51,7 @@ private:
     ErrorReporter reporter_;
     bool reporting_ = false;
     TypeAhead typeAhead_;
+    Zoom zoom_;
 };
 
 } // namespace curves::platform

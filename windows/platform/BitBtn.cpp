@@ -72,16 +72,22 @@ QIcon bitBtnGlyph(BitBtnKind kind, int size)
 }
 
 BitBtn::BitBtn(BitBtnKind kind, const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent), modalResult_(resultOf(kind))
+    : QPushButton(caption, parent), kind_(kind), modalResult_(resultOf(kind))
 {
-    setIcon(bitBtnGlyph(kind, kGlyphSize));
-    setIconSize(QSize(kGlyphSize, kGlyphSize));
+    zoomTo(1.0);
     setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     // Connected before any click handler, so the window has its result when they run.
     connect(this, &QPushButton::clicked, this, [this] {
         if (auto *form = qobject_cast<Form *>(window()))
             form->setModalResult(modalResult_);
     });
+}
+
+void BitBtn::zoomTo(double factor)
+{
+    const int size = zoomed(kGlyphSize, factor);
+    setIcon(bitBtnGlyph(kind_, size));
+    setIconSize(QSize(size, size));
 }
 
 BitBtn *addBitBtn1(QWidget *parent, BitBtnKind kind, const QString &caption, const QRect &place,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Form.h"
+#include "Zoom.h"
 
 #include <QPushButton>
 
@@ -14,7 +15,7 @@ enum BitBtnKind { bkIgnore, bkRetry };
 // A push button with its kind's stock glyph. A click first gives its window the kind's modal
 // result, then runs the click handlers connected to it. "&" in the caption marks the
 // accelerator; the accessible name is the caption without it.
-class BitBtn : public QPushButton {
+class BitBtn : public QPushButton, public Zoomable {
     // Its own meta-object, so findChildren<BitBtn *>() and qobject_cast find BitBtns only.
     Q_OBJECT
 
@@ -22,8 +23,11 @@ public:
     BitBtn(BitBtnKind kind, const QString &caption, QWidget *parent);
 
     ModalResult modalResult() const { return modalResult_; }
+    // The glyph is drawn afresh at the factor's size, not magnified.
+    void zoomTo(double factor) override;
 
 private:
+    BitBtnKind kind_;
     ModalResult modalResult_;
 };
 

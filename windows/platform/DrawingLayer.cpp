@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DrawingLayer.h"
 
+#include "Form.h"
+#include "Image.h"
+#include "Raster.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace curves::platform {
 
@@ -31,6 +36,21 @@ void DrawingLayer::drawKeyed(QPoint at, const QImage &image)
     updateTouched(at, image.size());
 }
 
+void DrawingLayer::zoomTo(double factor)
+{
+    factor_ = factor;
+    followArea();
+    update();
+}
+
+void DrawingLayer::setOrigin(QPoint origin)
+{
+    if (origin == origin_)
+        return;
+    origin_ = origin;
+    followArea();
+}
+
 bool DrawingLayer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == area_ && event->type() == QEvent::Resize)
@@ -40,9 +60,10 @@ bool DrawingLayer::eventFilter(QObject *watched, QEvent *event)
 
 void DrawingLayer::followArea()
 {
-    setGeometry(area_->rect());
+    setGeometry(QRect(origin_, area_->size() - QSize(origin_.x(), origin_.y())));
     const QSize kept = image().size();
-    const QSize needed = kept.expandedTo(area_->size());
+    const QSize inContent(int(std::ceil(width() / factor_)), int(std::ceil(height() / factor_)));
+    const QSize needed = kept.expandedTo(inContent);
     if (needed == kept)
         return;
     ImageSurface larger(needed);
@@ -62,18 +83,59 @@ void DrawingLayer::showEvent(QShowEvent *event)
 void DrawingLayer::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    for (const QRect &part : event->region())
-        painter.drawImage(part.topLeft(), image(), part);
+    if (factor_ == 1.0) {
+        for (const QRect &part : event->region())
+            painter.drawImage(part.topLeft(), image(), part);
+        return;
+    }
+    // The pictures beneath are composed with the retained pixels in content coordinates and
+    // the two are scaled as one: scaled apart, the edges of what was drawn would blend with
+    // nothing and outline the satellite's path over the picture. Each part is composed with
+    // a margin beyond the filter's reach and drawn with the whole picture's transformation,
+    // so that it shows what a whole repaint would show there.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(factor_, factor_);
+    for (const QRect &part : event->region()) {
+        const QRectF under(part.x() / factor_, part.y() / factor_, part.width() / factor_,
+                           part.height() / factor_);
+        const QRect source = under.toAlignedRect().adjusted(-2, -2, 2, 2);
+        painter.setClipRect(under);
+        painter.drawImage(source.topLeft(), composed(source));
+    }
 }
 
-// Positions may lie anywhere in the 32-bit range, so the touched rectangle is clipped in 64
-// bits before it becomes a QRect.
+QImage DrawingLayer::composed(const QRect &source) const
+{
+    QImage tile(source.size(), kRasterFormat);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.translate(-source.topLeft());
+    const QObjectList &below = area_->children();
+    for (qsizetype i = 0; i < below.size() && below.at(i) != this; ++i) {
+        const auto *picture = qobject_cast<const Image *>(below.at(i));
+        if (picture == nullptr || picture->isHidden() || picture->fit() != Image::Fit::Natural)
+            continue;
+        const QRect place = designedGeometry(picture);
+        painter.setClipRect(place);
+        painter.drawImage(place.topLeft(), picture->picture());
+    }
+    painter.setClipping(false);
+    painter.drawImage(source.topLeft(), image(), source);
+    return tile;
+}
+
+// Positions may lie anywhere in the 32-bit range, so the touched rectangle is scaled and
+// clipped in doubles before it becomes a QRect. Scaled, it is rounded outward and widened by
+// the filter's reach, so that no pixel the drawing changed keeps its old look.
 void DrawingLayer::updateTouched(QPoint at, QSize size)
 {
-    const qint64 left = std::max<qint64>(at.x(), 0);
-    const qint64 top = std::max<qint64>(at.y(), 0);
-    const qint64 right = std::min<qint64>(qint64(at.x()) + size.width(), width());
-    const qint64 bottom = std::min<qint64>(qint64(at.y()) + size.height(), height());
+    const double reach = factor_ == 1.0 ? 0.0 : std::ceil(factor_);
+    const double left = std::max(std::floor(at.x() * factor_) - reach, 0.0);
+    const double top = std::max(std::floor(at.y() * factor_) - reach, 0.0);
+    const double right =
+        std::min(std::ceil((double(at.x()) + size.width()) * factor_) + reach, double(width()));
+    const double bottom =
+        std::min(std::ceil((double(at.y()) + size.height()) * factor_) + reach, double(height()));
     if (left >= right || top >= bottom)
         return;
     update(QRect(int(left), int(top), int(right - left), int(bottom - top)));

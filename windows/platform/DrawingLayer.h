@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Surface.h"
+#include "Zoom.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,8 +15,10 @@ namespace curves::platform {
 // picture show through. What is drawn survives repaints, uncovering and resizing; showing the
 // window for the first time clears it, so drawing done before then does not show.
 //
-// A drawing call repaints only the rectangle it touched.
-class DrawingLayer : public QWidget, public Surface {
+// A drawing call repaints only the rectangle it touched. Drawing is in content coordinates;
+// at a zoom factor other than 1 the retained pixels are shown scaled smoothly, and a drawing
+// call repaints every screen pixel that the filter lets its rectangle reach.
+class DrawingLayer : public QWidget, public Surface, public Zoomable {
     Q_OBJECT
 
 public:
@@ -24,9 +27,14 @@ public:
 
     void drawImage(QPoint at, const QImage &image) override;
     void drawKeyed(QPoint at, const QImage &image) override;
+    void zoomTo(double factor) override;
+    // Where content coordinate (0, 0) stands on the area: the layer covers the area from
+    // there to its right and bottom edges.
+    void setOrigin(QPoint origin);
 
     // The retained pixels, transparent where the window shows through; at least the size of
-    // the area, never shrinking, so a window made smaller and larger again loses nothing.
+    // the area in content coordinates, never shrinking, so a window made smaller and larger again
+    // loses nothing.
     const QImage &image() const { return pixels_.image(); }
 
 protected:
@@ -37,10 +45,15 @@ protected:
 private:
     void followArea();
     void updateTouched(QPoint at, QSize size);
+    // The pictures beneath the layer and the retained pixels over them, in content
+    // coordinates, over `source`.
+    QImage composed(const QRect &source) const;
 
     QWidget *area_;
     ImageSurface pixels_;
     bool shownOnce_ = false;
+    double factor_ = 1.0;
+    QPoint origin_;
 };
 
 } // namespace curves::platform

@@ -5,21 +5,150 @@
 #include "Application.h"
 #include "BitBtn.h"
 #include "DrawingLayer.h"
+#include "Label.h"
 #include "WindowSystem.h"
+#include "Zoom.h"
 
+#include <QAbstractSlider>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
 
 namespace curves::platform {
+
+namespace {
+
+// What a control was designed with, kept on it the first time the form scales it.
+constexpr const char *kDesignedGeometryKey = "curvesDesignedGeometry";
+constexpr const char *kDesignedFontKey = "curvesDesignedFont";
+constexpr const char *kDesignedMinimumKey = "curvesDesignedMinimum";
+
+template <class T> T designed(QWidget *widget, const char *key, const T &now)
+{
+    const QVariant kept = widget->property(key);
+    if (kept.isValid())
+        return kept.value<T>();
+    widget->setProperty(key, QVariant::fromValue(now));
+    return now;
+}
+
+QFont zoomedFont(QFont font, double factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * factor + 1e-9))));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+// The font a widget was designed with, at `factor`; only a font set on the widget itself is
+// scaled, the others follow their parent's.
+void zoomFont(QWidget *widget, double factor)
+{
+    if (widget->property(kDesignedFontKey).isValid() || widget->testAttribute(Qt::WA_SetFont))
+        widget->setFont(zoomedFont(designed(widget, kDesignedFontKey, widget->font()), factor));
+}
+
+// The application's style with every size it gives (indicators, slider handles, scroll bars,
+// frames) at the factor, so that a control's parts, and where a click hits them, grow with
+// the control.
+class ZoomedStyle : public QProxyStyle {
+public:
+    ZoomedStyle(double factor, QObject *owner)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(factor)
+    {
+        setParent(owner);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+        return designed > 0 ? std::max(1, zoomed(designed, factor_)) : designed;
+    }
+
+private:
+    double factor_;
+};
+
+// Gives the style to the parts of controls that the style draws and sizes; a browser's
+// engine and the like keep their own.
+void styleControls(QWidget *area, QStyle *style)
+{
+    for (QWidget *part : area->findChildren<QWidget *>()) {
+        if (qobject_cast<QAbstractButton *>(part) != nullptr ||
+            qobject_cast<QAbstractSlider *>(part) != nullptr ||
+            qobject_cast<QGroupBox *>(part) != nullptr)
+            part->setStyle(style);
+    }
+}
+
+// Places the controls on `area` at `factor`, the content's corner at `origin`, where the
+// area has no layout to place them. A drawing layer follows its area by itself.
+void placeControls(QWidget *area, double factor, QPoint origin)
+{
+    if (area->layout() != nullptr)
+        return;
+    for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow())
+            continue;
+        if (auto *layer = dynamic_cast<DrawingLayer *>(control))
+            layer->setOrigin(origin);
+        else
+            control->setGeometry(
+                zoomed(designed(control, kDesignedGeometryKey, control->geometry()), factor)
+                    .translated(origin));
+    }
+}
+
+// Scales the controls on `area`: their places, their fonts, and the content of those that
+// draw it themselves; goes on into the content of scroll areas and into plain containers
+// that place their controls themselves. Nothing deeper is looked into: a browser's engine is
+// built without the type information that dynamic_cast needs.
+void zoomArea(QWidget *area, double factor, QPoint origin = QPoint())
+{
+    for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!control->isWindow())
+            zoomFont(control, factor);
+    }
+    placeControls(area, factor, origin);
+    for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(control))
+            growToText(label);
+        if (auto *zoomable = dynamic_cast<Zoomable *>(control))
+            zoomable->zoomTo(factor);
+        if (auto *scroll = qobject_cast<QScrollArea *>(control)) {
+            if (QWidget *content = scroll->widget()) {
+                content->setMinimumSize(
+                    zoomed(designed(content, kDesignedMinimumKey, content->minimumSize()), factor));
+                zoomArea(content, factor);
+            }
+        } else if (control->metaObject() == &QWidget::staticMetaObject &&
+                   control->layout() == nullptr) {
+            zoomArea(control, factor);
+        }
+    }
+}
+
+} // namespace
 
 Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar)
     : scrollArea_(new QScrollArea(this)), client_(new QWidget)
@@ -51,6 +180,68 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     // A small screen shows these scroll bars; a screen reader must say what they are.
     nameScrollBars(scrollArea_);
     setCentralWidget(scrollArea_);
+
+    addKeys();
+    scrollArea_->installEventFilter(this);
+    connect(&Application::instance().zoom(), &Zoom::changed, this, [this](double factor) {
+        // A window not shown yet takes the factor when it is.
+        if (designedPlace_.isValid())
+            applyZoom(factor);
+    });
+}
+
+void Form::addKeys()
+{
+    const auto onKeys = [this](const QList<QKeySequence> &keys, auto action) {
+        auto *shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    onKeys({QKeySequence(Qt::Key_F11)},
+           [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    Zoom &zoom = Application::instance().zoom();
+    onKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+           [&zoom] { zoom.zoomIn(); });
+    onKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [&zoom] { zoom.zoomOut(); });
+    onKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [&zoom] { zoom.reset(); });
+}
+
+double Form::fittingFactor() const
+{
+    const QScreen *display = screen();
+    if (display == nullptr)
+        return 1.0;
+    // Before the window is on screen its frame is not known: a title bar of the style's
+    // height stands in for it. The menu bar grows with the factor, so it counts as content.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int menu = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+    const QSize available = display->availableGeometry().size() - QSize(0, titleBar);
+    return Zoom::fitting(normalGeometry().size() + QSize(0, menu), available);
+}
+
+void Form::applyZoom(double factor)
+{
+    factor_ = factor;
+    // Factor 1 keeps the application's own style, so the windows are exactly as designed.
+    QStyle *previous = style_;
+    style_ = factor == 1.0 ? nullptr : new ZoomedStyle(factor, this);
+    styleControls(scrollArea_, style_); // its scroll bars, and the client's controls
+    delete previous;
+    zoomFont(client_, factor);
+    zoomArea(client_, factor, origin_);
+    if (QWidget *menu = menuWidget()) {
+        // Menus are windows of their own, which take no font from the menu bar.
+        for (QWidget *bar : QList<QWidget *>{menu} + menu->findChildren<QWidget *>())
+            if (bar == menu || qobject_cast<QMenu *>(bar) != nullptr)
+                bar->setFont(zoomedFont(designed(bar, kDesignedFontKey, bar->font()), factor));
+    }
+    recentre();
+    fitClientToControls();
+    restored_ = placeOnScreen(zoomed(designedPlace_, factor));
+    // A hidden window too: the rules window comes back at its new size.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        setGeometry(restored_);
+    zoomedTo(factor);
 }
 
 void Form::setDesignedPlace(int left, int top, int width, int height)
@@ -74,6 +265,40 @@ QRect Form::placeOnScreen(const QRect &normal) const
     return fitInside(normal, display->availableGeometry(), frame);
 }
 
+QPoint Form::centredOrigin() const
+{
+    if (factor_ == 1.0 || !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
+        client_->layout() != nullptr)
+        return QPoint();
+    QRect used(QPoint(0, 0), designedPlace_.size());
+    for (QWidget *control : client_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!control->isHidden() && dynamic_cast<DrawingLayer *>(control) == nullptr)
+            used = used.united(designedGeometry(control));
+    const QSize room =
+        scrollArea_->size() - zoomed(QSize(used.right() + 1, used.bottom() + 1), factor_);
+    return QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+}
+
+void Form::recentre()
+{
+    const QPoint origin = centredOrigin();
+    if (origin == origin_)
+        return;
+    origin_ = origin;
+    placeControls(client_, factor_, origin_);
+    // A label placed afresh keeps the height its text needs.
+    for (QLabel *label : client_->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        growToText(label);
+    fitClientToControls();
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scrollArea_ && event->type() == QEvent::Resize && designedPlace_.isValid())
+        recentre();
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void Form::fitClientToControls()
 {
     // A client with a layout (one that scrolls its content itself) sizes itself.
@@ -88,6 +313,13 @@ void Form::fitClientToControls()
 
 void Form::showEvent(QShowEvent *event)
 {
+    const bool firstShowing = !event->spontaneous() && !designedPlace_.isValid();
+    if (firstShowing) {
+        designedPlace_ = normalGeometry();
+        // At factor 1 the window stays exactly as designed until the factor changes.
+        if (const double factor = Application::instance().zoom().factor(); factor != 1.0)
+            applyZoom(factor);
+    }
     if (!event->spontaneous())
         fitClientToControls();
     const Qt::WindowStates state = windowState();
@@ -95,7 +327,9 @@ void Form::showEvent(QShowEvent *event)
         // Where a window manager maximizes the window, its geometry now is the one it is
         // restored to. Where none does (a bare X server, a kiosk), a maximized window
         // covers the screen by itself.
-        QRect place = placeOnScreen(normalGeometry());
+        // Shown again, it keeps the place it had (the zoom keeps that at the factor).
+        QRect place =
+            placeOnScreen(firstShowing ? zoomed(designedPlace_, factor_) : normalGeometry());
         restored_ = place;
         if (state.testFlag(Qt::WindowMaximized) && !windowManagerMaximizes() && screen() != nullptr)
             place = screen()->availableGeometry();
@@ -228,7 +462,27 @@ void Form::closeEvent(QCloseEvent *event)
 
 void place(QWidget *control, int left, int top, int width, int height)
 {
-    control->setGeometry(left, top, width, height);
+    const QRect designedPlace(left, top, width, height);
+    // Once the form scales the control, it keeps the new designed place for the next factor.
+    if (control->property(kDesignedGeometryKey).isValid()) {
+        control->setProperty(kDesignedGeometryKey, designedPlace);
+        const auto *form = qobject_cast<const Form *>(control->window());
+        if (form == nullptr) {
+            control->setGeometry(designedPlace);
+            return;
+        }
+        const QPoint origin =
+            control->parentWidget() == form->client() ? form->contentOrigin() : QPoint();
+        control->setGeometry(zoomed(designedPlace, form->zoomFactor()).translated(origin));
+        return;
+    }
+    control->setGeometry(designedPlace);
+}
+
+QRect designedGeometry(const QWidget *control)
+{
+    const QVariant kept = control->property(kDesignedGeometryKey);
+    return kept.isValid() ? kept.toRect() : control->geometry();
 }
 
 } // namespace curves::platform

@@ -20,6 +20,15 @@ enum class TitleBar { Default, NoButtons };
 
 // Base of every window. Controls are placed on client() at absolute client coordinates; the
 // menu bar, if any, lies above the client area. The program icon comes from the application.
+//
+// Every window shows its content at the run's zoom factor (Application::zoom()). Controls are
+// placed in designed coordinates, before the window is first shown (in its constructor or
+// FormCreate) or later through place(); the form scales them: the places and sizes of the
+// controls on client() and on the content of any scroll area among them (and of plain
+// containers there), the minimum size of that content, the fonts set on them and on the
+// client area, the menu, the window's designed place; a Zoomable control draws its own
+// content at the factor. F11 toggles full screen, and Ctrl+plus (or Ctrl+=), Ctrl+minus and
+// Ctrl+0 zoom every window in, out and back to the fit.
 class Form : public QMainWindow {
     Q_OBJECT
 
@@ -50,15 +59,30 @@ public:
     // it above its owner and minimizes, restores and stacks the two together.
     void setOwner(QWidget &owner);
 
+    // The factor the content is shown at now.
+    double zoomFactor() const { return factor_; }
+    // Where the content's corner stands on client(): (0, 0), but in a maximized or full-screen
+    // window zoomed to a factor other than 1, whose content is centred where it leaves room.
+    QPoint contentOrigin() const { return origin_; }
+
+    // The factor at which this window's designed place (before it is first shown) fills the
+    // client area of a maximized window on its screen, menu bar included (Zoom::fitting).
+    double fittingFactor() const;
+
 signals:
     // The window was closed (by close(), its close box or the window system).
     void closed();
 
 protected:
+    // Called once the controls stand at a new factor, for content that follows it by other
+    // means (a browser's own zoom).
+    virtual void zoomedTo(double /*factor*/) {}
+
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Enter presses the focused button; Escape presses the window's "back" button (the one
     // of the retry kind), as its click would, with its modal result.
     void keyPressEvent(QKeyEvent *event) override;
@@ -73,6 +97,19 @@ private:
     // `normal` (the place the window has, or returns to, when it is not maximized) fitted to
     // the screen with the window's frame.
     QRect placeOnScreen(const QRect &normal) const;
+    // Scales the window's content, menu and designed place to `factor`.
+    void applyZoom(double factor);
+    // The content's corner for the window's size and factor; the controls move there.
+    QPoint centredOrigin() const;
+    void recentre();
+    void addKeys();
+
+    // The window's normal place as designed, before any zoom; set when it is first shown.
+    QRect designedPlace_;
+    double factor_ = 1.0;
+    QPoint origin_;
+    // The style of the controls at factor_; none (the application's) at factor 1.
+    QStyle *style_ = nullptr;
 
     QScrollArea *scrollArea_;
     QWidget *client_;
@@ -94,5 +131,8 @@ template <class F, class... Args> std::unique_ptr<F> createForm(Args &&...args)
 
 // Places a control at client coordinates.
 void place(QWidget *control, int left, int top, int width, int height);
+
+// Where a control is designed to stand, whatever the factor it stands at now.
+QRect designedGeometry(const QWidget *control);
 
 } // namespace curves::platform

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Zoom.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -8,8 +10,10 @@ namespace curves::platform {
 
 // A picture control. Natural: the picture at its own size from the control's top-left
 // corner, clipped by the control. Stretched: scaled to fill the control exactly,
-// filtered smoothly.
-class Image : public QWidget {
+// filtered smoothly. At a zoom factor a natural picture is drawn that many times its size,
+// filtered smoothly; a picture with a device pixel ratio (an @2x one) is drawn at its size
+// divided by that ratio, so it is sharper where the factor is large.
+class Image : public QWidget, public Zoomable {
     Q_OBJECT
 
 public:
@@ -17,8 +21,12 @@ public:
 
     Image(Fit fit, QWidget *parent);
 
-    void setPicture(QImage picture);
+    // `doubledJpeg`, if given, names a built-in JPEG of the same picture at twice the size
+    // (Qt's @2x), read after the first paint at a factor above 1 and drawn from then on.
+    void setPicture(QImage picture, QString doubledJpeg = {});
     const QImage &picture() const { return picture_; }
+    Fit fit() const { return fit_; }
+    void zoomTo(double factor) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -26,6 +34,9 @@ protected:
 private:
     Fit fit_;
     QImage picture_;
+    QString doubledSource_;
+    QImage doubled_;
+    double factor_ = 1.0;
 };
 
 } // namespace curves::platform

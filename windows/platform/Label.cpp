@@ -19,14 +19,19 @@ QLabel *addLabel(QWidget *client, const QString &name, const QRect &place, const
     label->setPalette(palette);
     label->setAccessibleName(text);
     label->setGeometry(place);
+    growToText(label);
+    return label;
+}
+
+void growToText(QLabel *label)
+{
     // Grow to the text, as a designed auto-sized label does, so the face fontconfig picks
     // never clips a line; a wrapped label keeps its width and grows downward.
-    if (wrap == Wrap::None)
-        label->resize(label->sizeHint().expandedTo(place.size()));
+    if (!label->wordWrap())
+        label->resize(label->sizeHint().expandedTo(label->size()));
     else
-        label->resize(place.width(),
-                      std::max(place.height(), label->heightForWidth(place.width())));
-    return label;
+        label->resize(label->width(),
+                      std::max(label->height(), label->heightForWidth(label->width())));
 }
 
 } // namespace curves::platform

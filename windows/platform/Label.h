@@ -14,4 +14,7 @@ enum class Wrap { None, Words };
 QLabel *addLabel(QWidget *client, const QString &name, const QRect &place, const QString &text,
                  const QFont &font, TColor colour, Wrap wrap);
 
+// Grows a label to its text as addLabel does: a wrapped one only downward.
+void growToText(QLabel *label);
+
 } // namespace curves::platform

@@ -58,6 +58,8 @@ void WebEngineBrowser::takePage()
     // The view does not own the page: when the window goes, the page stays for the next.
     view_->setPage(page_);
     showsPage_ = true;
+    // The page is shared: the last window may have left it at another factor.
+    page_->setZoomFactor(zoom_);
     QObject::connect(page_, &QWebEnginePage::loadFinished, this, &WebEngineBrowser::finished);
     QObject::connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
         // The engine deletes the page soon; until then it must not be loaded again.
@@ -74,8 +76,18 @@ void WebEngineBrowser::showNotice()
 
 void WebEngineBrowser::finished(bool ok)
 {
+    // The engine may take a newly loaded document back to its own size.
+    if (page_ && showsPage_ && ok)
+        page_->setZoomFactor(zoom_);
     if (loadFinished_)
         loadFinished_(ok);
+}
+
+void WebEngineBrowser::setZoom(double factor)
+{
+    zoom_ = factor;
+    if (page_ && showsPage_)
+        page_->setZoomFactor(factor);
 }
 
 QString WebEngineBrowser::title() const

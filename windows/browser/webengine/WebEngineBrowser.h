@@ -27,6 +27,7 @@ public:
     void navigate(const QString &path) override;
     QString title() const override;
     void setLoadFinishedHandler(std::function<void(bool ok)> handler) override;
+    void setZoom(double factor) override;
 
 private:
     void takePage();
@@ -39,6 +40,7 @@ private:
     QLabel *notice_;
     QString document_;
     bool showsPage_ = false;
+    double zoom_ = 1.0;
     std::function<void(bool)> loadFinished_;
 };
 

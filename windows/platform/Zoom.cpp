@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Zoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace curves::platform {
+
+double Zoom::fitting(QSize designed, QSize available)
+{
+    if (designed.isEmpty() || available.isEmpty())
+        return 1.0;
+    const double binding = std::min(double(available.width()) / designed.width(),
+                                    double(available.height()) / designed.height());
+    // The small epsilon keeps an exact twentieth from rounding down to the one below.
+    const double rounded = std::floor(binding * 20.0 + 1e-9) / 20.0;
+    return rounded < kSmallestFit ? 1.0 : std::min(rounded, kMaximum);
+}
+
+double Zoom::factor() const
+{
+    return std::clamp(fit_ * std::pow(kStep, steps_), kMinimum, kMaximum);
+}
+
+void Zoom::setFit(double fit)
+{
+    fit_ = fit;
+    stepTo(0);
+    emit changed(factor());
+}
+
+void Zoom::zoomIn()
+{
+    if (fit_ * std::pow(kStep, steps_) < kMaximum)
+        stepTo(steps_ + 1);
+}
+
+void Zoom::zoomOut()
+{
+    if (fit_ * std::pow(kStep, steps_) > kMinimum)
+        stepTo(steps_ - 1);
+}
+
+void Zoom::reset()
+{
+    stepTo(0);
+}
+
+void Zoom::stepTo(int steps)
+{
+    if (steps == steps_)
+        return;
+    steps_ = steps;
+    emit changed(factor());
+}
+
+int zoomed(int designed, double factor)
+{
+    return int(std::lround(designed * factor));
+}
+
+QRect zoomed(const QRect &designed, double factor)
+{
+    const int left = zoomed(designed.left(), factor);
+    const int top = zoomed(designed.top(), factor);
+    return QRect(left, top, zoomed(designed.left() + designed.width(), factor) - left,
+                 zoomed(designed.top() + designed.height(), factor) - top);
+}
+
+QSize zoomed(const QSize &designed, double factor)
+{
+    return QSize(zoomed(designed.width(), factor), zoomed(designed.height(), factor));
+}
+
+} // namespace curves::platform
