@@ -3,6 +3,7 @@
 
 #include "LaunchModel.h"
 #include "platform/Accessibility.h"
+#include "platform/Look.h"
 
 #include <QLocale>
 #include <QPaintEvent>
@@ -72,6 +73,8 @@ double roundLength(double km)
 OrbitView::OrbitView(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The marks' words and the scale's length as large as the window's readouts.
+    setFont(curves::platform::pixelFont(QStringLiteral("MS Sans Serif"), 13));
     curves::platform::showAsPicture(this);
 }
 
@@ -80,10 +83,17 @@ QPointF OrbitView::toPixels(Vector2 km) const
     return origin_ + QPointF(km.x * scale_, -km.y * scale_);
 }
 
+void OrbitView::zoomTo(double factor)
+{
+    factor_ = factor;
+    redraw();
+    update();
+}
+
 QRect OrbitView::bodyRect() const
 {
     const QPointF centre = toPixels(body_);
-    const double r = kBodyRadius + 2.0;
+    const double r = (kBodyRadius + 2.0) * factor_;
     return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r).toAlignedRect();
 }
 
@@ -117,6 +127,11 @@ void OrbitView::showFlightAt(double time)
 void OrbitView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    redraw();
+}
+
+void OrbitView::redraw()
+{
     if (!orbit_)
         return;
     fit();
@@ -153,12 +168,13 @@ void OrbitView::drawStill()
     still_.fill(Qt::black);
     QPainter painter(&still_);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font());
 
     const auto [from, to] = sweepRange(*orbit_);
     QPolygonF conic;
     for (const Vector2 &p : conicPoints(*orbit_, from, to))
         conic << toPixels(p);
-    painter.setPen(QPen(kPathColour, 1.0, Qt::DashLine));
+    painter.setPen(QPen(kPathColour, factor_, Qt::DashLine));
     painter.drawPolyline(conic);
 
     // Earth over the conic: a path that meets it goes no further.
@@ -166,7 +182,7 @@ void OrbitView::drawStill()
     QRadialGradient ocean(origin_ - QPointF(r / 3, r / 3), 1.3 * r);
     ocean.setColorAt(0.0, QColor(110, 170, 240));
     ocean.setColorAt(1.0, QColor(20, 60, 140));
-    painter.setPen(QPen(QColor(160, 210, 255), 1.0));
+    painter.setPen(QPen(QColor(160, 210, 255), factor_));
     painter.setBrush(ocean);
     painter.drawEllipse(origin_, r, r);
 
@@ -194,26 +210,29 @@ void OrbitView::drawMark(QPainter &painter, double sweep, const QString &name) c
     const QPointF at = toPixels(*point);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kMarkColour);
-    painter.drawEllipse(at, 3.5, 3.5);
+    painter.drawEllipse(at, 3.5 * factor_, 3.5 * factor_);
     // The word beyond the mark, away from Earth.
     const QPointF outward =
         (at - origin_) / std::max(1.0, std::hypot(at.x() - origin_.x(), at.y() - origin_.y()));
-    const QPointF textCentre = at + outward * 22.0;
+    const QPointF textCentre = at + outward * 22.0 * factor_;
     painter.setPen(kTextColour);
-    painter.drawText(QRectF(textCentre.x() - 40, textCentre.y() - 9, 80, 18), Qt::AlignCenter,
-                     name);
+    painter.drawText(QRectF(textCentre.x() - 40 * factor_, textCentre.y() - 9 * factor_,
+                            80 * factor_, 18 * factor_),
+                     Qt::AlignCenter, name);
 }
 
 void OrbitView::drawScaleBar(QPainter &painter) const
 {
     const double barPixels = scaleBarKm_ * scale_;
-    const QPointF start(12.0, height() - 14.0);
+    const double f = factor_;
+    const QPointF start(12.0 * f, height() - 14.0 * f);
     const QPointF end = start + QPointF(barPixels, 0.0);
-    painter.setPen(QPen(kTextColour, 1.5));
+    const QPointF tick(0.0, 4.0 * f);
+    painter.setPen(QPen(kTextColour, 1.5 * f));
     painter.drawLine(start, end);
-    painter.drawLine(start - QPointF(0, 4), start + QPointF(0, 4));
-    painter.drawLine(end - QPointF(0, 4), end + QPointF(0, 4));
-    painter.drawText(QRectF(start.x(), start.y() - 24, std::max(barPixels, 120.0), 18),
+    painter.drawLine(start - tick, start + tick);
+    painter.drawLine(end - tick, end + tick);
+    painter.drawText(QRectF(start.x(), start.y() - 24 * f, std::max(barPixels, 120.0 * f), 18 * f),
                      Qt::AlignLeft | Qt::AlignBottom,
                      QLocale(QLocale::Russian).toString(scaleBarKm_, 'f', 0) +
                          QStringLiteral(" км"));
@@ -240,9 +259,10 @@ QRect OrbitView::traceTo(double sweep)
     }
     QPainter painter(&picture_);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kTraceColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(kTraceColour, 2.0 * factor_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(flown);
-    return flown.boundingRect().toAlignedRect().adjusted(-3, -3, 3, 3);
+    const int pad = static_cast<int>(std::ceil(3.0 * factor_));
+    return flown.boundingRect().toAlignedRect().adjusted(-pad, -pad, pad, pad);
 }
 
 void OrbitView::paintEvent(QPaintEvent *event)
@@ -253,7 +273,7 @@ void OrbitView::paintEvent(QPaintEvent *event)
     if (!orbit_ || !event->region().intersects(bodyRect()))
         return;
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(40, 40, 40), 1.5));
+    painter.setPen(QPen(QColor(40, 40, 40), 1.5 * factor_));
     painter.setBrush(Qt::white);
-    painter.drawEllipse(toPixels(body_), kBodyRadius, kBodyRadius);
+    painter.drawEllipse(toPixels(body_), kBodyRadius * factor_, kBodyRadius * factor_);
 }

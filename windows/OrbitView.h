@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Orbit.h"
+#include "platform/Zoom.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,11 +16,14 @@
 // body. The view is fitted so that a closed path, or an open one out to ten Earth radii,
 // fills it. What does not change is kept drawn; a move of the body repaints only the
 // rectangles it touched.
-class OrbitView : public QWidget {
+class OrbitView : public QWidget, public curves::platform::Zoomable {
     Q_OBJECT
 
 public:
     explicit OrbitView(QWidget *parent);
+
+    // Lines, marks and the body drawn at the window's factor; the fit follows the size.
+    void zoomTo(double factor) override;
 
     // A new path: drawn afresh, nothing flown, the body at the launch point.
     void showPath(const curves::Orbit &orbit);
@@ -43,6 +47,8 @@ protected:
 private:
     void fit();
     void drawStill();
+    // Everything drawn again for the size and factor, the flight traced as far as it went.
+    void redraw();
     // The perigee or the apogee at that sweep, named, where it lies outside Earth.
     void drawMark(QPainter &painter, double sweep, const QString &name) const;
     // Bottom left, with its length in km.
@@ -51,8 +57,9 @@ private:
     QRect traceTo(double sweep);
 
     std::optional<curves::Orbit> orbit_;
-    QImage still_;   // background, Earth, the dashed conic, marks, scale bar
-    QImage picture_; // the still picture with the flown part traced
+    QImage still_;        // background, Earth, the dashed conic, marks, scale bar
+    QImage picture_;      // the still picture with the flown part traced
+    double factor_ = 1.0; // the window's zoom
     double scale_ = 1.0;
     QPointF origin_; // Earth's centre in pixels
     double scaleBarKm_ = 0.0;

@@ -5,7 +5,6 @@
 #include "SpeedSlider.h"
 #include "platform/Label.h"
 
-#include <QEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -26,6 +25,8 @@ namespace {
 constexpr int kColumn = 664;
 constexpr int kColumnWidth = 352;
 constexpr int kMarkWidth = 118;
+constexpr int kSliderTop = 40;
+constexpr int kSliderHeight = 30;
 constexpr int kSliderSteps = 200; // tenths of km/s up to 20 km/s
 
 constexpr std::array<int, 3> kTimeSpeeds{1, 10, 100};
@@ -103,7 +104,7 @@ QDoubleSpinBox *addSpeedBox(QWidget *client)
 QSlider *addSpeedSlider(QWidget *client)
 {
     QSlider *slider = newSpeedSlider(client, 0, kSliderSteps);
-    place(slider, kColumn, 40, kColumnWidth, 30);
+    place(slider, kColumn, kSliderTop, kColumnWidth, kSliderHeight);
     return slider;
 }
 
@@ -200,7 +201,6 @@ TForm7::TForm7(LaunchModel &model, ReferenceOpener openReference)
     Button7->setAccessibleDescription(
         QStringLiteral("Открыть математическую справку о кривой, по которой летит тело"));
     Label13->hide();
-    TrackBar1->installEventFilter(this);
     // A screen reader finds what a box is for by its caption.
     Label1->setBuddy(SpinEdit1);
     Label2->setBuddy(SpinEdit2);
@@ -320,13 +320,6 @@ void TForm7::BitBtn1Click()
     close();
 }
 
-bool TForm7::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == TrackBar1 && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-        placeSpeedMarks();
-    return Form::eventFilter(watched, event);
-}
-
 void TForm7::setSpeed(double kmPerS)
 {
     model_.setSpeed(kmPerS);
@@ -346,18 +339,22 @@ void TForm7::showSpeed()
 
 void TForm7::placeSpeedMarks()
 {
+    // In designed coordinates, as the slider was placed; the form scales both alike. The style
+    // draws the handle at the window's factor.
     QStyleOptionSlider option;
     option.initFrom(TrackBar1);
     option.orientation = Qt::Horizontal;
-    const int handle = TrackBar1->style()->pixelMetric(QStyle::PM_SliderLength, &option, TrackBar1);
-    const auto xOf = [this, handle](double speed) {
-        return TrackBar1->x() + handle / 2 +
+    const int handle = static_cast<int>(
+        std::lround(TrackBar1->style()->pixelMetric(QStyle::PM_SliderLength, &option, TrackBar1) /
+                    zoomFactor()));
+    const auto xOf = [handle](double speed) {
+        return kColumn + handle / 2 +
                static_cast<int>(
-                   std::lround((TrackBar1->width() - handle) * speed / LaunchModel::kMaxSpeed));
+                   std::lround((kColumnWidth - handle) * speed / LaunchModel::kMaxSpeed));
     };
     const double first = Orbit::circularSpeed(model_.height());
     const double second = Orbit::escapeSpeed(model_.height());
-    const int top = TrackBar1->geometry().bottom() + 1;
+    const int top = kSliderTop + kSliderHeight;
     // The first mark's button ends at its place, the second's begins at its: never overlapping.
     const int x1 = xOf(first);
     const int x2 = xOf(second);

@@ -81,10 +81,6 @@ public:
     curves::platform::BitBtn *const BitBtn1;
     QTimer Timer1;
 
-protected:
-    // The marks follow the slider wherever the window places and sizes it.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // The controls, the picture and the path's numbers after the path changed.
     void showPath();

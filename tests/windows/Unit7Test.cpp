@@ -30,6 +30,7 @@ public:
     void navigate(const QString &path) override { asked_ << path; }
     QString title() const override { return {}; }
     void setLoadFinishedHandler(std::function<void(bool)>) override {}
+    void setZoom(double) override {}
 
 private:
     QStringList &asked_;
@@ -175,11 +176,6 @@ TEST_F(Launch, TheMarksSetExactlyTheCosmicSpeedsOfTheHeight)
     EXPECT_LT(window->Button1->geometry().right(), firstBefore);
     EXPECT_LT(window->Button1->geometry().right(), window->Button2->geometry().left());
     EXPECT_GE(window->Button1->x(), window->TrackBar1->x());
-    // Wherever the slider goes, the marks go with it.
-    const int markToSlider = window->Button2->x() - window->TrackBar1->x();
-    window->TrackBar1->move(window->TrackBar1->x() - 40, window->TrackBar1->y() + 30);
-    EXPECT_EQ(window->Button2->x() - window->TrackBar1->x(), markToSlider);
-    EXPECT_EQ(window->Button2->y(), window->TrackBar1->geometry().bottom() + 11);
     click(window->Button1);
     EXPECT_EQ(models.launch().speed(), Orbit::circularSpeed(2000.0));
     EXPECT_EQ(models.launch().orbit().kind(), OrbitKind::Circle);
@@ -244,6 +240,29 @@ TEST_F(Launch, FliesPausesStepsAndStartsAgainWithTheReadoutsOfTheModel)
     EXPECT_FALSE(window->Button6->isEnabled());
     readoutsAt(0.0);
     EXPECT_EQ(window->Label4->text(), QStringLiteral("Время полёта: 0 с"));
+}
+
+// Zoomed in, the marks stay at their speeds on the scaled slider and the picture fills its
+// scaled place.
+TEST_F(Launch, ZoomedTheMarksStayAtTheirSpeedsAndThePictureFitsItsPlace)
+{
+    const auto window = open();
+    const auto markOffset = [&] { return window->Bevel2->x() - window->TrackBar1->x(); };
+    const int designedOffset = markOffset();
+    Zoom &zoom = Application::instance().zoom();
+    zoom.setFit(1.5);
+    window->SpinEdit2->setValue(1000); // the marks placed again at the factor
+    const int offsetAt1000 = markOffset();
+    window->SpinEdit2->setValue(300);
+    EXPECT_NEAR(markOffset(), 1.5 * designedOffset, 2);
+    EXPECT_LT(offsetAt1000, markOffset());
+    EXPECT_EQ(window->Button2->x(), window->Bevel2->x());
+    EXPECT_EQ(window->PaintBox1->size(), QSize(972, 972));
+    EXPECT_EQ(window->PaintBox1->picture().size(), QSize(972, 972));
+    const double earth = 6371.0 * window->PaintBox1->pixelsPerKm();
+    zoom.setFit(1.0);
+    EXPECT_EQ(markOffset(), designedOffset);
+    EXPECT_NEAR(6371.0 * window->PaintBox1->pixelsPerKm(), earth / 1.5, 0.5);
 }
 
 TEST_F(Launch, TheFlownPartIsTracedOverTheDashedPath)
