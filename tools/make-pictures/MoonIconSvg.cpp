@@ -129,6 +129,7 @@ QByteArray moonIconSvg()
         QStringLiteral("cx=\"%1\" cy=\"%2\" r=\"%3\"")
             .arg(number(look.centre.x()), number(look.centre.y()), number(look.radius));
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n"
                           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
                           "viewBox=\"0 0 %1 %1\">\n"
                           "  <defs>\n%2"
