@@ -12,16 +12,16 @@ root=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
 source "$root/scripts/private-session.sh"
 
-"$root/scripts/install-packages.sh" "$root/scripts/build-packages.txt" "$root/scripts/debian-packages.txt"
+"$root/scripts/install-packages.sh" "$root/scripts/build-packages.txt" "$root/scripts/test-packages.txt"
 formatted=0
 "$root/scripts/check-format.sh" || formatted=$?
 
-"$root/scripts/setup.sh" "$root/build"
+"$root/scripts/setup.sh" all "$root/build"
 tidy=0
 "$root/scripts/clang-tidy.sh" "$root/build" || tidy=$?
 in_private_session ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
-"$root/scripts/setup.sh" "$root/build-sanitize" -DCURVES_SANITIZE=ON
+"$root/scripts/setup.sh" all "$root/build-sanitize" -DCURVES_SANITIZE=ON
 in_private_session ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
 
 "$root/tests/package/check-package.sh" "$root/build-package"

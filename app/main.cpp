@@ -2,6 +2,7 @@
 #include "BrowserEnvironment.h"
 #include "CommandLine.h"
 #include "DataFolder.h"
+#include "RussianTexts.h"
 #include "Session.h"
 #include "WindowSystemStart.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     }
     if (const auto status = curves::rejectLeftArguments(argc, argv))
         return *status;
+    curves::useRussianTexts(*application);
     curves::enterDataFolder(QCoreApplication::applicationDirPath());
     Session session;
     const int status = application->run(session.mainWindow());

@@ -44,17 +44,40 @@ if(CURVES_PUBLIC_URL)
     endforeach()
     string(APPEND CURVES_METAINFO_URLS "\n  </screenshots>")
 endif()
+# The release's date is the changelog's latest entry's: the manual pages and the metainfo say
+# it, and the package's files carry it as their time (scripts/make-package.sh).
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog trailer REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT trailer MATCHES ",  ?([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    message(FATAL_ERROR "packaging/changelog: no date in its first entry's trailer: ${trailer}")
+endif()
+set(day ${CMAKE_MATCH_1})
+set(year ${CMAKE_MATCH_3})
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${CMAKE_MATCH_2} month)
+math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
+string(LENGTH "${month}" digits)
+if(digits EQUAL 1)
+    set(month 0${month})
+endif()
+string(LENGTH "${day}" digits)
+if(digits EQUAL 1)
+    set(day 0${day})
+endif()
+set(CURVES_RELEASE_DATE ${year}-${month}-${day})
+
 configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/curves.metainfo.xml.in
     ${PROJECT_BINARY_DIR}/${CURVES_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/${CURVES_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The entry starts the program in its data folder. That path is absolute, so it is written
-# at install time, when the prefix is final (CPack installs under a prefix of its own).
+# at install time, when the prefix is final (CPack installs under a prefix of its own). Its
+# mode is the one every installed file has, whatever the checkout's.
 install(CODE "
     set(CURVES_APP_ID ${CURVES_APP_ID})
     set(CURVES_INSTALLED_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/curves\")
     set(entry \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${CURVES_APP_ID}.desktop\")
-    configure_file(\"${PROJECT_SOURCE_DIR}/assets/desktop/curves.desktop.in\" \"\$ENV{DESTDIR}\${entry}\" @ONLY)
+    configure_file(\"${PROJECT_SOURCE_DIR}/assets/desktop/curves.desktop.in\" \"\$ENV{DESTDIR}\${entry}\" @ONLY
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
     message(STATUS \"Installing: \$ENV{DESTDIR}\${entry}\")
 ")
@@ -66,9 +89,15 @@ function(curves_gzip source output)
         DEPENDS ${source} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Gzip.cmake
         VERBATIM)
 endfunction()
+# The manual pages, English and Russian, carry the project's version and the release's date.
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
-curves_gzip(${packaging}/curves.1 ${PROJECT_BINARY_DIR}/curves.1.gz)
+configure_file(${packaging}/curves.1.in ${PROJECT_BINARY_DIR}/man/curves.1 @ONLY)
+configure_file(${packaging}/curves.ru.1.in ${PROJECT_BINARY_DIR}/man/ru/curves.1 @ONLY)
+curves_gzip(${PROJECT_BINARY_DIR}/man/curves.1 ${PROJECT_BINARY_DIR}/man/curves.1.gz)
+curves_gzip(${PROJECT_BINARY_DIR}/man/ru/curves.1 ${PROJECT_BINARY_DIR}/man/ru/curves.1.gz)
 curves_gzip(${packaging}/changelog ${PROJECT_BINARY_DIR}/changelog.gz)
-add_custom_target(curves_compressed_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/curves.1.gz ${PROJECT_BINARY_DIR}/changelog.gz)
-install(FILES ${PROJECT_BINARY_DIR}/curves.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+add_custom_target(curves_compressed_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/man/curves.1.gz
+    ${PROJECT_BINARY_DIR}/man/ru/curves.1.gz ${PROJECT_BINARY_DIR}/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/man/curves.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/man/ru/curves.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 install(FILES ${PROJECT_BINARY_DIR}/changelog.gz ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

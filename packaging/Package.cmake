@@ -25,9 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(CURVES_PUBLIC_URL)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CURVES_PUBLIC_URL})
 endif()
-# Qt finds its window-system plugin and the fonts at run time, so no library dependency
-# names them.
+# Qt finds its window-system plugin, its translations and the fonts at run time, so no library
+# dependency names them.
 list(JOIN CURVES_FONT_PACKAGES ", " font_depends)
 string(REPLACE "|" " | " font_depends "${font_depends}")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, ${font_depends}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, ${font_depends}")
 include(CPack)

@@ -20,12 +20,21 @@ mkdir -p "$build"
 touch "$mark"
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# Reproducible: the same sources give the same package. Qt's resource compiler and cpack
+# stamp files with this time instead of the build's; it is the changelog's latest entry's.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$root/packaging/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
 flags() { (cd "$root" && dpkg-buildflags --get "$1"); }
-cxxflags="$(flags CPPFLAGS) $(flags CXXFLAGS)"
+# The build tree's path, like the sources' (dpkg-buildflags maps those), stays out of the
+# objects: the debug information it would name goes when the package is stripped, but the
+# build ID, taken before, would still differ between two trees. So would it with a run path
+# to the build tree (its length padded for the one installed), which nothing here needs, and
+# with moc's files naming the headers by their path from the build tree.
+cxxflags="$(flags CPPFLAGS) $(flags CXXFLAGS) -ffile-prefix-map=$(realpath "$build")=."
 ldflags=$(flags LDFLAGS)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-    -DBUILD_TESTING=OFF -DCURVES_BUILD_TOOLS=OFF \
+    -DBUILD_TESTING=OFF -DCURVES_BUILD_TOOLS=OFF -DCMAKE_SKIP_RPATH=ON -DCMAKE_AUTOMOC_PATH_PREFIX=ON \
     "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
     "-DCMAKE_SHARED_LINKER_FLAGS=$ldflags" "-DCMAKE_MODULE_LINKER_FLAGS=$ldflags" \
     "-DCMAKE_STRIP=$root/packaging/strip.sh" "$@" >/dev/null

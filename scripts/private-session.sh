@@ -11,18 +11,31 @@
 #       status; returns at once when already inside one.
 #   processes_with VAR=VALUE
 #       the processes whose environment holds that assignment, which they pass on to
-#       everything they start: how a run's processes are found after their parent is gone.
+#       everything they start, and the processes below them: how a run's processes are
+#       found, after their parent is gone too.
 
 processes_with() {
-    local entry pid line
+    local entry pid line stat up
+    local -A parent=() marked=()
     for entry in /proc/[0-9]*/environ; do
         pid=${entry#/proc/}
         pid=${pid%/environ}
         [ "$pid" != "$$" ] && [ "$pid" != "$BASHPID" ] || continue
         # Read by the shell itself: a helper program would find itself.
+        read -r stat 2>/dev/null <"/proc/$pid/stat" || continue
+        stat=${stat##*) }
+        read -r _ up _ <<<"$stat"
+        parent[$pid]=$up
         while IFS= read -r -d '' line; do
-            [ "$line" != "$1" ] || { echo "$pid"; break; }
+            [ "$line" != "$1" ] || { marked[$pid]=1; break; }
         done 2>/dev/null <"$entry" || true
+    done
+    # Below a marked process too: the browser engine's helpers write their titles over the
+    # memory their environment was in.
+    for pid in "${!parent[@]}"; do
+        up=$pid
+        while [ -n "$up" ] && [ -z "${marked[$up]:-}" ]; do up=${parent[$up]:-}; done
+        [ -z "$up" ] || echo "$pid"
     done
 }
 

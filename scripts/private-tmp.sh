@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs COMMAND with a /tmp and a /dev/shm of its own, so that whatever it leaves there is
-# known to be its own, even while other programs use the real ones. Its /tmp is empty but
-# for the KEEP paths (everything COMMAND reads there: its program, its files, the files its
-# environment names), the session's runtime folder and bus socket and the X sockets, which
-# stay the real ones. When COMMAND has ended, LEFT_FILE lists what is left in the two.
-# Needs root and mount namespaces; elsewhere COMMAND runs as it is and LEFT_FILE is not
-# written. Exits with COMMAND's status.
+# Runs COMMAND with a /tmp of its own, so that whatever it leaves there is known to be its
+# own, even while other programs use the real one. Its /tmp is empty but for the KEEP paths
+# (everything COMMAND reads there: its program, its files, the files its environment names),
+# the session's runtime folder and bus socket and the X sockets, which stay the real ones.
+# When COMMAND has ended, LEFT_FILE lists what is left there. (scripts/private-shm.sh does
+# the same for /dev/shm.) Needs root and mount namespaces; elsewhere COMMAND runs as it is
+# and LEFT_FILE is not written. Exits with COMMAND's status.
 # Usage: scripts/private-tmp.sh LEFT_FILE [KEEP...] -- COMMAND [ARGS...]
 set -euo pipefail
 
@@ -35,7 +35,6 @@ bus=${DBUS_SESSION_BUS_ADDRESS:-}
 # The list and the real /tmp stay reachable through descriptors while the new one is filled in.
 exec 8>"$left" 9</tmp
 mount -t tmpfs -o mode=1777 curves-private-tmp /tmp
-mount -t tmpfs -o mode=1777 curves-private-shm /dev/shm
 kept=()
 for path in "${keep[@]}"; do
     [[ $path == /tmp/* && -e /proc/self/fd/9/${path#/tmp/} ]] || continue
@@ -59,13 +58,10 @@ while :; do
 done
 
 # Everything but the kept paths, what is in them and the folders made to hold them.
-{
-    find /tmp -mindepth 1 | while read -r found; do
-        for path in "${kept[@]}"; do
-            [[ $path == "$found" || $path == "$found"/* || $found == "$path"/* ]] && continue 2
-        done
-        echo "$found"
+find /tmp -mindepth 1 | while read -r found; do
+    for path in "${kept[@]}"; do
+        [[ $path == "$found" || $path == "$found"/* || $found == "$path"/* ]] && continue 2
     done
-    find /dev/shm -mindepth 1
-} >&8
+    echo "$found"
+done >&8
 exit "$status"

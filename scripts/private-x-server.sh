@@ -4,7 +4,8 @@
 #   start_private_x_server WORK_DIR [WIDTHxHEIGHT]
 #                                starts Xvfb (1280x1024 unless told) on a free display
 #                                number, exports DISPLAY (and a UTF-8 locale if there is
-#                                none) and adds the server to `pids`
+#                                none) and adds the server to `pids`; fails unless the
+#                                server keeps its state when its last client leaves
 #   window_id TITLE              the id of a visible window with exactly this title, or
 #                                nothing; callers poll, since a search ends on an X error
 #                                when another window goes while it runs
@@ -32,6 +33,17 @@ start_private_x_server() {
         return 1
     fi
     export DISPLAY=":$(cat "$work/display")"
+    # A server that resets when its last client leaves refuses a program started in that
+    # moment, and scripts start the program more than once. A reset puts the pointer back
+    # in the middle of the screen.
+    local where
+    xdotool mousemove 10 10
+    sleep 0.3
+    where=$(xdotool getmouselocation)
+    if [ "${where%% screen*}" != "x:10 y:10" ]; then
+        echo "the X server reset when its last client left (the pointer is at \"$where\")" >&2
+        return 1
+    fi
 }
 
 window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }

@@ -5,7 +5,8 @@ Turns assistive technology on for this session bus, starts the program, and chec
 window and every window its menu opens: each control and picture that shows has a Russian name
 and its proper role, nothing is named in English, the application is named in Russian and has
 no windows but its own, the reference document exposes its headings and names its picture, the
-demonstration opens with "Назад" focused, the slider says what speed it stands for, and while a
+demonstration opens with "Назад" focused, the slider says what speed it stands for, the context
+menus of the rules text and of the document (where it has one) read in Russian only, and while a
 modal window shows, pressing main-menu items opens nothing. Then "Выход" must end the program
 with status 0 and nothing on stderr.
 
@@ -37,6 +38,7 @@ NAMED_ROLES = {
 CYRILLIC = re.compile("[А-Яа-яЁё]")
 # A Latin word of three letters or more; single letters and "Vo", "F1" are notation.
 ENGLISH = re.compile("[A-Za-z]{3,}")
+SHORTCUT = re.compile(r"\t((Ctrl|Shift|Alt|Meta|F[0-9]+|[A-Z0-9]|Del|Ins)\+?)+$")
 
 failures = []
 
@@ -140,7 +142,60 @@ def expect(window, role, name):
     return node
 
 
-def check_document(window):
+class FocusWatch:
+    """What gains the focus, as a screen reader hears it: a context menu is no child of the
+    application's windows, and a screen reader finds it through the item that gets focus."""
+
+    def __init__(self):
+        self.sources = []
+        self.listener = Atspi.EventListener.new(lambda event: self.sources.append(event.source))
+        self.listener.register("object:state-changed:focused")
+
+    def menu(self):
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        for source in self.sources:
+            try:
+                if source.getRole() == pyatspi.ROLE_MENU_ITEM and showing(source):
+                    return source.parent
+            except GLib.Error:
+                pass  # an item of a menu that has just gone
+        return None
+
+
+def check_context_menu(node, what, required):
+    """Opens the node's context menu as a user does, with the right button, and goes into it
+    with Down: the menu reads in Russian only. Without one, fails where one is required."""
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    watch = FocusWatch()
+    subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                    str(extents.y + min(extents.height // 2, 40)), "click", "3"], check=True)
+    time.sleep(1)
+    subprocess.run(["xdotool", "key", "Down"], check=True)
+    try:
+        menu = wait_for(f"{what}'s context menu", watch.menu, 5)
+    except RuntimeError:
+        if required:
+            fail(f"{what}: no context menu opened")
+        else:
+            ok(f"{what}: no context menu opens")
+        return
+    finally:
+        watch.listener.deregister("object:state-changed:focused")
+    # An item's shortcut follows a tab and names the keys as the keyboard labels them.
+    texts = [SHORTCUT.sub("", text) for item in walk(menu)
+             for text in (item.name, item.description) if text]
+    english = [text for text in texts if ENGLISH.search(text)]
+    if english or not texts:
+        fail(f"{what}'s context menu reads {texts}")
+    else:
+        ok(f"{what}'s context menu reads in Russian: {texts}")
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    wait_for(f"{what}'s context menu to close", lambda: not showing(menu), 5)
+
+
+def check_document(application, window):
     """The reference document is read out: its title and its headings."""
     def headings():
         document = find(window, pyatspi.ROLE_DOCUMENT_WEB)
@@ -165,6 +220,7 @@ def check_document(window):
         fail(f"the document's pictures are named {pictures}")
     ok(f"the document is read out: {document.name!r}, headings {found[:4]}..., "
        f"pictures {pictures}")
+    check_context_menu(document, "the document", required=False)
 
 
 def open_window(application, main, item, title):
@@ -232,7 +288,11 @@ def check_windows(application, main):
     for item, title, expected in windows:
         window = open_window(application, main, item, title)
         if title == "Математическая справка":
-            check_document(window)
+            check_document(application, window)
+        if title == "Правила пользования":
+            text = expect(window, pyatspi.ROLE_TEXT, "Правила пользования")
+            if text is not None:
+                check_context_menu(text, "the rules text", required=True)
         for role, name in expected:
             expect(window, role, name)
         if title == "Демонстрация":

@@ -17,7 +17,9 @@ work=$(mktemp -d)
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 
-source "$(dirname "$0")/../../scripts/private-x-server.sh"
+scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
+source "$scripts/private-session.sh"
+source "$scripts/private-x-server.sh"
 end_on_exit "$work"
 
 fail() {
@@ -39,22 +41,19 @@ run_folder() { # name
 # Starts the program in a run folder, its temporary folder inside it; with a mode, in a
 # private mount namespace whose /dev/shm is a 256 KiB tmpfs made full or read-only, for
 # "no-memory" with a read-only temporary folder as well, and for "own" the run folder's shm/.
+# Every process of the run carries its mark, so what it leaves running can be found.
 start_program() { # folder [full|readonly|no-memory|own]
     local folder=$1 mode=${2:-}
-    local run=(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM
+    mark=CURVES_E2E_FAULTS_RUN=$folder
+    local run=(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM "$mark"
         HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$folder/tmp" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
         "$program")
-    if [ -n "$mode" ]; then
-        run=(unshare -m --propagation private bash -c '
-            if [ "$1" = own ]; then mount --bind "$2/../shm" /dev/shm; else mount -t tmpfs -o size=256k tmpfs /dev/shm; fi
-            case $1 in
-                full) dd if=/dev/zero of=/dev/shm/filler bs=4k 2>/dev/null ;;
-                readonly | no-memory) mount -o remount,ro /dev/shm ;;
-            esac
-            if [ "$1" = no-memory ]; then mount -t tmpfs -o ro,size=1m tmpfs "$2"; fi
-            shift 2
-            exec "$@"' faults "$mode" "$folder/tmp" "${run[@]}")
-    fi
+    case $mode in
+    "") ;;
+    own) run=("$scripts/private-shm.sh" "$folder/shm" "${run[@]}") ;;
+    no-memory) run=("$scripts/private-shm.sh" --readonly-tmp "$folder/tmp" readonly "${run[@]}") ;;
+    *) run=("$scripts/private-shm.sh" "$mode" "${run[@]}") ;;
+    esac
     (cd "$folder" && exec "${run[@]}") >"$work/program.log" 2>&1 &
     app=$!
     pids+=($app)
@@ -142,26 +141,27 @@ press_until_gone() { # window key what
 
 back() { press_until_gone "$reference" alt+Cyrillic_en '"Назад"'; }
 
-# Every process below the program.
-descendants() { # pid
-    local child
-    for child in $(pgrep -P "$1"); do
-        echo "$child"
-        descendants "$child"
-    done
-}
+# The run's processes but the program itself: the engine's.
+engine_processes() { processes_with "$mark" | grep -vx "$app" || true; }
 
 # The engine's page processes: the processes at the bottom of what its sandboxed zygote has
 # forked (the zygote's own helper sits in between when the sandbox is on).
 page_processes() {
-    local pid line
+    local pid line zygote= up
     for pid in $(pgrep -P "$app"); do
         line=$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) || continue
-        [[ $line == *--type=zygote* && $line != *--no-zygote-sandbox* ]] || continue
-        for pid in $(descendants "$pid"); do
-            [ -n "$(pgrep -P "$pid")" ] || echo "$pid"
-        done
+        [[ $line == *--type=zygote* && $line != *--no-zygote-sandbox* ]] && zygote=$pid
     done
+    [ -n "$zygote" ] || return 0
+    for pid in $(engine_processes); do
+        [ -z "$(pgrep -P "$pid")" ] || continue
+        up=$pid
+        while [ -n "$up" ] && [ "$up" -gt 1 ] && [ "$up" != "$zygote" ]; do
+            up=$(ps -o ppid= -p "$up" | tr -d ' ')
+        done
+        [ "$up" != "$zygote" ] || [ "$pid" = "$zygote" ] || echo "$pid"
+    done
+    return 0
 }
 
 # Each of the engine's processes ends within 5 s of the program.
@@ -181,7 +181,7 @@ expect_ended() { # pids what
 # not be, or may be either way.
 quit_program() { # folder
     local engine status=0
-    engine=$(descendants "$app")
+    engine=$(engine_processes)
     case ${engine_expected:-yes} in
     yes) [ -n "$engine" ] || fail "no engine processes were running" ;;
     no) [ -z "$engine" ] || fail "engine processes were running: $(ps -o comm= -p "${engine//$'\n'/,}" | tr '\n' ' ')" ;;
@@ -229,8 +229,7 @@ alive "after the next opening"
 quit_program "$work/killed"
 
 private_mounts=
-if [ "$(id -u)" -eq 0 ] &&
-    unshare -m --propagation private mount -t tmpfs -o size=64k tmpfs /dev/shm 2>/dev/null; then
+if "$scripts/private-shm.sh" empty true 2>/dev/null; then
     private_mounts=1
 fi
 
@@ -241,7 +240,7 @@ for signal in TERM INT; do
     start_program "$work/signal-$signal" ${private_mounts:+own}
     open_reference 1
     expect_browser document "before SIG$signal: the circle's document"
-    engine=$(descendants "$app")
+    engine=$(engine_processes)
     kill -s "$signal" "$app"
     for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$app" 2>/dev/null && fail "SIG$signal did not end the program"

@@ -104,11 +104,18 @@ menu() {
     done
 }
 
+# Where root may make mount namespaces, the program gets a /tmp and a /dev/shm of its own.
+shm=()
+if "$scripts/private-shm.sh" empty true 2>/dev/null; then
+    mkdir "$work/shm"
+    shm=("$scripts/private-shm.sh" "$work/shm")
+fi
+
 start_program() { # run folder; the program's stderr goes to program.err
     (cd "$1" && exec env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM \
         HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" TMPDIR="$work/tmp" "$mark" \
-        "$scripts/private-tmp.sh" "$work/left" "$work" "$(dirname "$program")/.." "$scripts/.." -- \
-        "$program") \
+        "${shm[@]}" "$scripts/private-tmp.sh" "$work/left" "$work" "$(dirname "$program")/.." \
+        "$scripts/.." -- "$program") \
         >"$work/program.log" 2>"$work/program.err" &
     app=$!
     pids+=($app)
@@ -129,8 +136,9 @@ expect_nothing_left() {
     [ -z "$left" ] || fail "the program left files in its home folder: $left"
     left=$(find "$work/tmp" -mindepth 1 | head -n 20)
     [ -z "$left" ] || fail "the program left files in its TMPDIR: $left"
-    if [ -e "$work/left" ]; then
-        left=$(head -n 20 "$work/left")
+    if [ -e "$work/left" ] && [ ${#shm[@]} -gt 0 ]; then
+        left=$(cat "$work/left"; cd "$work/shm" && find . -mindepth 1 | sed 's|^\.|/dev/shm|')
+        left=$(head -n 20 <<<"$left")
         [ -z "$left" ] || fail "the program left files in /tmp or /dev/shm: $left"
         echo "ok: no process left, nothing written into the home folder, /tmp or /dev/shm"
     else
@@ -244,6 +252,12 @@ click 216 656 # the slider, near its handle
 xdotool key End
 sleep 0.5
 shot trans-hyperbola
+# End takes the slider's handle from its left end (value 1) to its right end (297).
+from=$(changed_pixels trans-b trans-hyperbola $((wx + 208)) $((wy + 640)) 60 33)
+to=$(changed_pixels trans-b trans-hyperbola $((wx + 949)) $((wy + 640)) 60 33)
+[ "$from" -gt 20 ] && [ "$to" -gt 20 ] ||
+    fail "transformation: End did not move the slider's handle to its right end ($from and $to pixels changed at its ends)"
+echo "ok: transformation: End moves the slider's handle to its right end ($from and $to pixels changed)"
 click 61 684 # "Назад"
 wait_gone "Модели превращения"
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package and checks it as a school's administrator would meet it:
-# lintian (pedantic) finds no error or warning, and every other tag it or the AppStream
-# validator reports is explained in the README; the desktop entry and the metainfo validate
-# and compose. Then, as root (or with sudo without a password), it installs the package onto
-# this machine, starts the installed program from an empty home in a folder that holds none
-# of its files, opens a motion window and a reference document and sees no error box, ends
-# it with "Выход", purges the package and finds nothing of it left behind.
+# Builds the Debian package twice from clean trees and finds the two byte for byte the same,
+# then checks it as a school's administrator would meet it: lintian (pedantic) finds no error
+# or warning, and every other tag it or the AppStream validator reports is explained in the
+# README; the desktop entry and the metainfo validate, compose and name the same categories.
+# Then, as root (or with sudo without a password), it installs the package onto this machine,
+# starts the installed program from an empty home in a folder that holds none of its files,
+# opens a motion window and a reference document and sees no error box, ends it with "Выход",
+# purges the package and finds nothing of it left behind, nor anything new in the whole tree.
 # Usage: check-package.sh [BUILD_DIR [extra cmake arguments...]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -24,9 +25,30 @@ fail() {
 }
 
 # --- the package and its metadata ---------------------------------------------------------
-# Under the C locale, as a fresh login or a service may have it.
+# Built from a clean tree, twice, the second time in another folder: the same sources give
+# the same bytes. The folder is on the same file system: cpack's Installed-Size adds up the
+# sizes the file system gives the folders too. Under the C locale, as a fresh login or a
+# service may have it.
+second=$build-second
+for tree in "$build" "$second"; do
+    if [ -e "$tree/.package-tree" ]; then
+        rm -rf "$tree"
+    elif [ -e "$tree" ] && [ -n "$(ls -A "$tree")" ]; then
+        fail "$tree is not a tree scripts/make-package.sh made; the check builds the package in a clean one"
+    fi
+done
 deb=$(LC_ALL=C "$root/scripts/make-package.sh" "$build" "$@" | tail -n 1)
 echo "ok: built $deb"
+again=$(LC_ALL=C "$root/scripts/make-package.sh" "$second" "$@" | tail -n 1)
+if ! cmp -s "$deb" "$again"; then
+    dpkg-deb -x "$deb" "$work/first"
+    dpkg-deb -x "$again" "$work/second"
+    fail "two builds of the same sources differ: $(diff -rq "$work/first" "$work/second" | head -n 5)" \
+        "$(diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$again") | head -n 6)" \
+        "$(diff <(dpkg-deb -I "$deb") <(dpkg-deb -I "$again") | head -n 6)"
+fi
+rm -rf "$second"
+echo "ok: a second build from a clean tree beside the first gives the same bytes"
 
 # Tags that are not errors or warnings may stay only where the README says why.
 explained() { # tag-lines...
@@ -47,6 +69,12 @@ metainfo=$(appstreamcli validate --pedantic --strict --no-net --format=yaml "$wo
 notes=$(sed -n 's/^- tag: *//p' <<<"$metainfo" | awk '{ print "P: curves: " $1 }')
 [ -z "$notes" ] || explained "$notes"
 echo "ok: desktop entry and metainfo validate"
+# A software centre lists the metainfo's categories, a desktop menu the entry's: the same.
+entry_categories=$(sed -n 's/^Categories=//p' "$work"/unpacked/usr/share/applications/*.desktop | tr ';' '\n' | sed '/^$/d' | sort)
+metainfo_categories=$(sed -n 's|.*<category>\(.*\)</category>.*|\1|p' "$work"/unpacked/usr/share/metainfo/*.xml | sort)
+[ "$entry_categories" = "$metainfo_categories" ] ||
+    fail "categories differ: desktop entry $(echo $entry_categories), metainfo $(echo $metainfo_categories)"
+echo "ok: the desktop entry and the metainfo name the same categories: $(echo $entry_categories)"
 appstreamcli compose --no-net --result-root="$work/catalog" --origin=curves "$work/unpacked" >"$work/compose.log" 2>&1 ||
     fail "compose: $(cat "$work/compose.log")"
 zgrep -q '<id>ru.curves.Curves</id>' "$work"/catalog/usr/share/swcatalog/xml/curves.xml.gz ||
@@ -72,6 +100,18 @@ fi
 apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq "$@"; }
 purge() { apt_get purge curves >/dev/null 2>&1 || true; }
 trap 'purge; for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+# The whole tree (read as root) but the virtual file systems, the temporary folders, the
+# sources with their build trees and the bookkeeping apt and dpkg keep of every package; with
+# CURVES_PACKAGE_CHECK_SKIP, the folders of other work going on meanwhile on a shared machine.
+tree() {
+    local skip=(/proc /sys /dev /run /tmp /var/tmp "${TMPDIR:-/tmp}" "$root" /var/lib/dpkg
+        /var/lib/apt /var/cache/apt /var/cache/debconf /var/log ${CURVES_PACKAGE_CHECK_SKIP:-})
+    local prune=() path
+    for path in "${skip[@]}"; do prune+=(-o -path "$(realpath -m "$path")"); done
+    { "${sudo[@]}" find / -xdev \( -false "${prune[@]}" \) -prune -o -print 2>/dev/null || true; } |
+        LC_ALL=C sort
+}
+tree >"$work/tree-before"
 apt_get install --no-install-recommends "$deb" >/dev/null
 echo "ok: installed"
 dpkg -L curves >"$work/files"
@@ -157,4 +197,12 @@ while IFS= read -r path; do
     dpkg -S "$path" >/dev/null 2>&1 || echo "$path"
 done <"$work/files" >"$work/left"
 [ ! -s "$work/left" ] || fail "left behind after purge: $(cat "$work/left")"
-echo "ok: purged, nothing left behind"
+# Nor anything else: what the program and its engine made while they ran. The caches the
+# desktop's triggers keep for every package (the icon theme's, the applications' MIME types',
+# the manual pages' index) are not the package's to remove.
+tree >"$work/tree-after"
+LC_ALL=C comm -13 "$work/tree-before" "$work/tree-after" |
+    grep -vxE '/usr/share/icons/hicolor/icon-theme.cache|/usr/share/applications/mimeinfo.cache|/var/cache/man(/.*)?' \
+        >"$work/new" || true
+[ ! -s "$work/new" ] || fail "made by the package or the program and left after purge: $(head -n 20 "$work/new")"
+echo "ok: purged, nothing left behind: the whole tree ($(wc -l <"$work/tree-after") paths) is as before"

@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QList>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
@@ -43,6 +46,24 @@ void keepOpenGLDriverLoaded()
 
 // Qt runs post routines last-added first: this one, added before the engine is loaded, runs
 // after the engine has stopped using the context.
+// As root the engine runs without its sandbox, and its helper processes, looking for their
+// translations before Qt has told them where they are installed, make an empty "locales"
+// folder beside the helper program (Chromium's own default). They find the installed ones
+// all the same; the folder, which no package owns, goes when the program ends.
+QString helperLocalesFolder()
+{
+    const QByteArray helper = qgetenv("QTWEBENGINEPROCESS_PATH");
+    const QString folder = helper.isEmpty()
+                               ? QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath)
+                               : QFileInfo(QString::fromLocal8Bit(helper)).absolutePath();
+    return folder + QStringLiteral("/locales");
+}
+
+void removeHelperLocalesFolder()
+{
+    QDir().rmdir(helperLocalesFolder());
+}
+
 void deleteSharedOpenGL()
 {
     QOpenGLContext *context = QOpenGLContext::globalShareContext();
@@ -76,8 +97,11 @@ void prepareBrowserEngine()
     // category, enabled by default, and crashes when there is no such context.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 
-    if (geteuid() == 0)
+    if (geteuid() == 0) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        if (!QFileInfo::exists(helperLocalesFolder()))
+            qAddPostRoutine(removeHelperLocalesFolder);
+    }
 }
 
 void shareOpenGLWithBrowserEngine()
