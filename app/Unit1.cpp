@@ -4,9 +4,7 @@
 #include "JpegImage.h"
 #include "platform/Label.h"
 
-#include <QKeySequence>
 #include <QMenu>
-#include <QShortcut>
 
 using namespace curves::platform;
 
@@ -64,13 +62,8 @@ void TForm1::buildMenu()
 {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setAccessibleName(QStringLiteral("Главное меню"));
-    // F10 opens the menu from the keyboard, as on other desktops; the arrows go on from there.
-    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        MainMenu1->setFocus(Qt::MenuBarFocusReason);
-        MainMenu1->setActiveAction(N1);
-    });
-
+    // F10 opens the menu from the keyboard (a key of every window with a menu bar); the
+    // arrows go on from there.
     N1 = addSubmenu(MainMenu1, "N1", QStringLiteral("Физические явления"));
     N10 = addItem(N1->menu(), "N10", QStringLiteral("Движение по окружности"), &TForm1::N10Click);
     N11 = addItem(N1->menu(), "N11", QStringLiteral("Движение по эллиптической траектории"),
@@ -110,7 +103,19 @@ QAction *TForm1::addItem(QMenu *menu, const char *name, const QString &caption,
 {
     QAction *item = menu->addAction(caption);
     item->setObjectName(QLatin1String(name));
-    onEvent(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    // The handler runs once the trigger has returned: a modal window's loop would otherwise
+    // hold up whoever triggered the item (a screen reader's action call waits for its
+    // reply). Until then no other item can be triggered.
+    connect(item, &QAction::triggered, this, [this, handler] {
+        setMenuItemsEnabled(false);
+        QMetaObject::invokeMethod(
+            this,
+            [this, handler] {
+                setMenuItemsEnabled(true);
+                guarded(this, [this, handler] { (this->*handler)(); });
+            },
+            Qt::QueuedConnection);
+    });
     return item;
 }
 

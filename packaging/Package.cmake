@@ -30,4 +30,6 @@ endif()
 list(JOIN CURVES_FONT_PACKAGES ", " font_depends)
 string(REPLACE "|" " | " font_depends "${font_depends}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, ${font_depends}")
+# On a Wayland desktop the program then runs as a Wayland client rather than through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

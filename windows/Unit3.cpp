@@ -3,10 +3,6 @@
 
 #include "Error.h"
 #include "SpriteMotion.h"
-#include "platform/Accessibility.h"
-
-#include <QScrollBar>
-#include <QVBoxLayout>
 
 using namespace curves::platform;
 
@@ -28,30 +24,29 @@ void backWithBlack(QLabel *caption)
 
 TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
     : Form(QStringLiteral("Демонстрация"), clDefault, Opens::Maximized, TitleBar::NoButtons),
-      ScrollBox(new QScrollArea(client())), Content(new QWidget),
-      Image1(new Image(Image::Fit::Natural, Content)),
+      Image1(new Image(Image::Fit::Natural, client())),
       // Above the picture, below the captions and the button.
-      Layer(new DrawingLayer(Content)),
+      Layer(new DrawingLayer(client())),
       Label1(addHiddenCaption(
-          Content, "Label1", QRect(624, 16, 358, 105),
+          client(), "Label1", QRect(624, 16, 358, 105),
           "При движении тела в поле Земного тяготения скорость V1=7,9 км/с, при "
           "которой е=0 и тело движется по круговой траектории радиуса R, называется "
           "круговой или первой космической скоростью.")),
       Label2(
-          addHiddenCaption(Content, "Label2", QRect(624, 152, 363, 84),
+          addHiddenCaption(client(), "Label2", QRect(624, 152, 363, 84),
                            "При движении тела в поле Земного тяготения скоростью V>7,9 км/с и е<1, "
                            "тело будет двигаться по эллиптической траектории.")),
       Label3(
-          addHiddenCaption(Content, "Label3", QRect(624, 256, 343, 105),
+          addHiddenCaption(client(), "Label3", QRect(624, 256, 343, 105),
                            "При движении тела в поле Земного тяготения скорость V2=11,2 км/с, тело "
                            "движется по параболической траектории, называется параболической или "
                            "второй космической скоростью.")),
       Label4(addHiddenCaption(
-          Content, "Label4", QRect(624, 392, 292, 105),
+          client(), "Label4", QRect(624, 392, 292, 105),
           "При движении тела в поле Земного тяготения скорость V3=16,7  км/с, тело "
           "движется по гиперболической траектории, называется третьей космической "
           "скоростью.")),
-      BitBtn1(addBitBtn1(Content, bkRetry, QStringLiteral("&Назад"), QRect(8, 672, 75, 25),
+      BitBtn1(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"), QRect(8, 672, 75, 25),
                          [this] { BitBtn1Click(); })),
       model_(model), demoLaw_(demoLaw)
 {
@@ -64,29 +59,11 @@ TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
 
     for (QLabel *label : {Label1, Label2, Label3, Label4})
         backWithBlack(label);
-
-    // The content is as high as the lowest visible control; hidden captions do not count.
-    const QRect used = Image1->geometry().united(BitBtn1->geometry());
-    Content->setMinimumSize(used.right() + 1, used.bottom() + 1);
-    Content->setObjectName(QStringLiteral("Content"));
-    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
-    ScrollBox->setAccessibleName(QStringLiteral("Демонстрация"));
-    nameScrollBars(ScrollBox);
-    // The window opens with "Назад" focused, its one control, not the area around it.
-    ScrollBox->setFocusPolicy(Qt::NoFocus);
+    // A caption a move shows may be scrolled to where the window is too small for it.
+    reserveRoomFor({Label1, Label2, Label3, Label4});
+    // The window opens with "Назад" focused, its one control.
     BitBtn1->setFocus();
-    ScrollBox->setFrameShape(QFrame::NoFrame);
-    ScrollBox->setWidgetResizable(true);
-    ScrollBox->setWidget(Content);
-    // The window's own colour shows through everywhere the content draws nothing.
-    ScrollBox->viewport()->setAutoFillBackground(false);
-    Content->setAutoFillBackground(false);
-    auto *fill = new QVBoxLayout(client());
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(ScrollBox);
-    // The scroll bar clamps the position to its range each time the window's size changes.
-    ScrollBox->verticalScrollBar()->setRange(0, kStoredScrollPosition);
-    ScrollBox->verticalScrollBar()->setValue(kStoredScrollPosition);
+    setScrollPosition(kStoredScrollPosition);
 
     startTicking(Timer1, 25, this, [this] { Timer1Timer(); });
 }
@@ -113,11 +90,6 @@ void TForm3::BitBtn1Click()
 {
     // The button's kind has already ended the modal showing; hiding takes the window away.
     hide();
-}
-
-int TForm3::scrollPosition() const
-{
-    return ScrollBox->verticalScrollBar()->value();
 }
 
 QLabel *TForm3::caption(curves::DemoLaw law) const

@@ -9,17 +9,16 @@
 #include "platform/Image.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QTimer>
 
 // "Демонстрация": the satellite moves around Earth along the path the main menu chose, with
 // the caption that explains its cosmic velocity. Opened modally, destroyed when it closes.
 //
-// The content (picture, drawing layer, captions, button) scrolls as one, so the satellite
+// The client area (picture, drawing layer, captions, button) scrolls as one, so the satellite
 // always stays on its picture. It is 697 pixels high; the stored scroll position 176 is
 // clamped whenever the window's size is settled, so where the window is tall enough the
-// content stands at its designed places and no scroll bar shows. Sprite positions and the
-// captions' place are content coordinates, which are the client coordinates in that case.
+// controls stand at their designed places and no scroll bar shows. Sprite positions and the
+// captions' place are coordinates in that area, which are the window's in that case.
 class TForm3 : public curves::platform::Form {
 public:
     // demoLaw is the main window's field, read on every tick.
@@ -29,10 +28,6 @@ public:
     void Timer1Timer();
     void BitBtn1Click();
 
-    int scrollPosition() const;
-
-    QScrollArea *const ScrollBox;
-    QWidget *const Content;
     curves::platform::Image *const Image1;
     curves::platform::DrawingLayer *const Layer;
     QLabel *const Label1;

@@ -5,6 +5,8 @@
 #include "RunTimeFile.h"
 #include "platform/Accessibility.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 
 namespace {
@@ -103,6 +105,23 @@ QString inBoundedBlocks(const QString &text)
     return blocks.shown();
 }
 
+// As in the original multi-line box, Tab moves the focus on; Ctrl+Tab types a tab instead.
+class TabTyping : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (event->type() != QEvent::KeyPress || key->key() != Qt::Key_Tab ||
+            key->modifiers() != Qt::ControlModifier)
+            return false;
+        static_cast<QPlainTextEdit *>(watched)->insertPlainText(QStringLiteral("\t"));
+        return true;
+    }
+};
+
 } // namespace
 
 TForm6::TForm6()
@@ -120,6 +139,8 @@ TForm6::TForm6()
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    Memo1->installEventFilter(new TabTyping(Memo1));
     nameScrollBars(Memo1);
     place(Memo1, 8, 8, 481, 257);
 }

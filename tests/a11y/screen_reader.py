@@ -6,8 +6,10 @@ window and every window its menu opens: each control and picture that shows has 
 and its proper role, nothing is named in English, the application is named in Russian and has
 no windows but its own, the reference document exposes its headings and names its picture, the
 demonstration opens with "Назад" focused, the slider says what speed it stands for, the context
-menus of the rules text and of the document (where it has one) read in Russian only, and while a
-modal window shows, pressing main-menu items opens nothing. Then "Выход" must end the program
+menus of the rules text and of the document (where it has one) read in Russian only, one object
+at a time has the focus and none that takes it (nor any heading) is unnamed, pressing a menu
+item is answered at once, and while a modal window shows, pressing main-menu items opens
+nothing. Then "Выход" must end the program
 with status 0 and nothing on stderr.
 
 Usage (on a session bus of its own): screen_reader.py PROGRAM RUN_DIR
@@ -71,6 +73,29 @@ def walk(node):
         yield from walk(child)
 
 
+def check_focus_and_names(application, window):
+    """One object of the program at a time says it has the keyboard focus, and none that can
+    take the focus, nor any heading, goes without a name. The reference document is the
+    engine's: it says it has the focus whenever its page has it, whatever control the window
+    focuses, and its figure captions are headings without a name; those are left to it."""
+    focused = []
+    for node in walk(application):
+        states = node.getState()
+        if not showing(node) or node.getRole() == pyatspi.ROLE_DOCUMENT_WEB:
+            continue
+        if states.contains(pyatspi.STATE_FOCUSED):
+            focused.append(f"{node.getRoleName()} {node.name!r}")
+        if not node.name.strip() and (states.contains(pyatspi.STATE_FOCUSABLE)
+                                      or node.getRole() == pyatspi.ROLE_HEADING):
+            parent = node.parent
+            fail(f"{window.name}: an unnamed {node.getRoleName()} that "
+                 f"{'is a heading' if node.getRole() == pyatspi.ROLE_HEADING else 'takes the focus'}"
+                 f", in {parent.getRoleName() if parent else 'nothing'} "
+                 f"{parent.name if parent else ''!r}")
+    if len(focused) > 1:
+        fail(f"{window.name}: {len(focused)} objects say they have the focus: {focused}")
+
+
 def find(node, role, name=None, shown=True):
     for candidate in walk(node):
         if candidate.getRole() == role and (name is None or candidate.name == name) \
@@ -80,15 +105,19 @@ def find(node, role, name=None, shown=True):
 
 
 def press(node):
-    """Does the node's first action without waiting for the program to answer: a menu item
-    that opens a modal window answers only when that window has closed."""
-    Atspi.set_timeout(300, 300)
+    """Does the node's first action; the program answers at once, whatever the action opens
+    (a modal window's loop must not hold up the answer)."""
+    started = time.monotonic()
+    Atspi.set_timeout(1000, 1000)
     try:
         node.queryAction().doAction(0)
-    except GLib.Error:
-        pass
+    except GLib.Error as error:
+        fail(f"pressing {node.getRoleName()} {node.name!r}: {error}")
     finally:
         Atspi.set_timeout(-1, -1)
+    if time.monotonic() - started > 1:
+        fail(f"pressing {node.getRoleName()} {node.name!r} took "
+             f"{time.monotonic() - started:.1f} s")
 
 
 def wait_for(what, condition, seconds=20):
@@ -305,6 +334,7 @@ def check_windows(application, main):
             check_slider(window)
         if title == "Запуск спутника":
             check_launch(window)
+        check_focus_and_names(application, window)
         ok(f'"{title}": {check_names(window)} named controls and pictures')
         go_back(application, window)
     # The browser's view leaves hidden windows behind; none may reach assistive technology.
@@ -350,6 +380,7 @@ def main():
                                                 "вокруг Земли с осями координат на звёздном небе"),
                            (pyatspi.ROLE_PUSH_BUTTON, "Выход"), (pyatspi.ROLE_MENU_BAR, "Главное меню")]:
             expect(main_window, role, name)
+        check_focus_and_names(application, main_window)
         ok(f"main window: {check_names(main_window)} named controls and pictures, "
            f"application named {application.name!r}")
 

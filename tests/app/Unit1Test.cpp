@@ -126,6 +126,10 @@ TEST_F(MainWindow, EachItemSetsItsFieldThenOpensItsWindowModallyAndDestroysIt)
     for (const auto &c : cases) {
         openings.clear();
         c.item->trigger();
+        // The window opens once the trigger has returned.
+        EXPECT_TRUE(openings.empty()) << c.item->text().toStdString();
+        // The opening, then what follows the window's showing.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         ASSERT_EQ(openings.size(), 1u) << c.item->text().toStdString();
         EXPECT_EQ(openings[0].window, c.window);
@@ -174,6 +178,7 @@ TEST_F(MainWindow, WhileAWindowIsShownModallyNoMenuItemRunsThroughAnyPath)
     TForm1 main(windows);
     main.show();
     main.N15->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(sensitive, std::vector<std::string>{});
     ASSERT_EQ(openings.size(), 1u);
     EXPECT_FALSE(rules.isVisible());
@@ -181,6 +186,7 @@ TEST_F(MainWindow, WhileAWindowIsShownModallyNoMenuItemRunsThroughAnyPath)
     EXPECT_TRUE(main.N16->isEnabled());
     EXPECT_FALSE(accessibleItem(main.N16)->state().disabled);
     main.N16->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(openings.size(), 2u);
 }
 
@@ -207,6 +213,7 @@ TEST_F(MainWindow, AWindowWhoseCreationFailsIsReportedOnceAndStillOpens)
     };
     TForm1 main(windows);
     main.N11->trigger();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(shown);
     EXPECT_EQ(main.demoLaw, curves::DemoLaw::Ellipse);
     EXPECT_EQ(errors.texts,
@@ -220,6 +227,7 @@ TEST_F(MainWindow, RulesAreShownModelesslyAndExitEndsTheProgramWithThemOpen)
     bool mainUsable = false;
     whenLoopRuns([&] {
         main.N14->trigger();
+        QCoreApplication::processEvents();
         mainUsable =
             rules.isVisible() && QApplication::activeModalWidget() == nullptr && main.isEnabled();
         main.BitBtn1->click();

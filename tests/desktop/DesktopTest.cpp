@@ -8,9 +8,11 @@
 #include "Unit1.h"
 #include "Unit6.h"
 #include "X11Window.h"
+#include "platform/RadioGroup.h"
 #include "platform/WindowSystem.h"
 #include "platform/Zoom.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 
 using namespace curves::platform;
@@ -188,16 +191,23 @@ void expectHintsAndPlace(Form &window, const Kind &kind, const TForm1 &main)
     EXPECT_TRUE(allowed.contains("_NET_WM_ACTION_MAXIMIZE_HORZ") &&
                 allowed.contains("_NET_WM_ACTION_MAXIMIZE_VERT"))
         << title << ": " << allowed.join(' ').toStdString();
-    // xfwm4 lets no transient window be minimized by itself: it goes with its owner.
     const bool owned = &window != &main;
-    if (!(owned && windowManagerName() == "xfwm4")) {
-        EXPECT_TRUE(allowed.contains("_NET_WM_ACTION_MINIMIZE"))
-            << title << ": " << allowed.join(' ').toStdString();
-    }
+    EXPECT_TRUE(allowed.contains("_NET_WM_ACTION_MINIMIZE"))
+        << title << ": " << allowed.join(' ').toStdString();
     const uint32_t functions = x.motifFunctions();
     EXPECT_TRUE((functions & X11Window::motifMinimize) && (functions & X11Window::motifMaximize))
         << title;
     EXPECT_EQ(bool(functions & X11Window::motifClose), kind.closeBox) << title;
+    // Exactly the title bar's buttons: a window menu only with a close box.
+    const uint32_t titleBar = X11Window::motifBorder | X11Window::motifResizeHandle |
+                              X11Window::motifTitle | X11Window::motifMinimizeButton |
+                              X11Window::motifMaximizeButton |
+                              (kind.closeBox ? X11Window::motifMenu : 0u);
+    EXPECT_EQ(x.motifDecorations(), titleBar) << title;
+    EXPECT_EQ(x.atoms("_NET_WM_WINDOW_TYPE"), QStringList{"_NET_WM_WINDOW_TYPE_NORMAL"}) << title;
+    // Tools that find windows by their old title find them in every locale.
+    EXPECT_EQ(x.nameType(), "UTF8_STRING") << title;
+    EXPECT_EQ(x.name(), QByteArray(kind.title));
     EXPECT_EQ(x.transientFor(), owned ? X11Window(main).id() : 0u) << title;
     EXPECT_EQ(x.atoms("_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_HORZ"), kind.maximized)
         << title;
@@ -216,6 +226,17 @@ void expectHintsAndPlace(Form &window, const Kind &kind, const TForm1 &main)
     EXPECT_EQ(client.size(), kind.designed.size().boundedTo(room)) << title;
     if (screen.contains(kind.designed.marginsAdded(frame))) {
         EXPECT_EQ(client, kind.designed) << title;
+    }
+
+    // Maximized again by the window manager, as a double click on the title bar asks.
+    const auto maximized = [&] {
+        return x.atoms("_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_VERT");
+    };
+    x.requestMaximized(true);
+    EXPECT_TRUE(QTest::qWaitFor(maximized)) << title;
+    if (!kind.maximized) {
+        x.requestMaximized(false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !maximized(); })) << title;
     }
 }
 
@@ -255,10 +276,9 @@ void expectEveryControlInView(Form &window)
     int controls = 0;
     for (QWidget *control : window.client()->findChildren<QWidget *>()) {
         const QString name = control->objectName();
-        const bool placed = control->parentWidget() == window.client() ||
-                            control->parentWidget()->objectName() == QLatin1String("Content");
+        const bool placed = control->parentWidget() == window.client();
         if (!placed || name.isEmpty() || name == QLatin1String("DrawingLayer") ||
-            name == QLatin1String("ScrollBox") || !control->isVisible())
+            !control->isVisible())
             continue;
         ++controls;
         for (const QPoint corner :
@@ -423,6 +443,116 @@ TEST_F(Desktop, EscapeGoesBackInEveryWindowOpenedFromTheMainOneWithTheBackButton
     EXPECT_TRUE(main->isVisible());
 }
 
+// Clicked into, a control that takes every key (the reference window's document) leaves
+// Escape to the window all the same.
+TEST_F(Desktop, EscapeGoesBackAfterAClickIntoEveryWindowsContent)
+{
+    for (const Kind &kind : kinds) {
+        whileOpen(kind, [&](Form &window) {
+            const QPoint at = window.client()->parentWidget()->mapToGlobal(QPoint(100, 100));
+            ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                        {"mousemove", QString::number(at.x()),
+                                         QString::number(at.y()), "click", "1"}),
+                      0);
+            QTest::qWait(200);
+            const QWidget *focused = QApplication::focusWidget();
+            if (std::string(kind.title) == "Математическая справка") {
+                EXPECT_NE(dynamic_cast<const curves::Browser *>(focused), nullptr);
+            }
+            keys({"Escape"});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }))
+                << kind.title << ", focus on "
+                << (focused != nullptr ? focused->objectName().toStdString() : "nothing");
+        });
+    }
+}
+
+// However a window was left, and whoever gave the main window the focus meanwhile (a window
+// manager does on a click there), F10 then opens the menu.
+TEST_F(Desktop, F10OpensTheMenuAfterLeavingEveryWindow)
+{
+    QMenu *first = main->N1->menu();
+    for (const Kind &kind : kinds) {
+        whileOpen(kind, [&](Form &window) {
+            if (window.isModal()) {
+                ASSERT_EQ(
+                    QProcess::execute(QStringLiteral("xdotool"),
+                                      {"windowfocus", QString::number(X11Window(*main).id())}),
+                    0);
+                QTest::qWait(300);
+            }
+            keys({"Escape"});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); })) << kind.title;
+        });
+        QTest::qWait(300);
+        keys({"F10"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return first->isVisible(); })) << kind.title;
+        keys({"Escape", "Escape"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isVisible(); })) << kind.title;
+    }
+}
+
+// A control as the focus order goes: its name, or a button's text.
+QString focusName(const QWidget *control)
+{
+    if (control == nullptr)
+        return QStringLiteral("nothing");
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control);
+        button != nullptr && control->objectName().isEmpty())
+        return button->text();
+    return control->objectName();
+}
+
+TEST_F(Desktop, TabGoesRoundTheControlsOfEveryWindowInOrder)
+{
+    const std::map<std::string, QStringList> orders{
+        {"Демонстрация", {"BitBtn1"}},
+        // The speed group is one stop, at its selected speed or else its first.
+        {"Эксперимент", {"7.9", "Button1", "BitBtn1"}},
+        {"Модели превращения", {"TrackBar1", "BitBtn1"}},
+        {"Математическая справка", {"BitBtn1"}},
+        {"Правила пользования", {"Memo1", "BitBtn1"}},
+    };
+    for (const Kind &kind : kinds) {
+        whileOpen(kind, [&](Form &) {
+            const QStringList &order = orders.at(kind.title);
+            QStringList visited;
+            for (qsizetype press = 0; press <= 2 * order.size(); ++press) {
+                keys({"Tab"});
+                QTest::qWait(50);
+                visited << focusName(QApplication::focusWidget());
+            }
+            const qsizetype start = order.indexOf(visited.first());
+            QStringList expected;
+            for (qsizetype step = 0; step < visited.size(); ++step)
+                expected << order.at((std::max<qsizetype>(start, 0) + step) % order.size());
+            EXPECT_EQ(visited.join(' ').toStdString(), expected.join(' ').toStdString())
+                << kind.title;
+        });
+    }
+    EXPECT_FALSE(rules->Memo1->toPlainText().contains(QLatin1Char('\t')));
+}
+
+TEST_F(Desktop, ArrowsGoRoundTheSpeedGroup)
+{
+    whileOpen(kinds[1], [&](Form &window) {
+        auto *group = window.findChild<RadioGroup *>(QStringLiteral("RadioGroup1"));
+        ASSERT_NE(group, nullptr);
+        group->item(0)->setFocus();
+        const struct {
+            const char *key;
+            int selected;
+        } presses[] = {{"space", 0}, {"Down", 1}, {"Down", 2},  {"Down", 0},
+                       {"Up", 2},    {"Left", 1}, {"Right", 2}, {"Right", 0}};
+        for (const auto &press : presses) {
+            keys({press.key});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return group->itemIndex() == press.selected; }))
+                << press.key << " " << press.selected << ": " << group->itemIndex();
+            EXPECT_EQ(QApplication::focusWidget(), group->item(press.selected)) << press.key;
+        }
+    });
+}
+
 TEST_F(Desktop, AcceleratorsWorkByTheirKeysWithTheUsLayoutActiveAndByTheirLettersWithTheRussianOne)
 {
     const struct {
@@ -497,9 +627,11 @@ private:
     QTimer stuck_;
 };
 
+// Fifty rounds unless the environment asks for fewer (CURVES_TEST_ROUNDS).
 TEST_F(Desktop, AWindowOpenedByKeyboardTakesTheKeysPressedTheMomentItShowsFiftyTimesOver)
 {
-    const int rounds = 50;
+    const int asked = qEnvironmentVariableIntValue("CURVES_TEST_ROUNDS");
+    const int rounds = asked > 0 ? asked : 50;
     for (const Kind &kind : kinds) {
         int opened = 0;
         int keptOpen = 0;

@@ -40,14 +40,20 @@ QString atomName(xcb_atom_t value)
                                xcb_get_atom_name_name_length(reply.get()));
 }
 
+using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&free)>;
+
+PropertyReply propertyOf(xcb_window_t window, xcb_atom_t property)
+{
+    return PropertyReply(xcb_get_property_reply(connection(),
+                                                xcb_get_property(connection(), 0, window, property,
+                                                                 XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+                                                nullptr),
+                         &free);
+}
+
 std::vector<uint32_t> values(xcb_window_t window, const char *property)
 {
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
-        xcb_get_property_reply(connection(),
-                               xcb_get_property(connection(), 0, window, atom(property),
-                                                XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
-                               nullptr),
-        &free);
+    const PropertyReply reply = propertyOf(window, atom(property));
     if (!reply || reply->format != 32)
         return {};
     const auto *data = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
@@ -78,6 +84,33 @@ uint32_t X11Window::motifFunctions() const
     return hints.size() >= 2 && (hints[0] & 1u) != 0 ? hints[1] : 0;
 }
 
+uint32_t X11Window::motifDecorations() const
+{
+    const std::vector<uint32_t> hints = values(id_, "_MOTIF_WM_HINTS");
+    return hints.size() >= 3 && (hints[0] & 2u) != 0 ? hints[2] : 0;
+}
+
+QString X11Window::nameType() const
+{
+    const PropertyReply reply = propertyOf(id_, XCB_ATOM_WM_NAME);
+    return reply ? atomName(reply->type) : QString();
+}
+
+QByteArray X11Window::name() const
+{
+    const PropertyReply reply = propertyOf(id_, XCB_ATOM_WM_NAME);
+    if (!reply || reply->format != 8)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+uint32_t X11Window::wmState() const
+{
+    const std::vector<uint32_t> state = values(id_, "WM_STATE");
+    return state.empty() ? 0 : state[0];
+}
+
 QMargins X11Window::frameExtents() const
 {
     const std::vector<uint32_t> extents = values(id_, "_NET_FRAME_EXTENTS");
@@ -101,15 +134,33 @@ QRect X11Window::geometry() const
 
 void X11Window::requestMaximized(bool maximized) const
 {
+    // 2: from a pager, that is from the user.
+    sendToRoot("_NET_WM_STATE", maximized ? 1 : 0, atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+               atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 2);
+}
+
+void X11Window::requestMinimized() const
+{
+    sendToRoot("WM_CHANGE_STATE", 3); // IconicState
+}
+
+void X11Window::requestActive() const
+{
+    sendToRoot("_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
+}
+
+void X11Window::sendToRoot(const char *type, uint32_t first, uint32_t second, uint32_t third,
+                           uint32_t fourth) const
+{
     xcb_client_message_event_t message = {};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id_;
-    message.type = atom("_NET_WM_STATE");
-    message.data.data32[0] = maximized ? 1 : 0;
-    message.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
-    message.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
-    message.data.data32[3] = 2; // from a pager, that is from the user
+    message.type = atom(type);
+    message.data.data32[0] = first;
+    message.data.data32[1] = second;
+    message.data.data32[2] = third;
+    message.data.data32[3] = fourth;
     xcb_send_event(connection(), 0, root(),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));

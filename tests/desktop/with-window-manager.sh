@@ -17,18 +17,31 @@ end_on_exit "$work"
 start_private_x_server "$work" "$size"
 setxkbmap us
 
+# What the window managers start over the session bus (KDE's shortcut service) reaches
+# this display.
+dbus-update-activation-environment DISPLAY
 case "$wm" in
 none) ;;
 openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & pids+=($!) ;;
 xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & pids+=($!) ;;
+mutter) mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & pids+=($!) ;;
+metacity) metacity --replace --sm-disable >"$work/wm.log" 2>&1 & pids+=($!) ;;
+kwin) KWIN_COMPOSE=N kwin_x11 --replace >"$work/wm.log" 2>&1 & pids+=($!) ;;
 *) echo "unknown window manager $wm" >&2; exit 2 ;;
 esac
+# The window manager is there once its check window has stayed the same for a second (KWin
+# starts itself over once).
+check_window() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*' || true; }
 if [ "$wm" != none ]; then
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    last="" steady=0
+    for _ in $(seq 300); do
+        now=$(check_window)
+        if [ -n "$now" ] && [ "$now" = "$last" ]; then steady=$((steady + 1)); else steady=0; fi
+        last=$now
+        [ "$steady" -lt 10 ] || break
         sleep 0.1
     done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$work/wm.log" >&2; exit 1; }
+    [ "$steady" -ge 10 ] || { cat "$work/wm.log" >&2; exit 1; }
 fi
 
 CURVES_TEST_WM="$wm" QT_QPA_PLATFORM=xcb "$@"

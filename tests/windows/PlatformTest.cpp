@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -216,20 +217,33 @@ TEST(ShowModal, EachShowingStartsWithoutAResult)
     EXPECT_EQ(atStart, ModalResult::None);
 }
 
-// A window with a push button beside its "back" button, and a slider.
+// A control that takes every key, as a browser's view of a document does.
+class KeyTaker : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { event->accept(); }
+};
+
+// A window with a push button beside its "back" button, a slider, and a control that takes
+// every key.
 class KeyForm : public ModalForm {
 public:
     KeyForm()
         : other(new QPushButton(QStringLiteral("Полетели!!!"), client())),
-          slider(new QSlider(client()))
+          slider(new QSlider(client())), taker(new KeyTaker(client()))
     {
         place(other, 100, 672, 75, 25);
         place(slider, 200, 600, 200, 30);
+        place(taker, 400, 600, 200, 30);
+        taker->setFocusPolicy(Qt::ClickFocus);
         onEvent(back, &QPushButton::clicked, this, [this] { ++backClicks; });
         onEvent(other, &QPushButton::clicked, this, [this] { ++otherClicks; });
     }
     QPushButton *const other;
     QSlider *const slider;
+    KeyTaker *const taker;
     int backClicks = 0;
     int otherClicks = 0;
 };
@@ -238,7 +252,7 @@ TEST(Keys, EnterPressesTheFocusedButtonOnlyAndEscapeTheBackButtonWithItsResult)
 {
     const struct {
         Qt::Key key;
-        const char *focused; // "other", "back" or "slider"
+        const char *focused; // "other", "back", "slider" or "taker"
         ModalResult result;  // None: the showing goes on
         int backClicks;
         int otherClicks;
@@ -248,12 +262,16 @@ TEST(Keys, EnterPressesTheFocusedButtonOnlyAndEscapeTheBackButtonWithItsResult)
         {Qt::Key_Return, "slider", ModalResult::None, 0, 0},
         {Qt::Key_Escape, "other", ModalResult::Retry, 1, 0},
         {Qt::Key_Escape, "slider", ModalResult::Retry, 1, 0},
+        {Qt::Key_Escape, "taker", ModalResult::Retry, 1, 0},
+        {Qt::Key_Enter, "taker", ModalResult::None, 0, 0},
     };
     for (const auto &c : cases) {
         KeyForm form;
-        QWidget *focused = std::string(c.focused) == "other"  ? static_cast<QWidget *>(form.other)
-                           : std::string(c.focused) == "back" ? static_cast<QWidget *>(form.back)
-                                                              : form.slider;
+        const std::map<std::string, QWidget *> controls{{"other", form.other},
+                                                        {"back", form.back},
+                                                        {"slider", form.slider},
+                                                        {"taker", form.taker}};
+        QWidget *focused = controls.at(c.focused);
         ModalResult during = ModalResult::Cancel;
         whenLoopRuns([&] {
             focused->setFocus();

@@ -19,6 +19,12 @@ using namespace curves::platform;
 
 namespace {
 
+// The part of the client area the window shows, which scrolls over it.
+const QWidget *visibleArea(const Form &window)
+{
+    return window.client()->parentWidget();
+}
+
 class Demonstration : public ::testing::Test {
 protected:
     // Opens the window as the menu does, with its timer left to the test.
@@ -77,10 +83,11 @@ TEST_F(Demonstration, IsDesignedWithPictureHiddenCaptionsAndButton)
 TEST_F(Demonstration, TallWindowShowsTheContentUnscrolled)
 {
     const auto window = open();
-    ASSERT_GE(window->client()->height(), 697);
+    const QWidget *shown = visibleArea(*window);
+    ASSERT_GE(shown->height(), 697);
     EXPECT_EQ(window->scrollPosition(), 0);
-    EXPECT_EQ(window->Image1->mapTo(window->client(), QPoint(0, 0)), QPoint(0, 0));
-    EXPECT_EQ(window->BitBtn1->mapTo(window->client(), QPoint(0, 0)), QPoint(8, 672));
+    EXPECT_EQ(window->Image1->mapTo(shown, QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(window->BitBtn1->mapTo(shown, QPoint(0, 0)), QPoint(8, 672));
     EXPECT_EQ(window->BitBtn1->size(), QSize(75, 25));
 }
 
@@ -91,23 +98,25 @@ TEST_F(Demonstration, LowWindowScrollsPictureAndDrawingAsOne)
     auto window = createForm<TForm3>(models.demo(), demoLaw);
     window->Timer1.stop();
     window->setWindowState(Qt::WindowNoState);
-    window->resize(1000, 600);
+    // Wide enough for the captions: only the height scrolls.
+    window->resize(1100, 600);
     showOnScreen(*window);
+    const QWidget *shown = visibleArea(*window);
     const int low = window->scrollPosition();
-    EXPECT_EQ(low, 697 - window->client()->height());
-    EXPECT_EQ(window->Image1->mapTo(window->client(), QPoint(0, 0)), QPoint(0, -low));
-    EXPECT_EQ(window->Layer->mapTo(window->client(), QPoint(0, 0)), QPoint(0, -low));
+    EXPECT_EQ(low, 697 - shown->height());
+    EXPECT_EQ(window->Image1->mapTo(shown, QPoint(0, 0)), QPoint(0, -low));
+    EXPECT_EQ(window->Layer->mapTo(shown, QPoint(0, 0)), QPoint(0, -low));
 
-    window->resize(1000, 500); // shrinking keeps the position
+    window->resize(1100, 500); // shrinking keeps the position
     QTest::qWait(20);
     EXPECT_EQ(window->scrollPosition(), low);
-    window->resize(1000, 650);
+    window->resize(1100, 650);
     QTest::qWait(20);
-    EXPECT_EQ(window->scrollPosition(), 697 - window->client()->height());
+    EXPECT_EQ(window->scrollPosition(), 697 - shown->height());
 
-    window->resize(1000, 260); // lower than the stored position needs: stays within range
+    window->resize(1100, 260); // lower than the stored position needs: stays within range
     QTest::qWait(20);
-    EXPECT_LE(window->scrollPosition(), 697 - window->client()->height());
+    EXPECT_LE(window->scrollPosition(), 697 - shown->height());
 }
 
 TEST_F(Demonstration, VeryLowWindowOpensAtTheStoredPosition)
@@ -118,6 +127,23 @@ TEST_F(Demonstration, VeryLowWindowOpensAtTheStoredPosition)
     window->resize(1000, 400);
     showOnScreen(*window);
     EXPECT_EQ(window->scrollPosition(), 176);
+}
+
+// However small the window, the area scrolls far enough for every caption a move may show,
+// hidden as they all are at first.
+TEST_F(Demonstration, TheScrolledExtentCoversEveryCaption)
+{
+    auto window = createForm<TForm3>(models.demo(), demoLaw);
+    window->Timer1.stop();
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(812, 480);
+    showOnScreen(*window);
+    for (QLabel *caption : {window->Label1, window->Label2, window->Label3, window->Label4}) {
+        ASSERT_FALSE(caption->isVisible());
+        EXPECT_TRUE(window->client()->rect().contains(caption->geometry()))
+            << caption->objectName().toStdString();
+    }
+    EXPECT_EQ(window->client()->width(), 632 + window->Label2->width());
 }
 
 struct LawCase {

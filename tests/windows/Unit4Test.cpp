@@ -269,6 +269,30 @@ TEST_F(Experiment, SpeedGroupIsReachedAndWorkedByKeyboard)
     EXPECT_EQ(visibleCaptions(*window), "Label1");
 }
 
+// Up and Left go to the speed before, Down and Right to the next, round the group either
+// way; each selects the speed it goes to.
+TEST_F(Experiment, TheArrowsSelectTheSpeedsInTurnRoundTheGroup)
+{
+    const struct {
+        int from;
+        Qt::Key key;
+        int to;
+    } cases[] = {{0, Qt::Key_Down, 1},  {1, Qt::Key_Down, 2}, {2, Qt::Key_Down, 0},
+                 {2, Qt::Key_Right, 0}, {0, Qt::Key_Up, 2},   {0, Qt::Key_Left, 2},
+                 {2, Qt::Key_Up, 1}};
+    const auto window = open();
+    QApplication::setActiveWindow(window.get());
+    for (const auto &c : cases) {
+        QRadioButton *from = window->RadioGroup1->item(c.from);
+        from->setFocus();
+        from->click();
+        QTest::keyClick(from, c.key);
+        EXPECT_EQ(window->RadioGroup1->itemIndex(), c.to) << c.from << " " << c.key;
+        EXPECT_EQ(QApplication::focusWidget(), window->RadioGroup1->item(c.to))
+            << c.from << " " << c.key;
+    }
+}
+
 TEST_F(Experiment, FailingReloadKeepsTheSpeedAndIsReportedPerPick)
 {
     const auto window = open();

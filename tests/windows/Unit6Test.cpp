@@ -135,6 +135,27 @@ TEST_F(RulesWindow, IsDesignedAsAnEditableWrappedTextWithoutScrollBars)
     EXPECT_FALSE(form->Memo1->accessibleName().isEmpty());
 }
 
+// As the original multi-line box: Tab moves the focus on to "Назад" and Shift+Tab back,
+// Ctrl+Tab types a tab.
+TEST_F(RulesWindow, TabMovesTheFocusToBackAndCtrlTabTypesATab)
+{
+    writeRules("Правила");
+    const auto form = createForm<TForm6>();
+    form->showInFront();
+    QApplication::setActiveWindow(form.get());
+    form->Memo1->setFocus();
+    QTest::keyClick(form->Memo1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn1);
+    QTest::keyClick(form->BitBtn1, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("Правила"));
+    form->Memo1->moveCursor(QTextCursor::Start);
+    QTest::keyClick(form->Memo1, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("\tПравила"));
+    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+    form->hide();
+}
+
 TEST_F(RulesWindow, BackAndTheCloseBoxHideItAndShowingAgainKeepsTheUsersText)
 {
     writeRules("Правила");

@@ -62,6 +62,26 @@ private:
     QString name_;
 };
 
+// A scroll area's viewport, which Qt says has the focus whenever its area has it: one object
+// at a time must say so.
+class ViewportAccessible : public QAccessibleWidget {
+public:
+    explicit ViewportAccessible(QWidget *viewport) : QAccessibleWidget(viewport) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        return state;
+    }
+};
+
+bool isViewport(QObject *object)
+{
+    const auto *area = qobject_cast<QAbstractScrollArea *>(object->parent());
+    return area != nullptr && area->viewport() == object;
+}
+
 // Asked for each class of the object's, most derived first. Goes by class name, not by
 // dynamic_cast: Qt WebEngine's objects are built without run-time type information.
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
@@ -72,6 +92,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
         className == QLatin1String(DrawingLayer::staticMetaObject.className()) ||
         (object->isWidgetType() && object->property(kPictureProperty).toBool()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    if (className == QLatin1String("QWidget") && isViewport(object))
+        return new ViewportAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 

@@ -62,11 +62,16 @@ bool Application::notify(QObject *receiver, QEvent *event)
             return true;
         }
     }
-    // An accelerator such as Alt+Н works by its key in any layout: with another layout
-    // active the key gives another letter, which no shortcut knows.
     if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
-        if (QAbstractButton *button = buttonOnPhysicalKey(
-                static_cast<QWidget *>(receiver)->window(), *static_cast<QKeyEvent *>(event))) {
+        QWidget *window = static_cast<QWidget *>(receiver)->window();
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        // Before the focused control, which may take every key (a browser's view does).
+        if (auto *form = qobject_cast<Form *>(window);
+            form != nullptr && form->handleWindowKey(key))
+            return true;
+        // An accelerator such as Alt+Н works by its key in any layout: with another layout
+        // active the key gives another letter, which no shortcut knows.
+        if (QAbstractButton *button = buttonOnPhysicalKey(window, key)) {
             // As the accelerator's own shortcut does it.
             if (button->focusPolicy() != Qt::NoFocus)
                 button->setFocus(Qt::ShortcutFocusReason);

@@ -23,12 +23,15 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace curves::platform {
 
@@ -151,7 +154,8 @@ void zoomArea(QWidget *area, double factor, QPoint origin = QPoint())
 } // namespace
 
 Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar)
-    : scrollArea_(new QScrollArea(this)), client_(new QWidget)
+    : scrollArea_(new QScrollArea(this)), client_(new QWidget),
+      closeBox_(titleBar == TitleBar::Default)
 {
     setWindowTitle(caption);
     // Every window may be maximized and minimized; "no buttons" asks for no close box (and
@@ -265,6 +269,26 @@ QRect Form::placeOnScreen(const QRect &normal) const
     return fitInside(normal, display->availableGeometry(), frame);
 }
 
+int Form::scrollPosition() const
+{
+    return scrollArea_->verticalScrollBar()->value();
+}
+
+void Form::setScrollPosition(int position)
+{
+    // The scroll bar clamps the position to its range each time the window's size changes,
+    // which is computed from the controls' extent: that is known from here on.
+    fitClientToControls();
+    QScrollBar *bar = scrollArea_->verticalScrollBar();
+    bar->setRange(0, std::max(bar->maximum(), position));
+    bar->setValue(position);
+}
+
+void Form::reserveRoomFor(std::initializer_list<QWidget *> controls)
+{
+    mayShow_.insert(mayShow_.end(), controls.begin(), controls.end());
+}
+
 QPoint Form::centredOrigin() const
 {
     if (factor_ == 1.0 || !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
@@ -301,12 +325,13 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 
 void Form::fitClientToControls()
 {
-    // A client with a layout (one that scrolls its content itself) sizes itself.
-    if (client_->layout() != nullptr)
-        return;
+    const auto mayShow = [this](QWidget *control) {
+        return std::find(mayShow_.begin(), mayShow_.end(), control) != mayShow_.end();
+    };
     QRect used;
     for (QWidget *control : client_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (!control->isHidden() && dynamic_cast<DrawingLayer *>(control) == nullptr)
+        if ((!control->isHidden() || mayShow(control)) &&
+            dynamic_cast<DrawingLayer *>(control) == nullptr)
             used = used.united(control->geometry());
     client_->setMinimumSize(used.isEmpty() ? QSize() : QSize(used.right() + 1, used.bottom() + 1));
 }
@@ -320,8 +345,10 @@ void Form::showEvent(QShowEvent *event)
         if (const double factor = Application::instance().zoom().factor(); factor != 1.0)
             applyZoom(factor);
     }
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         fitClientToControls();
+        describeToWindowManager(*this, closeBox_);
+    }
     const Qt::WindowStates state = windowState();
     if (!event->spontaneous() && !state.testFlag(Qt::WindowMinimized)) {
         // Where a window manager maximizes the window, its geometry now is the one it is
@@ -421,8 +448,9 @@ void Form::setOwner(QWidget &owner)
     }
     if (windowHandle() != nullptr && windowHandle()->transientParent() == ownerWindow)
         return;
-    // Only a window of the dialog type is made transient for its owner on X11; the title-bar
-    // hints stay as they are. Not a Qt parent: the window keeps its own lifetime.
+    // Only a window of the dialog type is made transient for its owner on X11; the window
+    // manager is still told it is a normal window when it shows (describeToWindowManager).
+    // Not a Qt parent: the window keeps its own lifetime.
     if (windowType() != Qt::Dialog) {
         const Qt::WindowStates state = windowState();
         const QRect normal = normalGeometry();
@@ -434,22 +462,29 @@ void Form::setOwner(QWidget &owner)
     windowHandle()->setTransientParent(ownerWindow);
 }
 
-void Form::keyPressEvent(QKeyEvent *event)
+bool Form::handleWindowKey(const QKeyEvent &event)
 {
-    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        QAbstractButton *pressed = nullptr;
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            pressed = qobject_cast<QPushButton *>(focusWidget());
-        else if (event->key() == Qt::Key_Escape)
-            for (BitBtn *button : findChildren<BitBtn *>())
-                if (button->modalResult() == ModalResult::Retry && button->isVisible())
-                    pressed = button;
-        if (pressed != nullptr && pressed->isEnabled()) {
-            pressed->click();
-            return;
-        }
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (event.key() == Qt::Key_F10) {
+        auto *bar = qobject_cast<QMenuBar *>(menuWidget());
+        if (bar == nullptr || bar->actions().isEmpty())
+            return false;
+        bar->setFocus(Qt::MenuBarFocusReason);
+        bar->setActiveAction(bar->actions().first());
+        return true;
     }
-    QMainWindow::keyPressEvent(event);
+    QAbstractButton *pressed = nullptr;
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        pressed = qobject_cast<QPushButton *>(focusWidget());
+    else if (event.key() == Qt::Key_Escape)
+        for (BitBtn *button : findChildren<BitBtn *>())
+            if (button->modalResult() == ModalResult::Retry && button->isVisible())
+                pressed = button;
+    if (pressed == nullptr || !pressed->isEnabled())
+        return false;
+    pressed->click();
+    return true;
 }
 
 void Form::closeEvent(QCloseEvent *event)

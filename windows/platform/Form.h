@@ -5,11 +5,15 @@
 #include "Look.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QEventLoop;
+class QKeyEvent;
 class QScrollArea;
 
 namespace curves::platform {
@@ -38,6 +42,22 @@ public:
     // The area the controls are placed on, in the form's colour and default font. Where the
     // window is smaller than its controls need, the area scrolls as one.
     QWidget *client() const { return client_; }
+
+    // How far the area is scrolled down. A stored position set before the window is shown is
+    // kept where the window is too low for the controls, and clamped to what the window's
+    // height leaves whenever its size changes; the controls then move down with it.
+    int scrollPosition() const;
+    void setScrollPosition(int position);
+
+    // Controls hidden now that the window may show later (captions): the area scrolls far
+    // enough for them too.
+    void reserveRoomFor(std::initializer_list<QWidget *> controls);
+
+    // The window's own keys, whatever has the focus inside it (a document in a browser view
+    // included): Escape presses the window's "back" button (the one of the retry kind), as
+    // its click would, with its modal result; Enter presses the focused button; F10 opens the
+    // menu bar's first menu. Says whether the key was one of them and has been handled.
+    bool handleWindowKey(const QKeyEvent &event);
 
     // The creation handler; createForm() runs it inside guarded() once the window exists.
     virtual void FormCreate() {}
@@ -83,9 +103,6 @@ protected:
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Enter presses the focused button; Escape presses the window's "back" button (the one
-    // of the retry kind), as its click would, with its modal result.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Shows the window in front and asks for the keyboard focus for it; keys pressed before
@@ -113,6 +130,8 @@ private:
 
     QScrollArea *scrollArea_;
     QWidget *client_;
+    const bool closeBox_;
+    std::vector<QPointer<QWidget>> mayShow_;
     // Where the window returns to when un-maximized: the window system's own geometry is
     // still the maximized one when the un-maximizing is announced.
     QRect restored_;

@@ -12,7 +12,9 @@ namespace curves::platform {
 
 // A titled group of radio buttons laid out in columns, filled column by column. No item is
 // selected at first. selected() is emitted when the user selects another item, by mouse or
-// keyboard; selecting the item already selected emits nothing.
+// keyboard; selecting the item already selected emits nothing. The arrow keys select and
+// focus the next item (Down, Right) or the one before (Up, Left), the last and the first
+// following each other.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 
@@ -26,6 +28,9 @@ public:
 
 signals:
     void selected();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QButtonGroup buttons_;

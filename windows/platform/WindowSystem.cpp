@@ -13,10 +13,12 @@ namespace curves::platform {
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+// An atom the server knows already (XCB_ATOM_NONE otherwise), or with `make`, one made if need be.
+xcb_atom_t atom(xcb_connection_t *connection, const char *name, bool make = false)
 {
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, uint16_t(qstrlen(name)), name), nullptr);
+        connection, xcb_intern_atom(connection, make ? 0 : 1, uint16_t(qstrlen(name)), name),
+        nullptr);
     const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
     return found;
@@ -50,6 +52,32 @@ bool x11WindowManagerMaximizes(xcb_connection_t *connection, xcb_window_t root)
         return std::count(supported.begin(), supported.end(), atom(connection, name)) > 0;
     };
     return supports("_NET_WM_STATE_MAXIMIZED_VERT") && supports("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+// _MOTIF_WM_HINTS: which of its fields count, and the bits of its functions and decorations.
+namespace motif {
+enum Field : uint32_t { functionsField = 1u << 0, decorationsField = 1u << 1 };
+enum Function : uint32_t {
+    resize = 1u << 1,
+    move = 1u << 2,
+    minimize = 1u << 3,
+    maximize = 1u << 4,
+    close = 1u << 5
+};
+enum Decoration : uint32_t {
+    border = 1u << 1,
+    resizeHandle = 1u << 2,
+    title = 1u << 3,
+    menu = 1u << 4,
+    minimizeButton = 1u << 5,
+    maximizeButton = 1u << 6
+};
+} // namespace motif
+
+xcb_connection_t *x11Connection()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
 }
 
 // Whether `window` is `owner`, a window it owns, or a popup: input there is the window's own.
@@ -106,14 +134,42 @@ bool TypeAhead::nativeEventFilter(const QByteArray &eventType, void *message, qi
     return false;
 }
 
+void describeToWindowManager(QWidget &window, bool closeBox)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (connection == nullptr || !window.isWindow())
+        return;
+    const auto id = xcb_window_t(window.winId());
+    const xcb_atom_t normal = atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL", true);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
+                        atom(connection, "_NET_WM_WINDOW_TYPE", true), XCB_ATOM_ATOM, 32, 1,
+                        &normal);
+    uint32_t functions = motif::resize | motif::move | motif::minimize | motif::maximize;
+    uint32_t decorations = motif::border | motif::resizeHandle | motif::title |
+                           motif::minimizeButton | motif::maximizeButton;
+    if (closeBox) {
+        functions |= motif::close;
+        decorations |= motif::menu;
+    }
+    const uint32_t hints[5] = {motif::functionsField | motif::decorationsField, functions,
+                               decorations, 0, 0};
+    const xcb_atom_t motifHints = atom(connection, "_MOTIF_WM_HINTS", true);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motifHints, motifHints, 32, 5,
+                        hints);
+    const QByteArray title = window.windowTitle().toUtf8();
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME,
+                        atom(connection, "UTF8_STRING", true), 8, uint32_t(title.size()),
+                        title.constData());
+    xcb_flush(connection);
+}
+
 bool windowManagerMaximizes()
 {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return true;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr)
+    xcb_connection_t *connection = x11Connection();
+    if (connection == nullptr)
         return false;
-    xcb_connection_t *connection = x11->connection();
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     return screen != nullptr && x11WindowManagerMaximizes(connection, screen->root);
 }

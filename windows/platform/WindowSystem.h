@@ -14,6 +14,14 @@ namespace curves::platform {
 // server, the offscreen platform) a maximized window has to cover the screen by itself.
 bool windowManagerMaximizes();
 
+// What the window system is told about a top-level window beyond what Qt says on X11: a
+// normal window (Qt types every window it makes transient for another a dialog, which some
+// window managers then let neither be maximized nor minimized), with exactly the title-bar
+// buttons asked for (Qt adds the window menu whenever minimize and maximize are asked for),
+// and its title also in the old WM_NAME, encoded as UTF-8 whatever the locale is. Called
+// before the window is mapped; does nothing on other window systems.
+void describeToWindowManager(QWidget &window, bool closeBox);
+
 // Keys pressed as soon as a window shows go where the keyboard focus was until the window
 // system has moved it to the new window, some time later: to the main window, which takes
 // them for its own or, while a modal window blocks it, drops them. This hands them to the new
