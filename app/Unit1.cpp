@@ -74,6 +74,7 @@ void TForm1::buildMenu()
                   &TForm1::N12Click);
     N15 = addItem(N1->menu(), "N15", QStringLiteral("Эксперимент"), &TForm1::N15Click);
     N16 = addItem(N1->menu(), "N16", QStringLiteral("Модели превращения"), &TForm1::N16Click);
+    N17 = addItem(N1->menu(), "N17", QStringLiteral("Запуск спутника"), &TForm1::N17Click);
 
     N2 = addSubmenu(MainMenu1, "N2", QStringLiteral("Математическая справка"));
     N3 = addSubmenu(N2->menu(), "N3", QStringLiteral("Кривые второго порядка"));
@@ -207,4 +208,9 @@ void TForm1::N15Click()
 void TForm1::N16Click()
 {
     openModally(windows_.transformation);
+}
+
+void TForm1::N17Click()
+{
+    openModally(windows_.launch);
 }

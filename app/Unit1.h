@@ -24,6 +24,7 @@ struct MenuWindows {
     Factory demonstration; // reads demoLaw on every tick
     Factory experiment;
     Factory transformation;
+    Factory launch;
     std::function<curves::platform::Form &()> rules; // the one rules window made at start-up
 };
 
@@ -48,6 +49,7 @@ public:
     void N14Click();
     void N15Click();
     void N16Click();
+    void N17Click();
 
     curves::platform::Image *const Image1;
     QLabel *const Label1;
@@ -58,7 +60,8 @@ public:
     // Menu items; N1, N2, N3 and N9 open submenus (their menu()).
     QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N5 = nullptr, *N6 = nullptr,
             *N7 = nullptr, *N8 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr,
-            *N12 = nullptr, *N13 = nullptr, *N14 = nullptr, *N15 = nullptr, *N16 = nullptr;
+            *N12 = nullptr, *N13 = nullptr, *N14 = nullptr, *N15 = nullptr, *N16 = nullptr,
+            *N17 = nullptr;
 
 private:
     void buildMenu();

@@ -3,9 +3,8 @@
 
 #include "Animation.h"
 #include "BitmapFile.h"
+#include "SpeedSlider.h"
 #include "platform/Label.h"
-
-#include <QApplication>
 
 using namespace curves::platform;
 using curves::builtInBitmap;
@@ -42,25 +41,12 @@ QString speedDescription(int position)
 
 QSlider *addSpeedSlider(QWidget *client)
 {
-    auto *slider = new QSlider(Qt::Horizontal, client);
-    slider->setObjectName(QStringLiteral("TrackBar1"));
-    slider->setAccessibleName(QStringLiteral("Начальная скорость"));
-    slider->setRange(1, 297);
+    QSlider *slider = newSpeedSlider(client, 1, 297);
     slider->setValue(1);
     slider->setAccessibleDescription(speedDescription(slider->value()));
     QObject::connect(slider, &QSlider::valueChanged, slider, [slider](int position) {
         slider->setAccessibleDescription(speedDescription(position));
     });
-    slider->setSingleStep(1);
-    slider->setPageStep(10);
-    slider->setTickPosition(QSlider::TicksBelow);
-    slider->setTickInterval(10);
-    slider->setFocusPolicy(Qt::StrongFocus);
-    // A slider on the desktop's own colour, so its tick marks show on the black window.
-    QPalette palette = slider->palette();
-    palette.setColor(QPalette::Window, QApplication::palette(slider).color(QPalette::Window));
-    slider->setPalette(palette);
-    slider->setAutoFillBackground(true);
     place(slider, 208, 640, 801, 33);
     return slider;
 }

@@ -284,6 +284,22 @@ def check_slider(window):
         ok(f"slider at {value}: {described!r}")
 
 
+def check_launch(window):
+    """Launched through AT-SPI, the satellite flies and its readouts read its numbers."""
+    press(expect(window, pyatspi.ROLE_PUSH_BUTTON, "Пуск"))
+
+    def flying():
+        for node in walk(window):
+            if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("Время полёта: ") \
+                    and node.name != "Время полёта: 0 с":
+                return node.name
+        return None
+    try:
+        ok(f'launched: the readout says {wait_for("the flight time to change", flying, 10)!r}')
+    except RuntimeError as error:
+        fail(f"{window.name}: {error}")
+
+
 def check_windows(application, main):
     windows = [
         # menu item, window, what must show in it
@@ -299,6 +315,9 @@ def check_windows(application, main):
         ("Модели превращения", "Модели превращения",
          [(pyatspi.ROLE_IMAGE, "Рисунок: звёздное небо с Землёй"),
           (pyatspi.ROLE_IMAGE, "Полёт спутника"), (pyatspi.ROLE_LABEL, "16,7 км/с")]),
+        ("Запуск спутника", "Запуск спутника",
+         [(pyatspi.ROLE_IMAGE, "Рисунок: траектория спутника вокруг Земли"),
+          (pyatspi.ROLE_PUSH_BUTTON, "Пуск"), (pyatspi.ROLE_LABEL, "Время полёта: 0 с")]),
         ("Правила пользования", "Правила пользования",
          [(pyatspi.ROLE_TEXT, "Правила пользования")]),
     ]
@@ -320,6 +339,8 @@ def check_windows(application, main):
                 fail('the demonstration does not open with focus on "Назад"')
         if title == "Модели превращения":
             check_slider(window)
+        if title == "Запуск спутника":
+            check_launch(window)
         check_focus_and_names(application, window)
         ok(f'"{title}": {check_names(window)} named controls and pictures')
         go_back(application, window)

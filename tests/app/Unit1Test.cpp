@@ -43,6 +43,7 @@ protected:
         windows.demonstration = probe("demonstration");
         windows.experiment = probe("experiment");
         windows.transformation = probe("transformation");
+        windows.launch = probe("launch");
         windows.rules = [this]() -> Form & { return rules; };
     }
 
@@ -92,6 +93,7 @@ TEST_F(MainWindow, HasEveryMenuItemWithItsCaptionInDisplayOrder)
         {"N12", "Движение по гиперболической траектории", 1},
         {"N15", "Эксперимент", 1},
         {"N16", "Модели превращения", 1},
+        {"N17", "Запуск спутника", 1},
         {"N2", "Математическая справка", 0},
         {"N3", "Кривые второго порядка", 1},
         {"N5", "Окружность", 2},
@@ -117,8 +119,9 @@ TEST_F(MainWindow, EachItemSetsItsFieldThenOpensItsWindowModallyAndDestroysIt)
         {main.N10, "demonstration", 0, 1}, {main.N11, "demonstration", 0, 2},
         {main.N13, "demonstration", 0, 3}, {main.N12, "demonstration", 0, 4},
         {main.N15, "experiment", 0, 4},    {main.N16, "transformation", 0, 4},
-        {main.N5, "reference", 1, 4},      {main.N6, "reference", 2, 4},
-        {main.N7, "reference", 3, 4},      {main.N8, "reference", 4, 4},
+        {main.N17, "launch", 0, 4},        {main.N5, "reference", 1, 4},
+        {main.N6, "reference", 2, 4},      {main.N7, "reference", 3, 4},
+        {main.N8, "reference", 4, 4},
     };
     for (const auto &c : cases) {
         openings.clear();
@@ -158,8 +161,8 @@ TEST_F(MainWindow, WhileAWindowIsShownModallyNoMenuItemRunsThroughAnyPath)
         Form *opened = window.get();
         whenLoopRuns([&, opened] {
             for (QAction *item :
-                 {main.N1, main.N10, main.N11, main.N13, main.N12, main.N15, main.N16, main.N2,
-                  main.N3, main.N5, main.N6, main.N7, main.N8, main.N9, main.N14}) {
+                 {main.N1, main.N10, main.N11, main.N13, main.N12, main.N15, main.N16, main.N17,
+                  main.N2, main.N3, main.N5, main.N6, main.N7, main.N8, main.N9, main.N14}) {
                 QAccessibleInterface *spoken = accessibleItem(item);
                 if (item->isEnabled() || spoken == nullptr || !spoken->state().disabled)
                     sensitive.push_back(item->text().toStdString());

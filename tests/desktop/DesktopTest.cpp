@@ -60,6 +60,12 @@ const Kind kinds[] = {
      true,
      true,
      {"Down", "Down", "Down", "Down", "Down", "Down", "Return"}},
+    {"Запуск спутника",
+     &TForm1::N17,
+     QRect(-4, -4, 1032, 742),
+     true,
+     false,
+     {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"}},
     {"Математическая справка",
      &TForm1::N5,
      QRect(266, 181, 696, 480),
@@ -504,6 +510,10 @@ TEST_F(Desktop, TabGoesRoundTheControlsOfEveryWindowInOrder)
         // The speed group is one stop, at its selected speed or else its first.
         {"Эксперимент", {"7.9", "Button1", "BitBtn1"}},
         {"Модели превращения", {"TrackBar1", "BitBtn1"}},
+        // "Пауза", "Шаг" and "Сначала" wait, disabled, for a launch.
+        {"Запуск спутника",
+         {"SpinEdit1", "TrackBar1", "Button1", "Button2", "SpinEdit2", "ComboBox1", "Button3",
+          "Button7", "BitBtn1"}},
         {"Математическая справка", {"BitBtn1"}},
         {"Правила пользования", {"Memo1", "BitBtn1"}},
     };

@@ -1,53 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the built motion-trace tool end to end, as outside checks call it.
+#include "ToolRun.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    std::vector<std::string> lines;
-    std::string errors;
-};
+using Result = ToolResult;
 
-std::string readAll(const std::string &path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The steps are plain words, so a shell command line carries them unquoted.
 Result runTrace(const std::string &steps)
 {
-    // One pair of files per test process: ctest runs tests side by side.
-    const std::string base = ::testing::TempDir() + "motion-trace-" + std::to_string(getpid());
-    const std::string out = base + ".out";
-    const std::string err = base + ".err";
-    const std::string command =
-        std::string(MOTION_TRACE_PATH) + " " + steps + " >" + out + " 2>" + err;
-    const int status = std::system(command.c_str());
-    Result result;
-    if (WIFEXITED(status))
-        result.exitCode = WEXITSTATUS(status);
-    std::istringstream text(readAll(out));
-    for (std::string line; std::getline(text, line);)
-        result.lines.push_back(line);
-    result.errors = readAll(err);
-    std::remove(out.c_str());
-    std::remove(err.c_str());
-    return result;
+    return runTool(MOTION_TRACE_PATH, steps);
 }
 
 TEST(MotionTrace, DemonstrationParabolaToItsEnd)

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "PaintLog.h"
 #include "TestApplication.h"
 
 #include "Raster.h"
 #include "platform/DrawingLayer.h"
 #include "platform/Form.h"
 
-#include <QPaintEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -13,20 +13,6 @@
 using namespace curves::platform;
 
 namespace {
-
-// Records the regions the layer is asked to paint.
-class PaintLog : public QObject {
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
 
 QImage square(int size, QColor colour)
 {

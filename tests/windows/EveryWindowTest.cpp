@@ -11,6 +11,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "Unit7.h"
 
 #include <QTest>
 
@@ -83,6 +84,13 @@ Opened transformation(curves::MotionModels &models)
     return animation(createForm<TForm5>(models.transform()));
 }
 
+Opened launch(curves::MotionModels &models)
+{
+    auto window = createForm<TForm7>(models.launch(), TForm7::ReferenceOpener());
+    QWidget *back = window->BitBtn1;
+    return {std::move(window), back, {}, {}, {}, {}};
+}
+
 struct Leaving {
     const char *name;
     Opened (*open)(curves::MotionModels &);
@@ -115,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Leaving{"Reference", reference, ModalResult::Cancel},
                       Leaving{"Demonstration", demonstration, ModalResult::Retry},
                       Leaving{"Experiment", experiment, ModalResult::Cancel},
-                      Leaving{"Transformation", transformation, ModalResult::Cancel}),
+                      Leaving{"Transformation", transformation, ModalResult::Cancel},
+                      Leaving{"Launch", launch, ModalResult::Cancel}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct BrokenFile {

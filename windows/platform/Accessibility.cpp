@@ -16,6 +16,8 @@ namespace curves::platform {
 
 namespace {
 
+const char *const kPictureProperty = "curvesPicture";
+
 // Qt's application node, named by the title and listing only the windows made of widgets,
 // so an off-screen window of the browser's Qt Quick view is not a window of the program.
 class ApplicationAccessible : public QAccessibleApplication {
@@ -87,7 +89,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
     if (object == QCoreApplication::instance())
         return new ApplicationAccessible(Application::instance().title());
     if (className == QLatin1String(Image::staticMetaObject.className()) ||
-        className == QLatin1String(DrawingLayer::staticMetaObject.className()))
+        className == QLatin1String(DrawingLayer::staticMetaObject.className()) ||
+        (object->isWidgetType() && object->property(kPictureProperty).toBool()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     if (className == QLatin1String("QWidget") && isViewport(object))
         return new ViewportAccessible(static_cast<QWidget *>(object));
@@ -99,6 +102,11 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 void installAccessibility()
 {
     QAccessible::installFactory(accessibleFor);
+}
+
+void showAsPicture(QWidget *widget)
+{
+    widget->setProperty(kPictureProperty, true);
 }
 
 void nameScrollBars(QAbstractScrollArea *area)

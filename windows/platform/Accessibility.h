@@ -2,6 +2,7 @@
 #pragma once
 
 class QAbstractScrollArea;
+class QWidget;
 
 namespace curves::platform {
 
@@ -14,5 +15,9 @@ void installAccessibility();
 
 // Names a scroll area's two scroll bars, which Qt leaves unnamed.
 void nameScrollBars(QAbstractScrollArea *area);
+
+// Makes assistive technology take a widget a window draws on for a picture, as it takes the
+// pictures and the drawing layers. Called before anything asks the widget what it is.
+void showAsPicture(QWidget *widget);
 
 } // namespace curves::platform

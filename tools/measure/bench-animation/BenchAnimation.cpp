@@ -11,6 +11,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "Unit7.h"
 #include "platform/Application.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,34 @@ protected:
     }
 };
 
+// The widget a window's ticks draw on.
+template <class Window> QWidget &drawingOf(Window &window)
+{
+    return *window.Layer;
+}
+
+// The launch window flying an ellipse, launched again after each revolution so that every tick
+// also traces a new piece of its path.
+class TracingLaunch : public TForm7 {
+public:
+    explicit TracingLaunch(curves::LaunchModel &model) : TForm7(model, {}), model_(model) {}
+
+    void Timer1Timer()
+    {
+        if (model_.flightTime() >= *model_.orbit().period())
+            Button3Click();
+        TForm7::Timer1Timer();
+    }
+
+private:
+    curves::LaunchModel &model_;
+};
+
+template <> QWidget &drawingOf(TracingLaunch &window)
+{
+    return *window.PaintBox1;
+}
+
 template <class Window> void run(benchmark::State &state, Window &window, Repaint repaint)
 {
     window.Timer1.stop();
@@ -52,11 +81,11 @@ template <class Window> void run(benchmark::State &state, Window &window, Repain
         return;
     }
     PaintCount count;
-    window.Layer->installEventFilter(&count);
+    drawingOf(window).installEventFilter(&count);
     for (auto _ : state) {
         window.Timer1Timer();
         if (repaint == Repaint::Whole)
-            window.Layer->update(); // the whole drawing area, and all it lies over
+            drawingOf(window).update(); // the whole drawing area, and all it lies over
         // The window system is asked for the repaint at once rather than at its next frame
         // (see main), so each iteration pays for its own paint and flush.
         QCoreApplication::processEvents();
@@ -90,9 +119,19 @@ void transformation(benchmark::State &state)
     run(state, *window, Repaint(state.range(0)));
 }
 
+void launch(benchmark::State &state)
+{
+    curves::MotionModels models;
+    const auto window = createForm<TracingLaunch>(models.launch());
+    window->SpinEdit1->setValue(9.0);
+    window->Button3Click();
+    run(state, *window, Repaint(state.range(0)));
+}
+
 BENCHMARK(demonstration)->ArgName("whole")->Arg(0)->Arg(1);
 BENCHMARK(experiment)->ArgName("whole")->Arg(0)->Arg(1);
 BENCHMARK(transformation)->ArgName("whole")->Arg(0)->Arg(1);
+BENCHMARK(launch)->ArgName("whole")->Arg(0)->Arg(1);
 
 } // namespace
 

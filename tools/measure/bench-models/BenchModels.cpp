@@ -62,6 +62,29 @@ void transformSlider(benchmark::State &state)
 // One slider position inside each law's range: circle, ellipse, parabola, hyperbola.
 BENCHMARK(transformSlider)->ArgName("slider")->Arg(25)->Arg(75)->Arg(150)->Arg(250);
 
+// A tick of the launch window's flight at 60 frames a second, and the position and the swept
+// angle it draws: circle, ellipse, near-parabolic ellipse, parabola, hyperbola (speed in 0.1 km/s
+// at 300 km; 0 for the circle's exact speed, 1 for the parabola's).
+void launchSpeed(benchmark::State &state)
+{
+    MotionModels models;
+    auto &launch = models.launch();
+    const auto speed = state.range(0);
+    launch.setSpeed(speed == 0   ? curves::Orbit::circularSpeed(300.0)
+                    : speed == 1 ? curves::Orbit::escapeSpeed(300.0)
+                                 : speed / 10.0);
+    launch.setTimeSpeed(100);
+    launch.launch();
+    for (auto _ : state) {
+        launch.tick(1.0 / 60);
+        if (launch.phase() != curves::FlightPhase::Flying)
+            launch.launch();
+        benchmark::DoNotOptimize(launch.state());
+        benchmark::DoNotOptimize(launch.orbit().sweepAt(launch.flightTime()));
+    }
+}
+BENCHMARK(launchSpeed)->ArgName("speed")->Arg(0)->Arg(90)->Arg(109)->Arg(1)->Arg(130);
+
 } // namespace
 
 BENCHMARK_MAIN();

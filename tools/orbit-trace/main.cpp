@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// orbit-trace --speed V [--height H] [--step S]: the flight of the window "Запуск спутника"
+// as a table, one row per step of flight time, from the same model the window flies.
+#include "LaunchModel.h"
+#include "Orbit.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const char kUsage[] =
+    "Использование: orbit-trace --speed V [--height H] [--step S]\n"
+    "               orbit-trace --help\n"
+    "Полёт тела, запущенного горизонтально с высоты H над Землёй со скоростью V,\n"
+    "как в окне \"Запуск спутника\": одна строка на каждые S секунд полёта.\n"
+    "\n"
+    "  --speed V   начальная скорость, км/с, от 0 до 20\n"
+    "  --height H  высота запуска, км, от 0 до 2000 (по умолчанию 300)\n"
+    "  --step S    шаг по времени, с, больше 0 (по умолчанию 10)\n"
+    "\n"
+    "Столбцы: t (с), x, y (км, от центра Земли; запуск из точки (0, R+H) вдоль оси x),\n"
+    "r (км, расстояние от центра Земли), v (км/с). Замкнутая орбита печатается за один\n"
+    "период; падение - до точки удара о Землю (последняя строка); незамкнутая траектория -\n"
+    "пока тело не удалится на 10 радиусов Земли.\n";
+
+constexpr int kUsageError = 2;
+constexpr double kMaxRows = 1e6;
+
+struct Options {
+    std::optional<double> speed;
+    double height = curves::LaunchModel::kDefaultHeight;
+    double step = 10.0;
+};
+
+double number(const char *option, const char *text, double low, double high, bool lowIncluded)
+{
+    char *end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || errno != 0 || !std::isfinite(value) || value > high ||
+        value < low || (!lowIncluded && value == low))
+        throw std::invalid_argument(std::string("недопустимое значение ") + option + " " + text);
+    return value;
+}
+
+Options parse(int argc, char **argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option != "--speed" && option != "--height" && option != "--step")
+            throw std::invalid_argument("неизвестный параметр " + option);
+        if (i + 1 == argc)
+            throw std::invalid_argument("после " + option + " нужно число");
+        const char *value = argv[++i];
+        if (option == "--speed")
+            options.speed = number("--speed", value, 0.0, curves::LaunchModel::kMaxSpeed, true);
+        else if (option == "--height")
+            options.height = number("--height", value, 0.0, curves::LaunchModel::kMaxHeight, true);
+        else
+            options.step = number("--step", value, 0.0, HUGE_VAL, false);
+    }
+    if (!options.speed)
+        throw std::invalid_argument("не задана скорость (--speed)");
+    return options;
+}
+
+const char *kindName(curves::OrbitKind kind)
+{
+    switch (kind) {
+    case curves::OrbitKind::Circle:
+        return "окружность";
+    case curves::OrbitKind::Ellipse:
+        return "эллипс";
+    case curves::OrbitKind::Parabola:
+        return "парабола";
+    case curves::OrbitKind::Hyperbola:
+        return "гипербола";
+    case curves::OrbitKind::Fall:
+        return "падение по вертикали";
+    }
+    return "";
+}
+
+// A coordinate that rounds to zero is printed as 0.000, never as -0.000.
+double shown(double value)
+{
+    return std::abs(value) < 5e-4 ? 0.0 : value;
+}
+
+void printRow(const curves::OrbitState &s)
+{
+    std::printf("%.3f\t%.3f\t%.3f\t%.3f\t%.6f\n", s.time, shown(s.position.x), shown(s.position.y),
+                s.radius(), s.speed());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    Options options;
+    try {
+        options = parse(argc, argv);
+    } catch (const std::invalid_argument &e) {
+        std::fprintf(stderr, "orbit-trace: %s\n\n%s", e.what(), kUsage);
+        return kUsageError;
+    }
+    const curves::Orbit orbit(*options.speed, options.height);
+    const auto end = curves::flightEnd(orbit);
+    const double last = end ? *end : *orbit.period();
+    if (last / options.step > kMaxRows) {
+        std::fprintf(stderr,
+                     "orbit-trace: полёт длится %.0f с, это больше %.0f строк с шагом %g с; "
+                     "возьмите шаг больше\n",
+                     last, kMaxRows, options.step);
+        return kUsageError;
+    }
+
+    std::printf("# скорость %g км/с, высота %g км: %s, e = %.9f\n", *options.speed, options.height,
+                kindName(orbit.kind()), orbit.eccentricity());
+    std::printf("# t (с)\tx (км)\ty (км)\tr (км)\tv (км/с)\n");
+    for (long row = 0; row * options.step < last; ++row)
+        printRow(orbit.at(row * options.step));
+    printRow(orbit.at(last));
+    if (orbit.impactTime())
+        std::printf("# тело упало на Землю\n");
+    else if (end)
+        std::printf("# тело удалилось на 10 радиусов Земли\n");
+    else
+        std::printf("# один период обращения\n");
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OrbitView.h"
+
+#include "LaunchModel.h"
+#include "platform/Accessibility.h"
+#include "platform/Look.h"
+
+#include <QLocale>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+using curves::kEarthRadiusKm;
+using curves::Orbit;
+using curves::OrbitKind;
+using curves::Vector2;
+
+namespace {
+
+// A quarter of a degree between the points of a drawn conic: smooth at any size on screen.
+constexpr double kSweepStep = M_PI / 720.0;
+constexpr double kViewRadiusKm = curves::LaunchModel::kViewRadii * kEarthRadiusKm;
+constexpr double kBodyRadius = 5.0;
+
+const QColor kPathColour(150, 150, 150);
+const QColor kTraceColour(255, 214, 64);
+const QColor kMarkColour(255, 110, 80);
+const QColor kTextColour(Qt::white);
+
+// The sweeps the picture shows: a closed path whole, an open one out to ten Earth radii either
+// side of its perigee.
+std::pair<double, double> sweepRange(const Orbit &orbit)
+{
+    if (orbit.closed())
+        return {0.0, 2.0 * M_PI};
+    const double limit = orbit.sweepAt(*orbit.timeToReach(kViewRadiusKm));
+    return {-limit, limit};
+}
+
+// The conic's points from one sweep to another; a fall's segment from the launch point down
+// to the surface.
+std::vector<Vector2> conicPoints(const Orbit &orbit, double from, double to)
+{
+    if (orbit.kind() == OrbitKind::Fall)
+        return {orbit.at(0.0).position, {0.0, kEarthRadiusKm}};
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / kSweepStep)));
+    std::vector<Vector2> points;
+    points.reserve(static_cast<size_t>(steps) + 1);
+    for (int i = 0; i <= steps; ++i)
+        if (const auto point = orbit.pointAtSweep(from + (to - from) * i / steps))
+            points.push_back(*point);
+    return points;
+}
+
+// The largest of 1, 2 and 5 times a power of ten that is not above `km`.
+double roundLength(double km)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(km)));
+    for (const double factor : {5.0, 2.0})
+        if (factor * power <= km)
+            return factor * power;
+    return power;
+}
+
+} // namespace
+
+OrbitView::OrbitView(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The marks' words and the scale's length as large as the window's readouts.
+    setFont(curves::platform::pixelFont(QStringLiteral("MS Sans Serif"), 13));
+    curves::platform::showAsPicture(this);
+}
+
+QPointF OrbitView::toPixels(Vector2 km) const
+{
+    return origin_ + QPointF(km.x * scale_, -km.y * scale_);
+}
+
+void OrbitView::zoomTo(double factor)
+{
+    factor_ = factor;
+    redraw();
+    update();
+}
+
+QRect OrbitView::bodyRect() const
+{
+    const QPointF centre = toPixels(body_);
+    const double r = (kBodyRadius + 2.0) * factor_;
+    return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r).toAlignedRect();
+}
+
+void OrbitView::showPath(const Orbit &orbit)
+{
+    orbit_ = orbit;
+    fit();
+    drawStill();
+    update();
+}
+
+void OrbitView::showFlightAt(double time)
+{
+    if (!orbit_)
+        return;
+    const QRect before = bodyRect();
+    QRect touched;
+    // Going back in time (a new launch) starts the trace again.
+    if (time < time_) {
+        picture_ = still_;
+        tracedSweep_ = 0.0;
+        tracedWhole_ = false;
+        touched = rect();
+    }
+    time_ = time;
+    body_ = orbit_->at(time).position;
+    touched |= traceTo(orbit_->sweepAt(time));
+    update(QRegion(touched) | before | bodyRect());
+}
+
+void OrbitView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    redraw();
+}
+
+void OrbitView::redraw()
+{
+    if (!orbit_)
+        return;
+    fit();
+    drawStill();
+    traceTo(orbit_->sweepAt(time_));
+}
+
+void OrbitView::fit()
+{
+    const auto [from, to] = sweepRange(*orbit_);
+    double left = -kEarthRadiusKm, right = kEarthRadiusKm;
+    double bottom = -kEarthRadiusKm, top = kEarthRadiusKm;
+    for (const Vector2 &p : conicPoints(*orbit_, from, to)) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    }
+    // A margin for the marks' words and the scale bar.
+    const double margin = 0.06 * std::max(right - left, top - bottom);
+    left -= margin;
+    right += margin;
+    bottom -= margin;
+    top += margin;
+    scale_ = std::min(width() / (right - left), height() / (top - bottom));
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    origin_ = centre - QPointF((left + right) / 2.0 * scale_, -(top + bottom) / 2.0 * scale_);
+    scaleBarKm_ = roundLength(0.25 * width() / scale_);
+}
+
+void OrbitView::drawStill()
+{
+    still_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    still_.fill(Qt::black);
+    QPainter painter(&still_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font());
+
+    const auto [from, to] = sweepRange(*orbit_);
+    QPolygonF conic;
+    for (const Vector2 &p : conicPoints(*orbit_, from, to))
+        conic << toPixels(p);
+    painter.setPen(QPen(kPathColour, factor_, Qt::DashLine));
+    painter.drawPolyline(conic);
+
+    // Earth over the conic: a path that meets it goes no further.
+    const double r = kEarthRadiusKm * scale_;
+    QRadialGradient ocean(origin_ - QPointF(r / 3, r / 3), 1.3 * r);
+    ocean.setColorAt(0.0, QColor(110, 170, 240));
+    ocean.setColorAt(1.0, QColor(20, 60, 140));
+    painter.setPen(QPen(QColor(160, 210, 255), factor_));
+    painter.setBrush(ocean);
+    painter.drawEllipse(origin_, r, r);
+
+    const bool launchedAtPerigee = orbit_->launchedAtPerigee();
+    if (orbit_->kind() == OrbitKind::Ellipse) {
+        drawMark(painter, launchedAtPerigee ? 0.0 : M_PI, QStringLiteral("перигей"));
+        drawMark(painter, launchedAtPerigee ? M_PI : 0.0, QStringLiteral("апогей"));
+    } else if (orbit_->kind() == OrbitKind::Parabola || orbit_->kind() == OrbitKind::Hyperbola) {
+        drawMark(painter, 0.0, QStringLiteral("перигей"));
+    }
+    drawScaleBar(painter);
+    painter.end();
+
+    picture_ = still_;
+    tracedSweep_ = 0.0;
+    tracedWhole_ = false;
+}
+
+void OrbitView::drawMark(QPainter &painter, double sweep, const QString &name) const
+{
+    // Only where it lies outside Earth.
+    const auto point = orbit_->pointAtSweep(sweep);
+    if (!point || length(*point) < kEarthRadiusKm)
+        return;
+    const QPointF at = toPixels(*point);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kMarkColour);
+    painter.drawEllipse(at, 3.5 * factor_, 3.5 * factor_);
+    // The word beyond the mark, away from Earth.
+    const QPointF outward =
+        (at - origin_) / std::max(1.0, std::hypot(at.x() - origin_.x(), at.y() - origin_.y()));
+    const QPointF textCentre = at + outward * 22.0 * factor_;
+    painter.setPen(kTextColour);
+    painter.drawText(QRectF(textCentre.x() - 40 * factor_, textCentre.y() - 9 * factor_,
+                            80 * factor_, 18 * factor_),
+                     Qt::AlignCenter, name);
+}
+
+void OrbitView::drawScaleBar(QPainter &painter) const
+{
+    const double barPixels = scaleBarKm_ * scale_;
+    const double f = factor_;
+    const QPointF start(12.0 * f, height() - 14.0 * f);
+    const QPointF end = start + QPointF(barPixels, 0.0);
+    const QPointF tick(0.0, 4.0 * f);
+    painter.setPen(QPen(kTextColour, 1.5 * f));
+    painter.drawLine(start, end);
+    painter.drawLine(start - tick, start + tick);
+    painter.drawLine(end - tick, end + tick);
+    painter.drawText(QRectF(start.x(), start.y() - 24 * f, std::max(barPixels, 120.0 * f), 18 * f),
+                     Qt::AlignLeft | Qt::AlignBottom,
+                     QLocale(QLocale::Russian).toString(scaleBarKm_, 'f', 0) +
+                         QStringLiteral(" км"));
+}
+
+QRect OrbitView::traceTo(double sweep)
+{
+    QPolygonF flown;
+    if (orbit_->kind() == OrbitKind::Fall) {
+        flown << toPixels(orbit_->at(0.0).position) << toPixels(body_);
+    } else if (orbit_->closed() && sweep >= 2.0 * M_PI) {
+        // Once round, the whole path is flown.
+        if (tracedWhole_)
+            return {};
+        tracedWhole_ = true;
+        for (const Vector2 &p : conicPoints(*orbit_, 0.0, 2.0 * M_PI))
+            flown << toPixels(p);
+    } else {
+        if (sweep <= tracedSweep_)
+            return {};
+        for (const Vector2 &p : conicPoints(*orbit_, tracedSweep_, sweep))
+            flown << toPixels(p);
+        tracedSweep_ = sweep;
+    }
+    QPainter painter(&picture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kTraceColour, 2.0 * factor_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(flown);
+    const int pad = static_cast<int>(std::ceil(3.0 * factor_));
+    return flown.boundingRect().toAlignedRect().adjusted(-pad, -pad, pad, pad);
+}
+
+void OrbitView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    for (const QRect &part : event->region())
+        painter.drawImage(part.topLeft(), picture_, part);
+    if (!orbit_ || !event->region().intersects(bodyRect()))
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 40, 40), 1.5 * factor_));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(toPixels(body_), kBodyRadius * factor_, kBodyRadius * factor_);
+}
