@@ -113,9 +113,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() != QEvent::KeyPress)
+            return false;
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (event->type() != QEvent::KeyPress || key->key() != Qt::Key_Tab ||
-            key->modifiers() != Qt::ControlModifier)
+        if (key->key() != Qt::Key_Tab || key->modifiers() != Qt::ControlModifier)
             return false;
         static_cast<QPlainTextEdit *>(watched)->insertPlainText(QStringLiteral("\t"));
         return true;
