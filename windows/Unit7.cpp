@@ -5,6 +5,7 @@
 #include "SpeedSlider.h"
 #include "platform/Label.h"
 
+#include <QAbstractItemView>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -131,6 +132,8 @@ QComboBox *addTimeSpeedBox(QWidget *client)
                        "высоте 300 км длится около 10 секунд"));
     for (const int factor : kTimeSpeeds)
         box->addItem(QStringLiteral("×%1").arg(factor));
+    // Its drop-down list is a control of its own to a screen reader, named after the box.
+    box->view()->setAccessibleName(QStringLiteral("Скорость времени: выбор"));
     place(box, kColumn + 230, 160, 90, 26);
     return box;
 }
