@@ -83,8 +83,10 @@ bool isViewport(QObject *object)
 }
 
 // Asked for each class of the object's, most derived first. Goes by class name, not by
-// dynamic_cast: Qt WebEngine's objects are built without run-time type information.
-QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
+// dynamic_cast: Qt WebEngine's objects are built without run-time type information, which
+// is also why the sanitizer's check of calls on them cannot apply here.
+__attribute__((no_sanitize("vptr"))) QAccessibleInterface *accessibleFor(const QString &className,
+                                                                         QObject *object)
 {
     if (object == QCoreApplication::instance())
         return new ApplicationAccessible(Application::instance().title());
