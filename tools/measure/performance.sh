@@ -131,8 +131,9 @@ done
 
 echo
 echo "## Animation windows: CPU while animating (% of one CPU over 20 s, median (range) of $runs) and on-screen intervals (ms, from the X server's damage reports over 5 s)"
-# The keys that open each window from the main menu, and those that set it moving.
-windows=("Демонстрация|Down Return|" "Эксперимент|Up Up Return|space Tab space" "Модели превращения|Up Return|")
+# The keys that open each window from the main menu (counted up from its last item,
+# "Запуск спутника"), and those that set it moving.
+windows=("Демонстрация|Down Return|" "Эксперимент|Up Up Up Return|space Tab space" "Модели превращения|Up Up Return|")
 ticks() { awk '{ print $14 + $15 }' "/proc/$app/stat"; }
 for _ in $(seq "$runs"); do
     for entry in "${windows[@]}"; do
