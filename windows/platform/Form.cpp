@@ -151,6 +151,18 @@ void zoomArea(QWidget *area, double factor, QPoint origin = QPoint())
     }
 }
 
+// The rectangle the client's controls take, each as `place` gives it, of those `counts`
+// takes; the drawing layer covers the pictures it draws on and takes no room of its own.
+template <typename Counts, typename Place>
+QRect placesUnited(QWidget *client, Counts counts, Place place)
+{
+    QRect used;
+    for (QWidget *control : client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (counts(control) && dynamic_cast<DrawingLayer *>(control) == nullptr)
+            used = used.united(place(control));
+    return used;
+}
+
 } // namespace
 
 Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar)
@@ -294,10 +306,10 @@ QPoint Form::centredOrigin() const
     if (factor_ == 1.0 || !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
         client_->layout() != nullptr)
         return QPoint();
-    QRect used(QPoint(0, 0), designedPlace_.size());
-    for (QWidget *control : client_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (!control->isHidden() && dynamic_cast<DrawingLayer *>(control) == nullptr)
-            used = used.united(designedGeometry(control));
+    const QRect used = QRect(QPoint(0, 0), designedPlace_.size())
+                           .united(placesUnited(
+                               client_, [](const QWidget *control) { return !control->isHidden(); },
+                               designedGeometry));
     const QSize room =
         scrollArea_->size() - zoomed(QSize(used.right() + 1, used.bottom() + 1), factor_);
     return QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
@@ -328,11 +340,9 @@ void Form::fitClientToControls()
     const auto mayShow = [this](QWidget *control) {
         return std::find(mayShow_.begin(), mayShow_.end(), control) != mayShow_.end();
     };
-    QRect used;
-    for (QWidget *control : client_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if ((!control->isHidden() || mayShow(control)) &&
-            dynamic_cast<DrawingLayer *>(control) == nullptr)
-            used = used.united(control->geometry());
+    const QRect used = placesUnited(
+        client_, [&](QWidget *control) { return !control->isHidden() || mayShow(control); },
+        [](const QWidget *control) { return control->geometry(); });
     client_->setMinimumSize(used.isEmpty() ? QSize() : QSize(used.right() + 1, used.bottom() + 1));
 }
 

@@ -17,9 +17,14 @@ double Zoom::fitting(QSize designed, QSize available)
     return rounded < kSmallestFit ? 1.0 : std::min(rounded, kMaximum);
 }
 
+double Zoom::unclamped() const
+{
+    return fit_ * std::pow(kStep, steps_);
+}
+
 double Zoom::factor() const
 {
-    return std::clamp(fit_ * std::pow(kStep, steps_), kMinimum, kMaximum);
+    return std::clamp(unclamped(), kMinimum, kMaximum);
 }
 
 void Zoom::setFit(double fit)
@@ -31,13 +36,13 @@ void Zoom::setFit(double fit)
 
 void Zoom::zoomIn()
 {
-    if (fit_ * std::pow(kStep, steps_) < kMaximum)
+    if (unclamped() < kMaximum)
         stepTo(steps_ + 1);
 }
 
 void Zoom::zoomOut()
 {
-    if (fit_ * std::pow(kStep, steps_) > kMinimum)
+    if (unclamped() > kMinimum)
         stepTo(steps_ - 1);
 }
 

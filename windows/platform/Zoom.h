@@ -39,6 +39,8 @@ signals:
     void changed(double factor);
 
 private:
+    // The fit stepped by the keys, before the bounds are applied.
+    double unclamped() const;
     void stepTo(int steps);
 
     double fit_ = 1.0;
