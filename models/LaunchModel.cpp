@@ -17,7 +17,7 @@ LaunchModel::LaunchModel()
 {
 }
 
-void LaunchModel::create()
+void LaunchModel::open()
 {
     restart();
 }

@@ -35,7 +35,7 @@ public:
     LaunchModel &operator=(const LaunchModel &) = delete;
 
     // The window's opening: the body back at the launch point, the choices kept.
-    void create();
+    void open();
 
     // A new speed (km/s, 0 to 20) or height (km, 0 to 2000) is a new path: the body goes back
     // to the launch point. Values outside the ranges are brought into them.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OrbitView.h"
 
+#include "FlightTexts.h"
 #include "LaunchModel.h"
 #include "platform/Accessibility.h"
 #include "platform/Look.h"
 
-#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -234,8 +234,7 @@ void OrbitView::drawScaleBar(QPainter &painter) const
     painter.drawLine(end - tick, end + tick);
     painter.drawText(QRectF(start.x(), start.y() - 24 * f, std::max(barPixels, 120.0 * f), 18 * f),
                      Qt::AlignLeft | Qt::AlignBottom,
-                     QLocale(QLocale::Russian).toString(scaleBarKm_, 'f', 0) +
-                         QStringLiteral(" км"));
+                     russianNumber(scaleBarKm_, 0) + QStringLiteral(" км"));
 }
 
 QRect OrbitView::traceTo(double sweep)

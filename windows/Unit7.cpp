@@ -229,7 +229,7 @@ TForm7::TForm7(LaunchModel &model, ReferenceOpener openReference)
 
 void TForm7::FormCreate()
 {
-    model_.create();
+    model_.open();
     const QSignalBlocker blocker(ComboBox1);
     const auto factor = std::find(kTimeSpeeds.begin(), kTimeSpeeds.end(), model_.timeSpeed());
     ComboBox1->setCurrentIndex(
