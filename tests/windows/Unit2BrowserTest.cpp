@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -433,6 +434,9 @@ TEST_F(ReferenceBrowser, TheEngineShowsTheDocumentThatWasChecked)
     QTemporaryDir temporary; // of this test alone
     const QByteArray sharedTemporary = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    // Put back however the test ends: later tests of this process must not inherit a folder
+    // that is gone.
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", sharedTemporary); });
 
     const auto form = open(2);
     ASSERT_TRUE(QFile::remove(path));
@@ -444,7 +448,6 @@ TEST_F(ReferenceBrowser, TheEngineShowsTheDocumentThatWasChecked)
     // The engine's copy of it is gone once it has been read.
     EXPECT_EQ(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList());
-    qputenv("TMPDIR", sharedTemporary);
 }
 
 // Whether a process has ended (and is at most waiting to be reaped) within ten seconds.
