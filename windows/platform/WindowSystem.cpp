@@ -306,11 +306,13 @@ void WindowManagerLink::stateChanged(const Atoms &x, const QWindow &modal, uint3
         }
         return;
     }
-    // Some window managers (mutter) hold a window iconic until they first show it.
-    if (!iconic || shownModal_ != modalId) {
-        shownModal_ = iconic ? XCB_WINDOW_NONE : modalId;
+    // Only as it goes from shown to minimized: some window managers (mutter) hold a window
+    // iconic until they first show it, and others (KWin) say again it is iconic while its
+    // owner is brought back, which must not send that down again.
+    const bool wasShown = shownModal_ == modalId;
+    shownModal_ = iconic ? XCB_WINDOW_NONE : modalId;
+    if (!iconic || !wasShown)
         return;
-    }
     for (const QWindow *owner : up) {
         const auto ownerId = xcb_window_t(owner->winId());
         if (owner->isVisible() && !x.iconic(ownerId))

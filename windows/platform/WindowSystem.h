@@ -53,7 +53,7 @@ private:
     void stateChanged(const Atoms &x, const QWindow &modal, uint32_t window);
 
     std::unique_ptr<Atoms> atoms_;
-    // The modal window once the window manager has shown it.
+    // The modal window while the window manager shows it.
     uint32_t shownModal_ = 0;
 };
 
