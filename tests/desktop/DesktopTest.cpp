@@ -538,6 +538,9 @@ TEST_F(Desktop, EveryWindowMinimizedByItselfOrWithItsOwnerComesBackOnTopAndTakes
                     return minimized(*button) && (!modal || minimized(owner));
                 })) << which
                     << ": " << stateOf(x) << ", owner " << stateOf(owner);
+                // A user's click on the task bar comes well after the program has heard of
+                // the minimize (the server's state read here may be ahead of its events).
+                QTest::qWait(300);
                 owner.requestActive();
                 if (!modal) {
                     EXPECT_TRUE(QTest::qWaitFor([&] { return restored(owner); })) << which;
