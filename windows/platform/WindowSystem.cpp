@@ -83,7 +83,7 @@ std::vector<const QWindow *> owners(const QWindow &window)
 }
 
 // _NET_ACTIVE_WINDOW's source: a request of the application's own.
-constexpr uint32_t activeWindowFromApplication = 1;
+constexpr uint32_t kActiveWindowFromApplication = 1;
 
 } // namespace
 
@@ -130,9 +130,9 @@ bool TypeAhead::nativeEventFilter(const QByteArray &eventType, void *message, qi
 // The atoms the program names, one request each sent at once and the replies read after.
 struct WindowManagerLink::Atoms {
     xcb_connection_t *connection;
-    xcb_atom_t supportingWmCheck, supported, maximizedVert, maximizedHorz, windowType,
-        windowTypeNormal, motifHints, utf8String, wmState, wmChangeState, wmProtocols, wmTakeFocus,
-        activeWindow, netWmState, hidden;
+    xcb_atom_t supportingWmCheck{}, supported{}, maximizedVert{}, maximizedHorz{}, windowType{},
+        windowTypeNormal{}, motifHints{}, utf8String{}, wmState{}, wmChangeState{}, wmProtocols{},
+        wmTakeFocus{}, activeWindow{}, netWmState{}, hidden{};
 
     explicit Atoms(xcb_connection_t *to) : connection(to)
     {
@@ -168,7 +168,7 @@ struct WindowManagerLink::Atoms {
     bool iconic(xcb_window_t window) const
     {
         const std::vector<uint32_t> state = property(connection, window, wmState, wmState);
-        return !state.empty() && state[0] == iconicState;
+        return !state.empty() && state[0] == kIconicState;
     }
 
     // Minimized, or about to be: the window manager says it hidden before it makes it iconic.
@@ -179,7 +179,7 @@ struct WindowManagerLink::Atoms {
         return iconic(window) || std::count(states.begin(), states.end(), hidden) > 0;
     }
 
-    static constexpr uint32_t iconicState = 3;
+    static constexpr uint32_t kIconicState = 3;
 };
 
 WindowManagerLink::WindowManagerLink() = default;
@@ -282,6 +282,7 @@ void WindowManagerLink::stateChanged(const Atoms &x, const QWindow &modal, uint3
 {
     const auto modalId = xcb_window_t(modal.winId());
     const bool iconic = x.iconic(window);
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order of the message's fields
     const auto send = [&](xcb_window_t about, xcb_atom_t type, uint32_t first) {
         xcb_client_message_event_t request = {};
         request.response_type = XCB_CLIENT_MESSAGE;
@@ -302,7 +303,7 @@ void WindowManagerLink::stateChanged(const Atoms &x, const QWindow &modal, uint3
         if (!iconic && x.iconic(modalId)) {
             // Back from the task bar: the modal window comes back with it, as the window
             // manager may not bring it (Qt does not ask while the window is unmapped).
-            send(modalId, x.activeWindow, activeWindowFromApplication);
+            send(modalId, x.activeWindow, kActiveWindowFromApplication);
         }
         return;
     }
@@ -316,7 +317,7 @@ void WindowManagerLink::stateChanged(const Atoms &x, const QWindow &modal, uint3
     for (const QWindow *owner : up) {
         const auto ownerId = xcb_window_t(owner->winId());
         if (owner->isVisible() && !x.iconic(ownerId))
-            send(ownerId, x.wmChangeState, Atoms::iconicState);
+            send(ownerId, x.wmChangeState, Atoms::kIconicState);
     }
 }
 
