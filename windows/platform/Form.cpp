@@ -305,17 +305,15 @@ void Form::fitClientToControls()
 void Form::showEvent(QShowEvent *event)
 {
     const bool firstShowing = !event->spontaneous() && !designedPlace_.isValid();
-    bool fitted = false;
     if (firstShowing) {
         designedPlace_ = normalGeometry();
         // At factor 1 the window stays exactly as designed until the factor changes.
-        if (const double factor = Application::instance().zoom().factor(); factor != 1.0) {
+        if (const double factor = Application::instance().zoom().factor(); factor != 1.0)
             applyZoom(factor);
-            fitted = true;
-        }
     }
     if (!event->spontaneous()) {
-        if (!fitted)
+        // Zooming has fitted it already.
+        if (!firstShowing || factor_ == 1.0)
             fitClientToControls();
         describeToWindowManager(*this, closeBox_);
     }
