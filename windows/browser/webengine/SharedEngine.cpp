@@ -105,6 +105,13 @@ void SharedEngine::replacePage()
     makePage();
 }
 
+void SharedEngine::replaceHungPage()
+{
+    const qint64 renderer = page_->renderProcessPid();
+    replacePage();
+    killRenderer(renderer);
+}
+
 void SharedEngine::retireProcess(qint64 pid)
 {
     if (pid <= 0)
@@ -116,9 +123,16 @@ void SharedEngine::retireProcess(qint64 pid)
 void SharedEngine::endRetiredProcesses()
 {
     for (const qint64 pid : retired_)
-        if (pid != page_->renderProcessPid() && isRenderer(pid))
-            ::kill(static_cast<pid_t>(pid), SIGKILL);
+        killRenderer(pid);
     retired_.clear();
+}
+
+// Only a renderer that serves no page: the number may since have gone to another process, or
+// the renderer to the page in use.
+void SharedEngine::killRenderer(qint64 pid) const
+{
+    if (pid > 0 && pid != page_->renderProcessPid() && isRenderer(pid))
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
 }
 
 QUrl SharedEngine::holdDocument(const QString &fileName, const QByteArray &bytes)

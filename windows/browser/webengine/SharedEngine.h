@@ -34,6 +34,10 @@ public:
     // Gives up the page (deleted once the caller's event has been handled) for a fresh one.
     void replacePage();
 
+    // As replacePage, for a page that stopped answering: its renderer process, which a fresh
+    // page might be given again, is killed too.
+    void replaceHungPage();
+
     // Makes sure a renderer process that a discarded page left ends: one that has not ended
     // after a few seconds (stopped, hung) and serves no page is killed, at the latest when the
     // engine stops.
@@ -51,6 +55,7 @@ public:
 private:
     void makePage();
     void endRetiredProcesses();
+    void killRenderer(qint64 pid) const;
 
     QWebEngineProfile *profile_;
     QWebEnginePage *page_ = nullptr;
