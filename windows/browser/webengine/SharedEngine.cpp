@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <malloc.h>
 
 namespace curves {
 
@@ -56,6 +57,9 @@ protected:
 // Long enough for a renderer to end by itself, which it does in well under a second; killed
 // while it still works, it could leave a shared-memory file behind.
 constexpr std::chrono::seconds kRetiredProcessGrace{5};
+
+// By then the engine has let go of what served the page, its renderer's channel among it.
+constexpr std::chrono::milliseconds kHeapTrimDelay{500};
 
 bool isRenderer(qint64 pid)
 {
@@ -112,11 +116,14 @@ void SharedEngine::replaceHungPage()
     killRenderer(renderer);
 }
 
-void SharedEngine::retireProcess(qint64 pid)
+void SharedEngine::pageDiscarded(qint64 renderer)
 {
-    if (pid <= 0)
+    // The heap keeps the page's freed memory for later allocations, which after a closing are
+    // few: it grew by about half a MiB an opening (13 MiB over 20) until given back.
+    QTimer::singleShot(kHeapTrimDelay, this, [] { malloc_trim(0); });
+    if (renderer <= 0)
         return;
-    retired_.push_back(pid);
+    retired_.push_back(renderer);
     QTimer::singleShot(kRetiredProcessGrace, this, &SharedEngine::endRetiredProcesses);
 }
 

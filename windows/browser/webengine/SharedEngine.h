@@ -38,10 +38,11 @@ public:
     // page might be given again, is killed too.
     void replaceHungPage();
 
-    // Makes sure a renderer process that a discarded page left ends: one that has not ended
-    // after a few seconds (stopped, hung) and serves no page is killed, at the latest when the
-    // engine stops.
-    void retireProcess(qint64 pid);
+    // Called once the page has been discarded. Makes sure the renderer process it left ends:
+    // one that has not ended after a few seconds (stopped, hung) and serves no page is killed,
+    // at the latest when the engine stops. What the page held in this process goes back to
+    // the system.
+    void pageDiscarded(qint64 renderer);
 
     // The address of a private copy of a document's bytes, which the engine reads in place of
     // the document's own file: whatever then happens to that file cannot reach the engine. The

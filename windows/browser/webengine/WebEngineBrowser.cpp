@@ -66,7 +66,7 @@ WebEngineBrowser::~WebEngineBrowser()
         page_->setVisible(false);
         page_->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
         if (engine_)
-            engine_->retireProcess(renderer);
+            engine_->pageDiscarded(renderer);
     }
 }
 
