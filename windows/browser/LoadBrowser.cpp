@@ -32,23 +32,20 @@ public:
     void setZoom(double) override {}
 };
 
-// What keeps the engine from starting in this process, or nothing. Decided once, at the first
-// opening: the engine starts at most once in a process, with the shared memory chosen then, and
-// once it runs its own threads and files count against the limits; a later opening repeats
-// neither the look at /dev/shm nor the count of the user's processes.
-const QString &engineStartObstacle()
+// What keeps the engine from starting now, or nothing; with nothing, the engine's shared memory
+// is chosen. Asked only until the engine is loaded: it starts once in a process, with the
+// memory chosen then, and once it runs its own threads and files count against the limits.
+// Until then each opening looks again, as the user may have freed what was short.
+QString engineStartObstacle()
 {
-    static const QString obstacle = [] {
-        if (QString shortfall = engineResourcesShortfall(); !shortfall.isEmpty())
-            return shortfall;
-        const SharedMemoryPlace memory =
-            sharedMemoryPlace(QStringLiteral("/dev/shm"), QDir::tempPath());
-        if (memory == SharedMemoryPlace::None)
-            return QStringLiteral("No shared memory for the engine");
-        useSharedMemoryPlace(memory);
-        return QString();
-    }();
-    return obstacle;
+    if (QString shortfall = engineResourcesShortfall(); !shortfall.isEmpty())
+        return shortfall;
+    const SharedMemoryPlace memory =
+        sharedMemoryPlace(QStringLiteral("/dev/shm"), QDir::tempPath());
+    if (memory == SharedMemoryPlace::None)
+        return QStringLiteral("No shared memory for the engine");
+    useSharedMemoryPlace(memory);
+    return {};
 }
 
 } // namespace
@@ -66,11 +63,13 @@ QString browserMissingNotice()
 
 Browser *loadBrowser(QWidget *parent, const QString &modulePath)
 {
-    if (const QString &obstacle = engineStartObstacle(); !obstacle.isEmpty())
-        return new NoticeBrowser(parent, obstacle);
     // A loaded plugin stays loaded when its loader goes: Qt keeps one instance per file and
     // hands it to every later loader of the same path, so nothing here needs to outlive a call.
     QPluginLoader loader(modulePath);
+    if (!loader.isLoaded()) {
+        if (const QString obstacle = engineStartObstacle(); !obstacle.isEmpty())
+            return new NoticeBrowser(parent, obstacle);
+    }
     auto *module = qobject_cast<BrowserModule *>(loader.instance());
     if (module == nullptr)
         return new NoticeBrowser(parent, loader.errorString());
