@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 // The picture of a launch: Earth to scale at the focus, the whole conic thin and dashed, the
 // part flown traced over it, the perigee and the apogee marked, a scale bar in km, and the
@@ -45,8 +46,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void fit();
-    void drawStill();
+    // The scale and Earth's place that make the conic's points fill the view.
+    void fit(const std::vector<curves::Vector2> &conic);
+    void drawStill(const std::vector<curves::Vector2> &conic);
     // Everything drawn again for the size and factor, the flight traced as far as it went.
     void redraw();
     // The perigee or the apogee at that sweep, named, where it lies outside Earth.

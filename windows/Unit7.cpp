@@ -422,6 +422,17 @@ void TForm7::showBody()
 {
     const FlightPhase phase = model_.phase();
     PaintBox1->showFlightAt(model_.flightTime());
+    if (phase != shownPhase_)
+        showPhase(phase);
+    if (phase == FlightPhase::Flying && !Timer1.isActive())
+        Timer1.start();
+    else if (phase != FlightPhase::Flying)
+        Timer1.stop();
+}
+
+void TForm7::showPhase(FlightPhase phase)
+{
+    shownPhase_ = phase;
     Button4->setText(phase == FlightPhase::Paused ? QStringLiteral("Про&должить")
                                                   : QStringLiteral("П&ауза"));
     Button4->setEnabled(phase == FlightPhase::Flying || phase == FlightPhase::Paused);
@@ -432,8 +443,4 @@ void TForm7::showBody()
                          ? QStringLiteral("Спутник упал на Землю")
                          : QStringLiteral("Тело удалилось на 10 радиусов Земли и больше не "
                                           "вернётся: оно навсегда покидает Землю"));
-    if (phase == FlightPhase::Flying && !Timer1.isActive())
-        Timer1.start();
-    else if (phase != FlightPhase::Flying)
-        Timer1.stop();
 }

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 // "Запуск спутника": a body launched horizontally at any speed from any height flies its true
 // path round Earth, with the controls a lesson needs (launch, pause, step, start again, time
@@ -89,6 +90,8 @@ private:
     void showReadouts();
     // The picture and the buttons alone.
     void showBody();
+    // The buttons and the ending's words, which change only with the flight's phase.
+    void showPhase(curves::FlightPhase phase);
     void showSpeed();
     void placeSpeedMarks();
     void setSpeed(double kmPerS);
@@ -97,4 +100,5 @@ private:
     ReferenceOpener openReference_;
     double tickSeconds_;
     int ticksSinceReadouts_ = 0;
+    std::optional<curves::FlightPhase> shownPhase_;
 };
