@@ -5,6 +5,7 @@
 #include "LaunchModel.h"
 #include "platform/Accessibility.h"
 #include "platform/Look.h"
+#include "platform/PaintNow.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -122,8 +123,12 @@ void OrbitView::showFlightAt(double time)
     time_ = time;
     body_ = orbit_->at(time).position;
     touched |= traceTo(orbit_->sweepAt(time));
-    // Painted now rather than at the event loop's next turn: a tick wakes the program once.
-    repaint(QRegion(touched) | before | bodyRect());
+    // Painted now rather than at the event loop's next turn (a tick wakes the program once),
+    // and where nothing lies over the view, straight to the screen.
+    const QRegion changed = QRegion(touched) | before | bodyRect();
+    if (!curves::platform::paintNow(
+            *this, changed, [this, &changed](QPainter &painter) { paint(painter, changed); }))
+        repaint(changed);
 }
 
 void OrbitView::resizeEvent(QResizeEvent *event)
@@ -269,9 +274,14 @@ QRect OrbitView::traceTo(double sweep)
 void OrbitView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    for (const QRect &part : event->region())
+    paint(painter, event->region());
+}
+
+void OrbitView::paint(QPainter &painter, const QRegion &region) const
+{
+    for (const QRect &part : region)
         painter.drawImage(part.topLeft(), picture_, part);
-    if (!orbit_ || !event->region().intersects(bodyRect()))
+    if (!orbit_ || !region.intersects(bodyRect()))
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(40, 40, 40), 1.5 * factor_));

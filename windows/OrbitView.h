@@ -55,6 +55,8 @@ private:
     void drawMark(QPainter &painter, double sweep, const QString &name) const;
     // Bottom left, with its length in km.
     void drawScaleBar(QPainter &painter) const;
+    // The kept picture and the body over `region`.
+    void paint(QPainter &painter, const QRegion &region) const;
     // Traces the path from the sweep traced so far up to `sweep`; returns the pixels touched.
     QRect traceTo(double sweep);
 

@@ -3,6 +3,7 @@
 
 #include "Form.h"
 #include "Image.h"
+#include "PaintNow.h"
 #include "Raster.h"
 
 #include <QEvent>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace curves::platform {
 
@@ -38,15 +41,29 @@ void DrawingLayer::drawKeyed(QPoint at, const QImage &image)
 
 void DrawingLayer::present()
 {
-    // A hidden layer paints nothing now; its showing paints it whole.
-    if (!touched_.isEmpty())
-        repaint(touched_);
-    touched_ = QRegion();
+    const QRegion touched = std::exchange(touched_, QRegion());
+    if (touched.isEmpty())
+        return;
+    // Where the widgets beneath are known as last painted, the layer's pixels go over them
+    // straight to the screen; elsewhere (and on a hidden layer, which paints nothing now, its
+    // showing painting it whole) the window repaints them.
+    const std::optional<QRegion> shown = unobscuredPart(*this, touched);
+    if (shown && (*shown - beneathKnown_).isEmpty() &&
+        paintUnobscured(*this, *shown, [this, &shown](QPainter &painter) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect &part : *shown)
+                painter.drawImage(part.topLeft(), beneath_, part);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            paintPixels(painter, *shown);
+        }))
+        return;
+    repaint(touched);
 }
 
 void DrawingLayer::zoomTo(double factor)
 {
     factor_ = factor;
+    beneathKnown_ = QRegion();
     followArea();
     update();
 }
@@ -69,6 +86,7 @@ bool DrawingLayer::eventFilter(QObject *watched, QEvent *event)
 void DrawingLayer::followArea()
 {
     setGeometry(QRect(origin_, area_->size() - QSize(origin_.x(), origin_.y())));
+    beneathKnown_ = QRegion();
     const QSize kept = image().size();
     const QSize inContent(int(std::ceil(width() / factor_)), int(std::ceil(height() / factor_)));
     const QSize needed = kept.expandedTo(inContent);
@@ -85,14 +103,41 @@ void DrawingLayer::showEvent(QShowEvent *event)
         shownOnce_ = true;
         pixels_.clear();
     }
+    // What lay beneath may have changed while the layer was hidden.
+    beneathKnown_ = QRegion();
     QWidget::showEvent(event);
 }
 
 void DrawingLayer::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    QPoint at;
+    if (const QImage *store = backingStoreUnder(*this, painter, at))
+        keepBeneath(*store, at, event->region());
+    paintPixels(painter, event->region());
+}
+
+void DrawingLayer::keepBeneath(const QImage &store, QPoint at, const QRegion &region)
+{
+    if (beneath_.size() != size() || beneath_.format() != store.format()) {
+        beneath_ = QImage(size(), store.format());
+        beneathKnown_ = QRegion();
+    }
+    const int bytesPerPixel = store.depth() / 8;
+    for (const QRect &part : region) {
+        const QRect kept = part & rect() & store.rect().translated(-at);
+        for (int y = kept.top(); y <= kept.bottom(); ++y)
+            std::memcpy(beneath_.scanLine(y) + kept.left() * bytesPerPixel,
+                        store.constScanLine(y + at.y()) + (kept.left() + at.x()) * bytesPerPixel,
+                        size_t(kept.width()) * size_t(bytesPerPixel));
+        beneathKnown_ += kept;
+    }
+}
+
+void DrawingLayer::paintPixels(QPainter &painter, const QRegion &region) const
+{
     if (factor_ == 1.0) {
-        for (const QRect &part : event->region())
+        for (const QRect &part : region)
             painter.drawImage(part.topLeft(), image(), part);
         return;
     }
@@ -101,15 +146,20 @@ void DrawingLayer::paintEvent(QPaintEvent *event)
     // nothing and outline the satellite's path over the picture. Each part is composed with
     // a margin beyond the filter's reach and drawn with the whole picture's transformation,
     // so that it shows what a whole repaint would show there.
+    painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(factor_, factor_);
-    for (const QRect &part : event->region()) {
+    for (const QRect &part : region) {
         const QRectF under(part.x() / factor_, part.y() / factor_, part.width() / factor_,
                            part.height() / factor_);
         const QRect source = under.toAlignedRect().adjusted(-2, -2, 2, 2);
-        painter.setClipRect(under);
+        // Within whatever clip the painter came with: the part of the window that shows.
+        painter.save();
+        painter.setClipRect(under, Qt::IntersectClip);
         painter.drawImage(source.topLeft(), composed(source));
+        painter.restore();
     }
+    painter.restore();
 }
 
 QImage DrawingLayer::composed(const QRect &source) const
