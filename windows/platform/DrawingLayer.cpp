@@ -166,20 +166,46 @@ QImage DrawingLayer::composed(const QRect &source) const
 {
     QImage tile(source.size(), kRasterFormat);
     tile.fill(Qt::transparent);
+    const Pictures &beneath = picturesBeneath();
+    copyClipped(beneath.image, tile, beneath.at.x() - source.x(), beneath.at.y() - source.y(),
+                CopyMode::Source);
     QPainter painter(&tile);
-    painter.translate(-source.topLeft());
-    const QObjectList &below = area_->children();
-    for (qsizetype i = 0; i < below.size() && below.at(i) != this; ++i) {
-        const auto *picture = qobject_cast<const Image *>(below.at(i));
+    painter.drawImage(QPoint(0, 0), image(), source);
+    return tile;
+}
+
+// Kept as long as the pictures, their places and their showing stay as they were: composing
+// them for every repaint would cost a tick more than its own drawing.
+const DrawingLayer::Pictures &DrawingLayer::picturesBeneath() const
+{
+    std::vector<const Image *> below;
+    std::vector<Pictures::Shown> shown;
+    for (const QObject *child : area_->children()) {
+        if (child == this)
+            break;
+        const auto *picture = qobject_cast<const Image *>(child);
         if (picture == nullptr || picture->isHidden() || picture->fit() != Image::Fit::Natural)
             continue;
+        below.push_back(picture);
+        shown.push_back({picture->picture().cacheKey(), designedGeometry(picture)});
+    }
+    if (shown == pictures_.shown && !pictures_.image.isNull())
+        return pictures_;
+    QRect extent;
+    for (const Pictures::Shown &picture : shown)
+        extent |= picture.place;
+    pictures_.shown = std::move(shown);
+    pictures_.at = extent.topLeft();
+    pictures_.image = QImage(extent.size().expandedTo(QSize(1, 1)), kRasterFormat);
+    pictures_.image.fill(Qt::transparent);
+    QPainter painter(&pictures_.image);
+    painter.translate(-extent.topLeft());
+    for (const Image *picture : below) {
         const QRect place = designedGeometry(picture);
         painter.setClipRect(place);
         painter.drawImage(place.topLeft(), picture->picture());
     }
-    painter.setClipping(false);
-    painter.drawImage(source.topLeft(), image(), source);
-    return tile;
+    return pictures_;
 }
 
 // Positions may lie anywhere in the 32-bit range, so the touched rectangle is scaled and

@@ -9,6 +9,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <vector>
+
 namespace curves::platform {
 
 // What an animation window draws on: a retained image of its client area that lies above the
@@ -60,6 +62,23 @@ private:
     // coordinates, over `source`.
     QImage composed(const QRect &source) const;
 
+    // The natural pictures beneath the layer composed in content coordinates, transparent
+    // where there is none; `image` starts at `at`.
+    struct Pictures {
+        struct Shown {
+            qint64 picture;
+            QRect place;
+            bool operator==(const Shown &other) const
+            {
+                return picture == other.picture && place == other.place;
+            }
+        };
+        std::vector<Shown> shown;
+        QPoint at;
+        QImage image;
+    };
+    const Pictures &picturesBeneath() const;
+
     QWidget *area_;
     ImageSurface pixels_;
     QRegion touched_;
@@ -67,6 +86,7 @@ private:
     // still what the widgets beneath show.
     QImage beneath_;
     QRegion beneathKnown_;
+    mutable Pictures pictures_;
     bool shownOnce_ = false;
     double factor_ = 1.0;
     QPoint origin_;
