@@ -34,9 +34,11 @@ std::optional<QRegion> unobscuredPart(const QWidget &widget, const QRegion &regi
         shown &= parent->rect();
         const QObjectList &siblings = parent->children();
         for (qsizetype i = siblings.indexOf(child) + 1; i < siblings.size(); ++i) {
-            const auto *above = qobject_cast<const QWidget *>(siblings.at(i));
-            if (above != nullptr && !above->isWindow() && above->isVisible() &&
-                shown.intersects(above->geometry()))
+            // Checked by its flag rather than cast: a window may have dozens of controls.
+            if (!siblings.at(i)->isWidgetType())
+                continue;
+            const auto *above = static_cast<const QWidget *>(siblings.at(i));
+            if (!above->isWindow() && above->isVisible() && shown.intersects(above->geometry()))
                 return std::nullopt;
         }
         child = parent;
