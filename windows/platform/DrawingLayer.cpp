@@ -143,20 +143,34 @@ void DrawingLayer::paintPixels(QPainter &painter, const QRegion &region) const
     }
     // The pictures beneath are composed with the retained pixels in content coordinates and
     // the two are scaled as one: scaled apart, the edges of what was drawn would blend with
-    // nothing and outline the satellite's path over the picture. Each part is composed with
-    // a margin beyond the filter's reach and drawn with the whole picture's transformation,
-    // so that it shows what a whole repaint would show there.
+    // nothing and outline the satellite's path over the picture. What is composed reaches a
+    // margin beyond the filter's reach round each part and is drawn with the whole picture's
+    // transformation, so that it shows what a whole repaint would show there. A move's
+    // rectangles overlap: they are composed as one, unless they lie far apart.
+    const auto inContent = [this](const QRect &part) {
+        return QRectF(part.x() / factor_, part.y() / factor_, part.width() / factor_,
+                      part.height() / factor_);
+    };
+    const auto withMargin = [&inContent](const QRect &part) {
+        return inContent(part).toAlignedRect().adjusted(-2, -2, 2, 2);
+    };
+    const QRect whole = withMargin(region.boundingRect());
+    double area = 0;
+    for (const QRect &part : region)
+        area += double(withMargin(part).width()) * withMargin(part).height();
+    const bool asOne = double(whole.width()) * whole.height() <= 2 * area;
+    const QImage together = asOne ? composed(whole) : QImage();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(factor_, factor_);
     for (const QRect &part : region) {
-        const QRectF under(part.x() / factor_, part.y() / factor_, part.width() / factor_,
-                           part.height() / factor_);
-        const QRect source = under.toAlignedRect().adjusted(-2, -2, 2, 2);
         // Within whatever clip the painter came with: the part of the window that shows.
         painter.save();
-        painter.setClipRect(under, Qt::IntersectClip);
-        painter.drawImage(source.topLeft(), composed(source));
+        painter.setClipRect(inContent(part), Qt::IntersectClip);
+        if (asOne)
+            painter.drawImage(whole.topLeft(), together);
+        else
+            painter.drawImage(withMargin(part).topLeft(), composed(withMargin(part)));
         painter.restore();
     }
     painter.restore();
