@@ -33,12 +33,15 @@ std::optional<QRegion> unobscuredPart(const QWidget &widget, const QRegion &regi
         shown.translate(child->pos());
         shown &= parent->rect();
         const QObjectList &siblings = parent->children();
+        const QRect bounds = shown.boundingRect();
         for (qsizetype i = siblings.indexOf(child) + 1; i < siblings.size(); ++i) {
             // Checked by its flag rather than cast: a window may have dozens of controls.
             if (!siblings.at(i)->isWidgetType())
                 continue;
             const auto *above = static_cast<const QWidget *>(siblings.at(i));
-            if (!above->isWindow() && above->isVisible() && shown.intersects(above->geometry()))
+            if (above->isWindow() || !above->isVisible() || !bounds.intersects(above->geometry()))
+                continue;
+            if (shown.intersects(above->geometry()))
                 return std::nullopt;
         }
         child = parent;
