@@ -10,8 +10,8 @@
 #   BUILD_DIR configured with -DCURVES_BUILD_MEASURING_TOOLS=ON (a release build is best;
 #   default build/); RUNS of each program measurement, interleaved (default 3); PARTS, comma
 #   separated, of start-up, reference, animation, rules, timers, churn, benchmarks (default
-#   all). ANIMATION_SECONDS (default 20) and ANIMATION_SCREENS (default "1366x768 1280x1024
-#   1920x1080") set the animation windows' measurement.
+#   all). ANIMATION_SECONDS (default 20) and ANIMATION_SCREENS (default "1280x1024 1920x1080")
+#   set the animation windows' measurement.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/private-session.sh"
@@ -138,8 +138,9 @@ if wanted reference; then
     done
 fi
 
-# Each animation window at factor 1 (1366 x 768) and zoomed by the classroom fit (1.25 at
-# 1280 x 1024, 1.35 at 1920 x 1080), each screen on an X server of its own.
+# Each animation window at factor 1 (1280 x 1024, where the main window's design does not
+# fit a twentieth larger) and zoomed by the classroom fit (1.35 at 1920 x 1080), each screen
+# on an X server of its own.
 animation_part() {
     echo "## Animation windows: CPU while animating (% of one CPU over $seconds s, median (range) of $runs) and on-screen intervals (ms, from the X server's damage reports over 5 s)"
     # The keys that open each window from the main menu (counted up from its last item,
@@ -183,7 +184,7 @@ animation_part() {
     done
 }
 seconds=${ANIMATION_SECONDS:-20}
-screens=${ANIMATION_SCREENS:-1366x768 1280x1024 1920x1080}
+screens=${ANIMATION_SCREENS:-1280x1024 1920x1080}
 ! wanted animation || { echo; animation_part; }
 
 if wanted rules; then
