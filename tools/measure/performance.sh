@@ -147,7 +147,9 @@ animation_part() {
     # "Запуск спутника"), and those that set it moving.
     local windows=("Демонстрация|Down Return|" "Эксперимент|Up Up Up Return|space Tab space"
                    "Модели превращения|Up Up Return|" "Запуск спутника|Up Return|alt+g")
-    local screen entry title opening moving before shared_display=$DISPLAY
+    local screen entry title opening moving before interval shared_display=$DISPLAY
+    # The windows' ticks: the launch window's is the X server's frame, 60 a second.
+    local intervals="25 20 15 17"
     ticks() { awk '{ print $14 + $15 }' "/proc/$app/stat"; }
     for screen in $screens; do
         start_private_x_server "$work" "$screen"
@@ -167,6 +169,17 @@ animation_part() {
                     NR > 1 { print t "|interval|" $1 - last } { last = $1 }' >>"$work/animation.txt"
                 end_program
             done
+            # The floor: a bare window repainting a satellite-sized patch at each tick.
+            [ "$screen" != "${screens%% *}" ] || for interval in $intervals; do
+                "$bin/bare-tick" "$interval" &
+                app=$!
+                pids+=($app)
+                sleep 3
+                before=$(ticks)
+                sleep "$seconds"
+                echo "$screen|bare-tick $interval ms|cpu|$(awk -v t="$(($(ticks) - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { print t / hz / s * 100 }')" >>"$work/animation.txt"
+                end_program
+            done
         done
         kill "$server" && wait "$server" 2>/dev/null || true
     done
@@ -181,6 +194,11 @@ animation_part() {
                     awk '{ v[NR] = $1; s += $1 } END { printf "%.2f, %.2f, %.2f, %.2f (%d)", v[int((NR + 1) / 2)], s / NR, v[int(NR * 0.95)], v[NR], NR }')" \
                 "$title"
         done
+    done
+    for interval in $intervals; do
+        printf '%-10s %-22s %-40s %s\n' "${screens%% *}" \
+            "$(awk -F'|' -v k="${screens%% *}|bare-tick $interval ms" '$1 "|" $2 == k && $3 == "cpu" { print $4 }' "$work/animation.txt" | spread 2)" \
+            "" "bare-tick $interval ms"
     done
 }
 seconds=${ANIMATION_SECONDS:-20}
