@@ -107,7 +107,7 @@ void OrbitView::showPath(const Orbit &orbit)
     update();
 }
 
-void OrbitView::showFlightAt(double time)
+void OrbitView::showFlightAt(double time, Painting painting)
 {
     if (!orbit_)
         return;
@@ -126,7 +126,8 @@ void OrbitView::showFlightAt(double time)
     // Painted now rather than at the event loop's next turn (a tick wakes the program once),
     // and where nothing lies over the view, straight to the screen.
     const QRegion changed = QRegion(touched) | before | bodyRect();
-    if (!curves::platform::paintNow(
+    if (painting == Painting::WithTheWindow ||
+        !curves::platform::paintNow(
             *this, changed, [this, &changed](QPainter &painter) { paint(painter, changed); }))
         repaint(changed);
 }

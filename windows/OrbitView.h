@@ -28,8 +28,12 @@ public:
 
     // A new path: drawn afresh, nothing flown, the body at the launch point.
     void showPath(const curves::Orbit &orbit);
+    // How a move reaches the screen: painted straight into the window's backing store at
+    // once, or, when other controls of the window changed too, repainted at once together
+    // with them, so that the window sends them to the screen in one go.
+    enum class Painting { Straight, WithTheWindow };
     // The body at this flight time, the path traced up to it.
-    void showFlightAt(double time);
+    void showFlightAt(double time, Painting painting = Painting::Straight);
 
     // Client pixels of a point in km from Earth's centre.
     QPointF toPixels(curves::Vector2 km) const;

@@ -88,8 +88,9 @@ private:
     // The picture, the flight's numbers and the buttons after the flight moved or changed.
     void showFlight();
     void showReadouts();
-    // The picture and the buttons alone.
-    void showBody();
+    // The picture and the buttons alone; with the readouts changed too, the picture goes onto
+    // the screen with them.
+    void showBody(bool withReadouts);
     // The buttons and the ending's words, which change only with the flight's phase.
     void showPhase(curves::FlightPhase phase);
     void showSpeed();

@@ -170,8 +170,9 @@ animation_part() {
                 end_program
             done
             # The floor: a bare window repainting a satellite-sized patch at each tick.
-            [ "$screen" != "${screens%% *}" ] || for interval in $intervals; do
-                "$bin/bare-tick" "$interval" &
+            [ "$screen" = "${screens%% *}" ] || continue
+            for interval in $intervals; do
+                "$bin/bare-tick" "$interval" 2>/dev/null &
                 app=$!
                 pids+=($app)
                 sleep 3
