@@ -67,14 +67,6 @@ void SpriteCompositor::restore(QPoint old)
     window->present();
 }
 
-void SpriteCompositor::saveAndDraw(QPoint next)
-{
-    if (!loaded())
-        return;
-    drawSprite(next);
-    window->present();
-}
-
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): old before new, as in every move record
 void SpriteCompositor::drawMove(QPoint old, QPoint next)
 {

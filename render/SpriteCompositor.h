@@ -16,7 +16,7 @@ class Surface;
 // before the sprite is drawn at its next place. A tick never repaints the whole surface.
 //
 // Load failures throw Error ("Cannot open file ..." or "Bitmap image is not valid"). After a
-// failed load, startAt, restore, saveAndDraw, drawMove and restartAt draw nothing and throw
+// failed load, startAt, restore, drawMove and restartAt draw nothing and throw
 // nothing; reloadBackground still tries its load and throws only its own failure.
 class SpriteCompositor {
 public:
@@ -35,12 +35,9 @@ public:
     // Draws the patch saved last at old (it need not be where it was saved).
     void restore(QPoint old);
 
-    // Saves the background patch at next, then draws the sprite there with its key colour
-    // left out.
-    void saveAndDraw(QPoint next);
-
-    // One move of the sprite, as restore(old) and then saveAndDraw(next), presented on the
-    // surface in one repaint.
+    // One move of the sprite, presented on the surface in one repaint: the patch saved last
+    // drawn at old, then the background patch at next saved and the sprite drawn there with
+    // its key colour left out.
     void drawMove(QPoint old, QPoint next);
 
     // Loads the background file again and draws it at (0, 0); the saved patch stays.

@@ -5,6 +5,7 @@
 #include "LaunchModel.h"
 #include "platform/Accessibility.h"
 #include "platform/Look.h"
+#include "platform/PaintNow.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -100,12 +101,13 @@ QRect OrbitView::bodyRect() const
 void OrbitView::showPath(const Orbit &orbit)
 {
     orbit_ = orbit;
-    fit();
-    drawStill();
+    time_ = 0.0;
+    body_ = orbit.at(0.0).position;
+    redraw();
     update();
 }
 
-void OrbitView::showFlightAt(double time)
+void OrbitView::showFlightAt(double time, Painting painting)
 {
     if (!orbit_)
         return;
@@ -121,7 +123,13 @@ void OrbitView::showFlightAt(double time)
     time_ = time;
     body_ = orbit_->at(time).position;
     touched |= traceTo(orbit_->sweepAt(time));
-    update(QRegion(touched) | before | bodyRect());
+    // Painted now rather than at the event loop's next turn (a tick wakes the program once),
+    // and where nothing lies over the view, straight to the screen.
+    const QRegion changed = QRegion(touched) | before | bodyRect();
+    if (painting == Painting::WithTheWindow ||
+        !curves::platform::paintNow(
+            *this, changed, [this, &changed](QPainter &painter) { paint(painter, changed); }))
+        repaint(changed);
 }
 
 void OrbitView::resizeEvent(QResizeEvent *event)
@@ -134,17 +142,18 @@ void OrbitView::redraw()
 {
     if (!orbit_)
         return;
-    fit();
-    drawStill();
+    const auto [from, to] = sweepRange(*orbit_);
+    const std::vector<Vector2> conic = conicPoints(*orbit_, from, to);
+    fit(conic);
+    drawStill(conic);
     traceTo(orbit_->sweepAt(time_));
 }
 
-void OrbitView::fit()
+void OrbitView::fit(const std::vector<Vector2> &conic)
 {
-    const auto [from, to] = sweepRange(*orbit_);
     double left = -kEarthRadiusKm, right = kEarthRadiusKm;
     double bottom = -kEarthRadiusKm, top = kEarthRadiusKm;
-    for (const Vector2 &p : conicPoints(*orbit_, from, to)) {
+    for (const Vector2 &p : conic) {
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         bottom = std::min(bottom, p.y);
@@ -162,7 +171,7 @@ void OrbitView::fit()
     scaleBarKm_ = roundLength(0.25 * width() / scale_);
 }
 
-void OrbitView::drawStill()
+void OrbitView::drawStill(const std::vector<Vector2> &conic)
 {
     still_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     still_.fill(Qt::black);
@@ -170,12 +179,11 @@ void OrbitView::drawStill()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font());
 
-    const auto [from, to] = sweepRange(*orbit_);
-    QPolygonF conic;
-    for (const Vector2 &p : conicPoints(*orbit_, from, to))
-        conic << toPixels(p);
+    QPolygonF drawn;
+    for (const Vector2 &p : conic)
+        drawn << toPixels(p);
     painter.setPen(QPen(kPathColour, factor_, Qt::DashLine));
-    painter.drawPolyline(conic);
+    painter.drawPolyline(drawn);
 
     // Earth over the conic: a path that meets it goes no further.
     const double r = kEarthRadiusKm * scale_;
@@ -267,9 +275,14 @@ QRect OrbitView::traceTo(double sweep)
 void OrbitView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    for (const QRect &part : event->region())
+    paint(painter, event->region());
+}
+
+void OrbitView::paint(QPainter &painter, const QRegion &region) const
+{
+    for (const QRect &part : region)
         painter.drawImage(part.topLeft(), picture_, part);
-    if (!orbit_ || !event->region().intersects(bodyRect()))
+    if (!orbit_ || !region.intersects(bodyRect()))
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(40, 40, 40), 1.5 * factor_));

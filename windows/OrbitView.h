@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 // The picture of a launch: Earth to scale at the focus, the whole conic thin and dashed, the
 // part flown traced over it, the perigee and the apogee marked, a scale bar in km, and the
@@ -27,8 +28,12 @@ public:
 
     // A new path: drawn afresh, nothing flown, the body at the launch point.
     void showPath(const curves::Orbit &orbit);
+    // How a move reaches the screen: painted straight into the window's backing store at
+    // once, or, when other controls of the window changed too, repainted at once together
+    // with them, so that the window sends them to the screen in one go.
+    enum class Painting { Straight, WithTheWindow };
     // The body at this flight time, the path traced up to it.
-    void showFlightAt(double time);
+    void showFlightAt(double time, Painting painting = Painting::Straight);
 
     // Client pixels of a point in km from Earth's centre.
     QPointF toPixels(curves::Vector2 km) const;
@@ -45,14 +50,17 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void fit();
-    void drawStill();
+    // The scale and Earth's place that make the conic's points fill the view.
+    void fit(const std::vector<curves::Vector2> &conic);
+    void drawStill(const std::vector<curves::Vector2> &conic);
     // Everything drawn again for the size and factor, the flight traced as far as it went.
     void redraw();
     // The perigee or the apogee at that sweep, named, where it lies outside Earth.
     void drawMark(QPainter &painter, double sweep, const QString &name) const;
     // Bottom left, with its length in km.
     void drawScaleBar(QPainter &painter) const;
+    // The kept picture and the body over `region`.
+    void paint(QPainter &painter, const QRegion &region) const;
     // Traces the path from the sweep traced so far up to `sweep`; returns the pixels touched.
     QRect traceTo(double sweep);
 

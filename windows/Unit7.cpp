@@ -308,9 +308,11 @@ void TForm7::Timer1Timer()
     model_.tick(tickSeconds_);
     // The numbers change ten times a second, as fast as they can be read: laying out their
     // text costs more than the rest of a tick.
-    if (++ticksSinceReadouts_ >= ticksPerReadout() || model_.phase() != FlightPhase::Flying)
+    const bool readouts =
+        ++ticksSinceReadouts_ >= ticksPerReadout() || model_.phase() != FlightPhase::Flying;
+    if (readouts)
         showReadouts();
-    showBody();
+    showBody(readouts);
 }
 
 int TForm7::ticksPerReadout() const
@@ -403,7 +405,7 @@ void TForm7::showPath()
 void TForm7::showFlight()
 {
     showReadouts();
-    showBody();
+    showBody(true);
 }
 
 void TForm7::showReadouts()
@@ -418,10 +420,22 @@ void TForm7::showReadouts()
     ticksSinceReadouts_ = 0;
 }
 
-void TForm7::showBody()
+void TForm7::showBody(bool withReadouts)
 {
     const FlightPhase phase = model_.phase();
-    PaintBox1->showFlightAt(model_.flightTime());
+    PaintBox1->showFlightAt(model_.flightTime(), withReadouts ? OrbitView::Painting::WithTheWindow
+                                                              : OrbitView::Painting::Straight);
+    if (phase != shownPhase_)
+        showPhase(phase);
+    if (phase == FlightPhase::Flying && !Timer1.isActive())
+        Timer1.start();
+    else if (phase != FlightPhase::Flying)
+        Timer1.stop();
+}
+
+void TForm7::showPhase(FlightPhase phase)
+{
+    shownPhase_ = phase;
     Button4->setText(phase == FlightPhase::Paused ? QStringLiteral("Про&должить")
                                                   : QStringLiteral("П&ауза"));
     Button4->setEnabled(phase == FlightPhase::Flying || phase == FlightPhase::Paused);
@@ -432,8 +446,4 @@ void TForm7::showBody()
                          ? QStringLiteral("Спутник упал на Землю")
                          : QStringLiteral("Тело удалилось на 10 радиусов Земли и больше не "
                                           "вернётся: оно навсегда покидает Землю"));
-    if (phase == FlightPhase::Flying && !Timer1.isActive())
-        Timer1.start();
-    else if (phase != FlightPhase::Flying)
-        Timer1.stop();
 }

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 // "Запуск спутника": a body launched horizontally at any speed from any height flies its true
 // path round Earth, with the controls a lesson needs (launch, pause, step, start again, time
@@ -87,8 +88,11 @@ private:
     // The picture, the flight's numbers and the buttons after the flight moved or changed.
     void showFlight();
     void showReadouts();
-    // The picture and the buttons alone.
-    void showBody();
+    // The picture and the buttons alone; with the readouts changed too, the picture goes onto
+    // the screen with them.
+    void showBody(bool withReadouts);
+    // The buttons and the ending's words, which change only with the flight's phase.
+    void showPhase(curves::FlightPhase phase);
     void showSpeed();
     void placeSpeedMarks();
     void setSpeed(double kmPerS);
@@ -97,4 +101,5 @@ private:
     ReferenceOpener openReference_;
     double tickSeconds_;
     int ticksSinceReadouts_ = 0;
+    std::optional<curves::FlightPhase> shownPhase_;
 };

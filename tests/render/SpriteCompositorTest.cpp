@@ -221,7 +221,7 @@ TEST_F(SpriteCompositorTest, RestoreDrawsThePatchSavedAtTheLastPosition)
 TEST_F(SpriteCompositorTest, KeyColourIsPixelOneOneNotTheCorner)
 {
     setupAt(QPoint(0, 0));
-    compositor.saveAndDraw(QPoint(200, 300));
+    compositor.drawMove(QPoint(0, 0), QPoint(200, 300));
 
     const QImage background(pathOf(kBackground));
     const QImage &drawn = surface.image();
@@ -237,7 +237,7 @@ TEST_F(SpriteCompositorTest, SpriteTooSmallForAKeyPixelIsDrawnWhole)
     tiny.fill(kKey);
     writeBitmap(kSprite, tiny);
     setupAt(QPoint(0, 0));
-    compositor.saveAndDraw(QPoint(5, 5));
+    compositor.drawMove(QPoint(0, 0), QPoint(5, 5));
     EXPECT_EQ(surface.image().pixel(5, 5), kKey);
 }
 
@@ -252,8 +252,7 @@ TEST_F(SpriteCompositorTest, FarPositionsAreClippedAndLeaveNoTrail)
         SCOPED_TRACE(testing::Message() << "at " << at.x() << ", " << at.y());
         surface.clear();
         setupAt(QPoint(300, 300));
-        compositor.restore(QPoint(300, 300));
-        compositor.saveAndDraw(at);
+        compositor.drawMove(QPoint(300, 300), at);
         ExpectedFrame drawn = expectedFrame();
         drawn.putSprite(at);
         EXPECT_TRUE(sameFrame(surface.image(), drawn.image()));
@@ -268,7 +267,7 @@ TEST_F(SpriteCompositorTest, FarPositionsAreClippedAndLeaveNoTrail)
 TEST_F(SpriteCompositorTest, PatchOutsideTheBackgroundErasesTheSprite)
 {
     setupAt(QPoint(650, 620));
-    compositor.saveAndDraw(QPoint(650, 620));
+    compositor.drawMove(QPoint(650, 620), QPoint(650, 620));
     EXPECT_EQ(surface.image().pixel(650, 620), kCorner);
     compositor.restore(QPoint(650, 620));
     EXPECT_EQ(qAlpha(surface.image().pixel(650, 620)), 0);
@@ -278,7 +277,7 @@ TEST_F(SpriteCompositorTest, PatchOutsideTheBackgroundErasesTheSprite)
 TEST_F(SpriteCompositorTest, ReloadDrawsTheBackgroundAgainAndKeepsThePatch)
 {
     setupAt(QPoint(100, 100));
-    compositor.saveAndDraw(QPoint(200, 200));
+    compositor.drawMove(QPoint(100, 100), QPoint(200, 200));
     compositor.reloadBackground();
     EXPECT_TRUE(sameFrame(surface.image(), expectedFrame().image()));
 
@@ -306,8 +305,7 @@ TEST_F(SpriteCompositorTest, FailedReloadThrowsOnceAndKeepsTheOldBackground)
         Error);
     EXPECT_EQ(surface.image(), before);
 
-    compositor.restore(QPoint(100, 100));
-    compositor.saveAndDraw(QPoint(300, 300));
+    compositor.drawMove(QPoint(100, 100), QPoint(300, 300));
     expected.putSprite(QPoint(300, 300));
     EXPECT_TRUE(sameFrame(surface.image(), expected.image()));
 }
@@ -353,8 +351,7 @@ TEST_P(FailedSetupTest, LaterCallsTouchNothingUnloaded)
 
     EXPECT_NO_THROW(compositor.startAt(QPoint(10, 10)));
     EXPECT_NO_THROW(compositor.restore(QPoint(10, 10)));
-    EXPECT_NO_THROW(compositor.saveAndDraw(QPoint(20, 20)));
-    EXPECT_NO_THROW(compositor.saveAndDraw(QPoint(-70000, 70000)));
+    EXPECT_NO_THROW(compositor.drawMove(QPoint(10, 10), QPoint(-70000, 70000)));
     EXPECT_NO_THROW(compositor.drawMove(QPoint(20, 20), QPoint(30, 30)));
     EXPECT_EQ(surface.image(), afterSetup);
 
@@ -365,7 +362,7 @@ TEST_P(FailedSetupTest, LaterCallsTouchNothingUnloaded)
     }
     EXPECT_NO_THROW(compositor.reloadBackground());
     EXPECT_TRUE(sameFrame(surface.image(), expectedFrame().image()));
-    EXPECT_NO_THROW(compositor.saveAndDraw(QPoint(20, 20)));
+    EXPECT_NO_THROW(compositor.drawMove(QPoint(20, 20), QPoint(20, 20)));
     EXPECT_TRUE(sameFrame(surface.image(), expectedFrame().image()));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/DrawingLayer.h"
 #include "platform/Form.h"
 
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -78,20 +79,70 @@ TEST_F(Layer, TransparentPixelsShowTheWindowAndKeyedOnesKeepTheLayer)
     EXPECT_EQ(onScreen(QPoint(25, 25)), QColor(0, 0, 128).rgb());
 }
 
-TEST_F(Layer, DrawingRepaintsOnlyWhatItTouched)
+// What the window system has of the window now, in the client's coordinates, with no
+// event handled first.
+QImage backingStore(Form &window)
+{
+    const QPoint client = window.client()->mapTo(&window, QPoint());
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32)
+        .copy(QRect(client, window.client()->size()));
+}
+
+// A move reaches the screen at once, over the window as it was painted, and only where it
+// drew: neither the layer nor the window beneath is repainted for it.
+TEST_F(Layer, DrawingIsOnScreenAtOnceWithoutRepaintingTheWindow)
 {
     show();
+    QCoreApplication::processEvents();
+    PaintLog layerLog;
+    PaintLog clientLog;
+    layer->installEventFilter(&layerLog);
+    window.client()->installEventFilter(&clientLog);
+    const QImage before = backingStore(window);
+    layer->drawImage(QPoint(10, 10), square(30, Qt::red));
+    layer->drawKeyed(QPoint(100, 50), square(30, Qt::green));
+    layer->drawImage(QPoint(200, 100), square(30, Qt::transparent));
+    layer->drawImage(QPoint(-100000, 2000000000), square(30, Qt::blue)); // far away: nothing
+    layer->present();
+
+    const QImage after = backingStore(window);
+    const QRegion touched =
+        QRegion(10, 10, 30, 30) | QRegion(100, 50, 30, 30) | QRegion(200, 100, 30, 30);
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            const QRgb expected = QRect(10, 10, 30, 30).contains(x, y)    ? QColor(Qt::red).rgb()
+                                  : QRect(100, 50, 30, 30).contains(x, y) ? QColor(Qt::green).rgb()
+                                  : touched.contains(QPoint(x, y))        ? QColor(0, 0, 128).rgb()
+                                                                          : before.pixel(x, y);
+            ASSERT_EQ(after.pixel(x, y), expected) << x << ", " << y;
+        }
+    QTest::qWait(30);
+    EXPECT_TRUE(layerLog.painted.isEmpty());
+    EXPECT_TRUE(clientLog.painted.isEmpty());
+}
+
+// Under a control above the layer, or before the window was painted, the window repaints
+// just the rectangles a move touched.
+TEST_F(Layer, UnderAControlAMoveRepaintsOnlyWhatItTouched)
+{
+    auto *above = new QWidget(window.client());
+    above->setGeometry(30, 30, 20, 20);
+    show();
+    QCoreApplication::processEvents();
     PaintLog log;
     layer->installEventFilter(&log);
     layer->drawImage(QPoint(10, 10), square(30, Qt::red));
     layer->drawKeyed(QPoint(100, 50), square(30, Qt::green));
-    layer->drawImage(QPoint(-100000, 2000000000), square(30, Qt::blue)); // far away: nothing
     EXPECT_TRUE(log.painted.isEmpty());
     layer->present(); // at once, without the event loop
     const QRegion touched = QRegion(10, 10, 30, 30).united(QRegion(100, 50, 30, 30));
     EXPECT_EQ(log.painted, touched);
     QTest::qWait(30);
     EXPECT_EQ(log.painted, touched);
+    EXPECT_EQ(backingStore(window).pixel(15, 15), QColor(Qt::red).rgb());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Unit7.h"
 
 #include <QAccessible>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -292,24 +293,43 @@ TEST_F(Launch, TheFlownPartIsTracedOverTheDashedPath)
     EXPECT_EQ(after.pixelColor((centre + QPointF(earth * 1.05, 0.0)).toPoint()), QColor(Qt::black));
 }
 
-TEST_F(Launch, ATickRepaintsOnlyWhereTheBodyAndTheTraceMoved)
+// A tick reaches the screen at once, without a paint event, changing only the few pixels
+// round the body and the trace, and leaves there what a whole repaint of the view shows.
+TEST_F(Launch, ATickIsOnScreenAtOnceWhereTheBodyAndTheTraceMoved)
 {
     const auto window = open();
     window->TrackBar1->setValue(90);
     click(window->Button3);
     ticks(*window, 10);
     QCoreApplication::processEvents();
+    OrbitView &view = *window->PaintBox1;
+    const auto onScreen = [&] {
+        return window->screen()
+            ->grabWindow(window->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(QRect(view.mapTo(window.get(), QPoint()), view.size()));
+    };
+    const QImage before = onScreen();
+    const QRect bodyBefore = view.bodyRect();
     PaintLog area;
-    window->PaintBox1->installEventFilter(&area);
-    const QRect before = window->PaintBox1->bodyRect();
+    view.installEventFilter(&area);
     window->Timer1Timer();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(area.painted.contains(before));
-    EXPECT_TRUE(area.painted.contains(window->PaintBox1->bodyRect()));
+
+    const QImage after = onScreen();
+    EXPECT_TRUE(area.painted.isEmpty());
+    EXPECT_EQ(after, view.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QRect changed;
     double pixels = 0;
-    for (const QRect &part : area.painted)
-        pixels += double(part.width()) * part.height();
-    EXPECT_LT(pixels, 0.02 * window->PaintBox1->width() * window->PaintBox1->height());
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y)) {
+                changed |= QRect(x, y, 1, 1);
+                ++pixels;
+            }
+    EXPECT_TRUE(changed.intersects(bodyBefore));
+    EXPECT_TRUE(changed.intersects(view.bodyRect()));
+    EXPECT_LT(pixels, 0.02 * view.width() * view.height());
 }
 
 struct Fit {

@@ -388,4 +388,26 @@ INSTANTIATE_TEST_SUITE_P(Zoom, Frames, ::testing::Values(1.25, 1.4, 1.5, 1.75, 2
                              return "x" + std::to_string(int(std::lround(info.param * 100)));
                          });
 
+class Ticks : public AtFactor, public ::testing::WithParamInterface<double> {};
+
+// A tick brings its move straight onto the screen, over the window as it was painted: after
+// hundreds of them the screen holds, to the bit, what a whole repaint of the window shows.
+TEST_P(Ticks, LeaveOnScreenWhatAWholeRepaintShows)
+{
+    zoom().setFit(GetParam());
+    for (const Animation &animation : animations) {
+        RunTimeFolder folder;
+        curves::MotionModels models;
+        const std::unique_ptr<Form> window = animation.run(models);
+        const QImage ticked = onScreen(*window);
+        window->repaint();
+        EXPECT_EQ(ticked, onScreen(*window)) << animation.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, Ticks, ::testing::Values(1.0, 1.35, 2.0),
+                         [](const ::testing::TestParamInfo<double> &info) {
+                             return "x" + std::to_string(int(std::lround(info.param * 100)));
+                         });
+
 } // namespace

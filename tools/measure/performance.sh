@@ -6,15 +6,20 @@
 # shared with other programs and given private copies) and its openings from key to painted
 # document; each animation window's CPU and on-screen intervals, from the X server's damage
 # reports; then the rules window, the timers' cadence, repeated openings and the benchmarks.
-# Usage: tools/measure/performance.sh [BUILD_DIR [RUNS]]
+# Usage: tools/measure/performance.sh [BUILD_DIR [RUNS [PARTS]]]
 #   BUILD_DIR configured with -DCURVES_BUILD_MEASURING_TOOLS=ON (a release build is best;
-#   default build/); RUNS of each program measurement, interleaved (default 3).
+#   default build/); RUNS of each program measurement, interleaved (default 3); PARTS, comma
+#   separated, of start-up, reference, animation, rules, timers, churn, benchmarks (default
+#   all). ANIMATION_SECONDS (default 20) and ANIMATION_SCREENS (default "1280x1024 1920x1080")
+#   set the animation windows' measurement.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/private-session.sh"
 enter_private_session "$0" "$@"
 build=$(realpath "${1:-$root/build}")
 runs=${2:-3}
+parts=${3:-all}
+wanted() { [ "$parts" = all ] || [[ ",$parts," == *",$1,"* ]]; }
 bin=$build/bin
 work=$(mktemp -d)
 source "$root/scripts/private-x-server.sh"
@@ -72,112 +77,160 @@ open_reference() {
 }
 close_reference() { xdotool key alt+y && sleep 1.5; }
 
-echo "## Start-up: time to the main window's first paint (median of 15, ms)"
-for _ in $(seq 15); do
-    for program in minimal-window curves; do
-        "$bin/first-paint" 100 300 000080 10000 -- "$bin/$program" 2>>"$work/stderr-$program.txt" |
-            awk -v p="$program" '{ print p, $2, $4 }'
-        sleep 0.2
-    done
-done >"$work/start-up.txt"
-for program in minimal-window curves; do
-    printf '%-16s %7.1f ms   peak RSS %6d KiB\n' "$program" \
-        "$(awk -v p="$program" '$1 == p { print $2 }' "$work/start-up.txt" | median)" \
-        "$(awk -v p="$program" '$1 == p { print $3 }' "$work/start-up.txt" | median)"
-done
-awk -v a="$(awk '$1 == "curves" { print $2 }' "$work/start-up.txt" | median)" \
-    -v b="$(awk '$1 == "minimal-window" { print $2 }' "$work/start-up.txt" | median)" \
-    'BEGIN { printf "ratio curves / minimal-window: %.2f\n", a / b }'
-cat "$work/stderr-curves.txt" >>"$work/stderr.txt"
-
-echo
-echo "## Reference window: PSS of the program's process tree (MiB) and openings (ms), median (range) of $runs"
-# Private copies of the engine's library, so that no other program shares its pages.
-engine=$(ldd "$build/lib/curves/curves_webengine.so" | awk '/libQt6WebEngineCore/ { print $3 }')
-mkdir -p "$work/private"
-cp "$engine" "$work/private/"
-for _ in $(seq "$runs"); do
-    for sharing in shared private; do
-        if [ "$sharing" = private ]; then
-            start_program LD_LIBRARY_PATH="$work/private"
-        else
-            start_program
-        fi
-        before=$(tree_pss)
-        first=$(open_reference)
-        sleep 1
-        open=$(tree_pss)
-        close_reference
-        closed=$(tree_pss)
-        for _ in $(seq 19); do
-            echo "$sharing later $(open_reference)" >>"$work/reference.txt"
-            close_reference
+if wanted start-up; then
+    echo "## Start-up: time to the main window's first paint (median of 15, ms)"
+    for _ in $(seq 15); do
+        for program in minimal-window curves; do
+            "$bin/first-paint" 100 300 000080 10000 -- "$bin/$program" 2>>"$work/stderr-$program.txt" |
+                awk -v p="$program" '{ print p, $2, $4 }'
+            sleep 0.2
         done
-        echo "$sharing before $before" "$sharing open $open" "$sharing closed $closed" \
-             "$sharing after-20 $(tree_pss)" "$sharing first $first" | xargs -n 3 >>"$work/reference.txt"
-        end_program
+    done >"$work/start-up.txt"
+    for program in minimal-window curves; do
+        printf '%-16s %7.1f ms   peak RSS %6d KiB\n' "$program" \
+            "$(awk -v p="$program" '$1 == p { print $2 }' "$work/start-up.txt" | median)" \
+            "$(awk -v p="$program" '$1 == p { print $3 }' "$work/start-up.txt" | median)"
     done
-done
-printf '%-34s %-22s %s\n' "" "engine shared" "engine private"
-for row in "before:before opening" "open:open (first opening)" "closed:closed" \
-           "after-20:after 20 openings, closed" "first:first opening, key to painted" \
-           "later:later openings, key to painted"; do
-    printf '%-34s' "${row#*:}"
-    for sharing in shared private; do
-        printf ' %-22s' "$(awk -v s="$sharing" -v k="${row%%:*}" '$1 == s && $2 == k { print $3 }' "$work/reference.txt" | spread)"
-    done
+    awk -v a="$(awk '$1 == "curves" { print $2 }' "$work/start-up.txt" | median)" \
+        -v b="$(awk '$1 == "minimal-window" { print $2 }' "$work/start-up.txt" | median)" \
+        'BEGIN { printf "ratio curves / minimal-window: %.2f\n", a / b }'
+    cat "$work/stderr-curves.txt" >>"$work/stderr.txt"
+fi
+
+if wanted reference; then
     echo
-done
-
-echo
-echo "## Animation windows: CPU while animating (% of one CPU over 20 s, median (range) of $runs) and on-screen intervals (ms, from the X server's damage reports over 5 s)"
-# The keys that open each window from the main menu (counted up from its last item,
-# "Запуск спутника"), and those that set it moving.
-windows=("Демонстрация|Down Return|" "Эксперимент|Up Up Up Return|space Tab space" "Модели превращения|Up Up Return|")
-ticks() { awk '{ print $14 + $15 }' "/proc/$app/stat"; }
-for _ in $(seq "$runs"); do
-    for entry in "${windows[@]}"; do
-        IFS='|' read -r title opening moving <<<"$entry"
-        start_program
-        xdotool key F10 && sleep 0.3 && xdotool key $opening && sleep 1.5
-        [ -z "$moving" ] || xdotool key $moving
-        sleep 2
-        before=$(ticks)
-        sleep 20
-        echo "$title|cpu|$(awk -v t="$(($(ticks) - before))" -v hz="$(getconf CLK_TCK)" 'BEGIN { print t / hz / 20 * 100 }')" >>"$work/animation.txt"
-        # Reports less than a millisecond apart belong to one frame.
-        "$bin/screen-damage" 5000 5000 | awk -v t="$title" 'NR > 1 && $1 - last < 1 { next }
-            NR > 1 { print t "|interval|" $1 - last } { last = $1 }' >>"$work/animation.txt"
-        end_program
+    echo "## Reference window: PSS of the program's process tree (MiB) and openings (ms), median (range) of $runs"
+    # Private copies of the engine's library, so that no other program shares its pages.
+    engine=$(ldd "$build/lib/curves/curves_webengine.so" | awk '/libQt6WebEngineCore/ { print $3 }')
+    mkdir -p "$work/private"
+    cp "$engine" "$work/private/"
+    for _ in $(seq "$runs"); do
+        for sharing in shared private; do
+            if [ "$sharing" = private ]; then
+                start_program LD_LIBRARY_PATH="$work/private"
+            else
+                start_program
+            fi
+            before=$(tree_pss)
+            first=$(open_reference)
+            sleep 1
+            open=$(tree_pss)
+            close_reference
+            closed=$(tree_pss)
+            for _ in $(seq 19); do
+                echo "$sharing later $(open_reference)" >>"$work/reference.txt"
+                close_reference
+            done
+            echo "$sharing before $before" "$sharing open $open" "$sharing closed $closed" \
+                 "$sharing after-20 $(tree_pss)" "$sharing first $first" | xargs -n 3 >>"$work/reference.txt"
+            end_program
+        done
     done
-done
-printf '%-22s %-40s %s\n' "CPU %" "interval: median, mean, 95th pct., largest" "window"
-for entry in "${windows[@]}"; do
-    title=${entry%%|*}
-    printf '%-22s %-40s %s\n' \
-        "$(awk -F'|' -v t="$title" '$1 == t && $2 == "cpu" { print $3 }' "$work/animation.txt" | spread 2)" \
-        "$(awk -F'|' -v t="$title" '$1 == t && $2 == "interval" { print $3 }' "$work/animation.txt" | sort -n |
-            awk '{ v[NR] = $1; s += $1 } END { printf "%.2f, %.2f, %.2f, %.2f (%d)", v[int((NR + 1) / 2)], s / NR, v[int(NR * 0.95)], v[NR], NR }')" \
-        "$title"
-done
+    printf '%-34s %-22s %s\n' "" "engine shared" "engine private"
+    for row in "before:before opening" "open:open (first opening)" "closed:closed" \
+               "after-20:after 20 openings, closed" "first:first opening, key to painted" \
+               "later:later openings, key to painted"; do
+        printf '%-34s' "${row#*:}"
+        for sharing in shared private; do
+            printf ' %-22s' "$(awk -v s="$sharing" -v k="${row%%:*}" '$1 == s && $2 == k { print $3 }' "$work/reference.txt" | spread)"
+        done
+        echo
+    done
+fi
 
-echo
-echo "## Rules window: reading at start-up and showing, for 1 MiB texts (median of 5, ms)"
-"$bin/time-rules-window" 5 2>/dev/null || echo "(over the 200 ms budget)"
+# Each animation window at factor 1 (1280 x 1024, where the main window's design does not
+# fit a twentieth larger) and zoomed by the classroom fit (1.35 at 1920 x 1080), each screen
+# on an X server of its own.
+animation_part() {
+    echo "## Animation windows: CPU while animating (% of one CPU over $seconds s, median (range) of $runs) and on-screen intervals (ms, from the X server's damage reports over 5 s)"
+    # The keys that open each window from the main menu (counted up from its last item,
+    # "Запуск спутника"), and those that set it moving.
+    local windows=("Демонстрация|Down Return|" "Эксперимент|Up Up Up Return|space Tab space"
+                   "Модели превращения|Up Up Return|" "Запуск спутника|Up Return|alt+g")
+    local screen entry title opening moving before interval shared_display=$DISPLAY
+    # The windows' ticks: the launch window's is the X server's frame, 60 a second.
+    local intervals="25 20 15 17"
+    ticks() { awk '{ print $14 + $15 }' "/proc/$app/stat"; }
+    for screen in $screens; do
+        start_private_x_server "$work" "$screen"
+        local server=${pids[-1]}
+        for _ in $(seq "$runs"); do
+            for entry in "${windows[@]}"; do
+                IFS='|' read -r title opening moving <<<"$entry"
+                start_program
+                xdotool key F10 && sleep 0.3 && xdotool key $opening && sleep 1.5
+                [ -z "$moving" ] || xdotool key $moving
+                sleep 2
+                before=$(ticks)
+                sleep "$seconds"
+                echo "$screen|$title|cpu|$(awk -v t="$(($(ticks) - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { print t / hz / s * 100 }')" >>"$work/animation.txt"
+                # Reports less than a millisecond apart belong to one frame.
+                "$bin/screen-damage" 5000 5000 | awk -v t="$screen|$title" 'NR > 1 && $1 - last < 1 { next }
+                    NR > 1 { print t "|interval|" $1 - last } { last = $1 }' >>"$work/animation.txt"
+                end_program
+            done
+            # The floor: a bare window repainting a satellite-sized patch at each tick.
+            [ "$screen" = "${screens%% *}" ] || continue
+            for interval in $intervals; do
+                "$bin/bare-tick" "$interval" 2>/dev/null &
+                app=$!
+                pids+=($app)
+                sleep 3
+                before=$(ticks)
+                sleep "$seconds"
+                echo "$screen|bare-tick $interval ms|cpu|$(awk -v t="$(($(ticks) - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { print t / hz / s * 100 }')" >>"$work/animation.txt"
+                end_program
+            done
+        done
+        kill "$server" && wait "$server" 2>/dev/null || true
+    done
+    export DISPLAY=$shared_display
+    printf '%-10s %-22s %-40s %s\n' "screen" "CPU %" "interval: median, mean, 95th pct., largest" "window"
+    for screen in $screens; do
+        for entry in "${windows[@]}"; do
+            title=${entry%%|*}
+            printf '%-10s %-22s %-40s %s\n' "$screen" \
+                "$(awk -F'|' -v k="$screen|$title" '$1 "|" $2 == k && $3 == "cpu" { print $4 }' "$work/animation.txt" | spread 2)" \
+                "$(awk -F'|' -v k="$screen|$title" '$1 "|" $2 == k && $3 == "interval" { print $4 }' "$work/animation.txt" | sort -n |
+                    awk '{ v[NR] = $1; s += $1 } END { printf "%.2f, %.2f, %.2f, %.2f (%d)", v[int((NR + 1) / 2)], s / NR, v[int(NR * 0.95)], v[NR], NR }')" \
+                "$title"
+        done
+    done
+    for interval in $intervals; do
+        printf '%-10s %-22s %-40s %s\n' "${screens%% *}" \
+            "$(awk -F'|' -v k="${screens%% *}|bare-tick $interval ms" '$1 "|" $2 == k && $3 == "cpu" { print $4 }' "$work/animation.txt" | spread 2)" \
+            "" "bare-tick $interval ms"
+    done
+}
+seconds=${ANIMATION_SECONDS:-20}
+screens=${ANIMATION_SCREENS:-1280x1024 1920x1080}
+! wanted animation || { echo; animation_part; }
 
-echo
-echo "## Animation timers' cadence (the program's own timer)"
-"$bin/timer-cadence" 5 2>/dev/null
+if wanted rules; then
+    echo
+    echo "## Rules window: reading at start-up and showing, for 1 MiB texts (median of 5, ms)"
+    "$bin/time-rules-window" 5 2>/dev/null || echo "(over the 200 ms budget)"
+fi
 
-echo
-echo "## Memory over repeated openings of each animation window"
-"$bin/window-churn" 100 2>/dev/null
+if wanted timers; then
+    echo
+    echo "## Animation timers' cadence (the program's own timer)"
+    "$bin/timer-cadence" 5 2>/dev/null
+fi
 
-echo
-echo "## One tick: models, compositor, window (Google Benchmark)"
-"$bin/bench-models" --benchmark_min_time=0.2 2>/dev/null | grep -E '^(BM|Bench|[A-Za-z])' | grep -v '^-' || true
-"$bin/bench-render" --benchmark_min_time=0.2 2>/dev/null | grep -vE '^-|^Run|^[0-9]{4}' || true
-QT_QPA_UPDATE_IDLE_TIME=0 "$bin/bench-animation" --benchmark_min_time=0.2 2>/dev/null | grep -vE '^-|^Run|^[0-9]{4}' || true
+if wanted churn; then
+    echo
+    echo "## Memory over repeated openings of each animation window"
+    "$bin/window-churn" 100 2>/dev/null
+fi
+
+if wanted benchmarks; then
+    echo
+    echo "## One tick: models, compositor, window (Google Benchmark)"
+    "$bin/bench-models" --benchmark_min_time=0.2 2>/dev/null | grep -E '^(BM|Bench|[A-Za-z])' | grep -v '^-' || true
+    "$bin/bench-render" --benchmark_min_time=0.2 2>/dev/null | grep -vE '^-|^Run|^[0-9]{4}' || true
+    QT_QPA_UPDATE_IDLE_TIME=0 "$bin/bench-animation" --benchmark_min_time=0.2 2>/dev/null | grep -vE '^-|^Run|^[0-9]{4}' || true
+fi
 
 echo
 echo "## The program's standard error over all of the above ($(grep -c . "$work/stderr.txt" || true) lines)"

@@ -5,8 +5,11 @@
 #include "Zoom.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QWidget>
+
+#include <vector>
 
 namespace curves::platform {
 
@@ -16,11 +19,12 @@ namespace curves::platform {
 // picture show through. What is drawn survives repaints, uncovering and resizing; showing the
 // window for the first time clears it, so drawing done before then does not show.
 //
-// A drawing call changes the retained pixels; present() repaints at once just the rectangles
-// touched since, so an animation's move reaches the screen in one repaint without waiting for
-// the event loop. Drawing is in content coordinates; at a zoom factor other than 1 the
-// retained pixels are shown scaled smoothly, and the repaint covers every screen pixel that
-// the filter lets a touched rectangle reach.
+// A drawing call changes the retained pixels; present() brings just the rectangles touched
+// since onto the screen at once, so an animation's move reaches it without waiting for the
+// event loop: over the widgets beneath as they were last painted, without repainting them,
+// where nothing lies above the rectangles. Drawing is in content coordinates; at a zoom factor
+// other than 1 the retained pixels are shown scaled smoothly, and the repaint covers every screen
+// pixel that the filter lets a touched rectangle reach.
 class DrawingLayer : public QWidget, public Surface, public Zoomable {
     Q_OBJECT
 
@@ -48,14 +52,41 @@ protected:
 
 private:
     void followArea();
+    // Keeps what the backing store holds under `region` before the layer paints there.
+    void keepBeneath(const QImage &store, QPoint at, const QRegion &region);
+    // The retained pixels over `region`, as the layer's repaint draws them over the widgets
+    // beneath.
+    void paintPixels(QPainter &painter, const QRegion &region) const;
     void addTouched(QPoint at, QSize size);
     // The pictures beneath the layer and the retained pixels over them, in content
     // coordinates, over `source`.
     QImage composed(const QRect &source) const;
 
+    // The natural pictures beneath the layer composed in content coordinates, transparent
+    // where there is none; `image` starts at `at`.
+    struct Pictures {
+        struct Shown {
+            qint64 picture;
+            QRect place;
+            bool operator==(const Shown &other) const
+            {
+                return picture == other.picture && place == other.place;
+            }
+        };
+        std::vector<Shown> shown;
+        QPoint at;
+        QImage image;
+    };
+    const Pictures &picturesBeneath() const;
+
     QWidget *area_;
     ImageSurface pixels_;
     QRegion touched_;
+    // What the window showed under the layer when it last painted there, and where that is
+    // still what the widgets beneath show.
+    QImage beneath_;
+    QRegion beneathKnown_;
+    mutable Pictures pictures_;
     bool shownOnce_ = false;
     double factor_ = 1.0;
     QPoint origin_;

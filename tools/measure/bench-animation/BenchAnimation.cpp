@@ -26,7 +26,8 @@ using curves::platform::createForm;
 
 enum class Repaint { Touched, Whole };
 
-// Counts the layer's paints and the pixels they cover, to show what each tick repainted.
+// Counts the paint events of the widget a tick draws on and the pixels they cover, to show
+// what each tick repainted: none where the tick went straight to the window's backing store.
 class PaintCount : public QObject {
 public:
     double paints = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One moving tick of the compositor (drawMove: restore, then saveAndDraw) with a 40 x 40 sprite
-// over a 600 x 600 background, drawn on an in-memory surface the size of a small window.
+// One moving tick of the compositor (drawMove: the patch back, the next patch saved, the sprite
+// drawn) with a 40 x 40 sprite over a 600 x 600 background, drawn on an in-memory surface the
+// size of a small window.
 #include "SpriteCompositor.h"
 #include "Surface.h"
 
