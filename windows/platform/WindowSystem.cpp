@@ -4,11 +4,13 @@
 #include "Application.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -84,6 +86,8 @@ std::vector<const QWindow *> owners(const QWindow &window)
 
 // _NET_ACTIVE_WINDOW's source: a request of the application's own.
 constexpr uint32_t kActiveWindowFromApplication = 1;
+// Long enough for a window manager to finish a minimize it has begun, short beside a click.
+constexpr std::chrono::milliseconds kRelayDelay{100};
 
 } // namespace
 
@@ -252,7 +256,7 @@ bool WindowManagerLink::nativeEventFilter(const QByteArray &eventType, void *mes
     if (type != XCB_PROPERTY_NOTIFY && type != XCB_CLIENT_MESSAGE && type != XCB_FOCUS_IN &&
         type != XCB_FOCUS_OUT)
         return false;
-    const QWindow *modal = QGuiApplication::modalWindow();
+    QWindow *modal = QGuiApplication::modalWindow();
     const Atoms *x = atoms();
     if (x == nullptr || modal == nullptr || modal->handle() == nullptr)
         return false;
@@ -275,7 +279,21 @@ bool WindowManagerLink::nativeEventFilter(const QByteArray &eventType, void *mes
                client->type == x->wmProtocols && client->data.data32[0] == x->wmTakeFocus) {
         focused = client->window;
     }
-    return focused != XCB_WINDOW_NONE && focused != modalId && x->minimized(modalId);
+    if (focused == XCB_WINDOW_NONE || focused == modalId)
+        return false;
+    if (x->minimized(modalId))
+        return true;
+    if (type == XCB_FOCUS_OUT)
+        return false;
+    // Some window managers (xfwm4) give the owner the focus before they say the modal window
+    // is minimized, and a relay made then would bring it back: it waits till they have said.
+    QTimer::singleShot(kRelayDelay, modal, [this, modal, modalId] {
+        const Atoms *atoms = this->atoms();
+        if (modal->isVisible() && QGuiApplication::modalWindow() == modal && atoms != nullptr &&
+            !atoms->minimized(modalId))
+            modal->requestActivate();
+    });
+    return true;
 }
 
 void WindowManagerLink::stateChanged(const Atoms &x, const QWindow &modal, uint32_t window)
@@ -311,7 +329,7 @@ void WindowManagerLink::stateChanged(const Atoms &x, const QWindow &modal, uint3
     // iconic until they first show it, and others (KWin) say again it is iconic while its
     // owner is brought back, which must not send that down again.
     const bool wasShown = shownModal_ == modalId;
-    shownModal_ = iconic ? XCB_WINDOW_NONE : modalId;
+    shownModal_ = iconic ? xcb_window_t(XCB_WINDOW_NONE) : modalId;
     if (!iconic || !wasShown)
         return;
     for (const QWindow *owner : up) {
