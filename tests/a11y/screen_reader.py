@@ -65,26 +65,27 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def walk(node):
+def walk(node, into_documents=False):
     yield node
-    if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB:
+    if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB and not into_documents:
         return  # the document's own content is checked apart (it writes formulas in Latin)
     for child in children(node):
-        yield from walk(child)
+        yield from walk(child, into_documents)
+
+
+def focused_objects(application):
+    """What says it has the keyboard focus among what shows, the documents' content too."""
+    return [f"{node.getRoleName()} {node.name!r}" for node in walk(application, True)
+            if showing(node) and node.getState().contains(pyatspi.STATE_FOCUSED)]
 
 
 def check_focus_and_names(application, window):
     """One object of the program at a time says it has the keyboard focus, and none that can
     take the focus, nor any heading, goes without a name, shown or hidden: a hidden control
-    may show later, and a screen reader lists hidden objects too. The reference document is
-    the engine's, and the engine says its document has the focus whenever nothing inside the
-    page has it, whether or not its view has the window's focus; the view itself says truly."""
-    focused = []
+    may show later, and a screen reader lists hidden objects too."""
+    focused = focused_objects(application)
     for node in walk(application):
         states = node.getState()
-        if showing(node) and states.contains(pyatspi.STATE_FOCUSED) \
-                and node.getRole() != pyatspi.ROLE_DOCUMENT_WEB:
-            focused.append(f"{node.getRoleName()} {node.name!r}")
         if not node.name.strip() and (states.contains(pyatspi.STATE_FOCUSABLE)
                                       or node.getRole() == pyatspi.ROLE_HEADING):
             parent = node.parent
@@ -177,13 +178,24 @@ class FocusWatch:
 
     def __init__(self):
         self.sources = []
-        self.listener = Atspi.EventListener.new(lambda event: self.sources.append(event.source))
+        self.gains = []
+        self.listener = Atspi.EventListener.new(self.heard)
         self.listener.register("object:state-changed:focused")
 
-    def menu(self):
+    def heard(self, event):
+        self.sources.append(event.source)
+        if event.detail1:
+            self.gains.append(event.source)
+
+    def gained(self):
+        """What has said it gained the focus so far."""
         context = GLib.MainContext.default()
         while context.pending():
             context.iteration(False)
+        return self.gains
+
+    def menu(self):
+        self.gained()
         for source in self.sources:
             try:
                 if source.getRole() == pyatspi.ROLE_MENU_ITEM and showing(source):
@@ -259,6 +271,46 @@ def check_document(application, window):
     check_context_menu(document, "the document", required=False)
 
 
+def click(node, button=1):
+    """Clicks the left edge of what a node shows, halfway down."""
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(extents.x + 5),
+                    str(extents.y + extents.height // 2), "click", str(button)], check=True)
+
+
+def check_reference_focus(application, window):
+    """The focus goes to "Назад" and back into the document, and whichever has it alone says
+    so; the engine's word that its document gained the focus comes from the document a screen
+    reader finds in the window."""
+    document = find(window, pyatspi.ROLE_DOCUMENT_WEB)
+    back = expect(window, pyatspi.ROLE_PUSH_BUTTON, "Назад")
+    if document is None or back is None:
+        fail(f"{window.name}: no document to take the focus")
+        return
+    watch = FocusWatch()
+    try:
+        # Through its parent, the engine's view: the document may reach beyond what shows.
+        for what, target, take_focus in [
+                ('"Назад"', back, lambda: back.queryComponent().grabFocus()),
+                ("the document", document, lambda: click(document.parent))]:
+            take_focus()
+            wait_for(f"{what} to have the focus",
+                     lambda: target.getState().contains(pyatspi.STATE_FOCUSED), 5)
+            focused = focused_objects(application)
+            if focused != [f"{target.getRoleName()} {target.name!r}"]:
+                fail(f"with {what} focused, {len(focused)} objects say they have the focus: "
+                     f"{focused}")
+            else:
+                ok(f"with {what} focused, it alone says so")
+    except RuntimeError as error:
+        fail(f"{window.name}: {error}")
+    finally:
+        watch.listener.deregister("object:state-changed:focused")
+    if document not in watch.gained():
+        fail(f"the document's gaining the focus came from other objects: "
+             f"{[f'{node.getRoleName()} {node.name!r}' for node in watch.gained()]}")
+
+
 def open_window(application, main, item, title):
     press(find(main, pyatspi.ROLE_MENU_ITEM, item, shown=False))
     return wait_for(f'"{title}"', lambda: frame_named(application, title))
@@ -325,6 +377,7 @@ def check_windows(application, main):
         window = open_window(application, main, item, title)
         if title == "Математическая справка":
             check_document(application, window)
+            check_reference_focus(application, window)
         if title == "Правила пользования":
             text = expect(window, pyatspi.ROLE_TEXT, "Правила пользования")
             if text is not None:
