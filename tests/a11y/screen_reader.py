@@ -5,12 +5,13 @@ Turns assistive technology on for this session bus, starts the program, and chec
 window and every window its menu opens: each control and picture that shows has a Russian name
 and its proper role, nothing is named in English, the application is named in Russian and has
 no windows but its own, the reference document exposes its headings (none unnamed) and names
-its picture, the demonstration opens with "Назад" focused, the slider says what speed it stands
-for, the context menus of the rules text and of the document (where it has one) read in Russian
-only, one object at a time has the focus and none that takes it (nor any heading), shown or
-hidden, is unnamed, pressing a menu item is answered at once, and while a modal window shows,
-pressing main-menu items opens nothing. Then "Выход" must end the program with status 0 and
-nothing on stderr.
+its picture, at its first opening and again at a later one, the demonstration opens with
+"Назад" focused, the slider says what speed it stands for, the context menus of the rules text
+and of the document (where it has one) read in Russian only, one object at a time has the
+focus (the documents' content counted too, in the reference window whether "Назад" or the
+document has it) and none that takes it (nor any heading), shown or hidden, is unnamed,
+pressing a menu item is answered at once, and while a modal window shows, pressing main-menu
+items opens nothing. Then "Выход" must end the program with status 0 and nothing on stderr.
 
 Usage (on a session bus of its own): screen_reader.py PROGRAM RUN_DIR
 """
@@ -236,8 +237,8 @@ def check_context_menu(node, what, required):
     wait_for(f"{what}'s context menu to close", lambda: not showing(menu), 5)
 
 
-def check_document(application, window):
-    """The reference document is read out: its title and its headings."""
+def check_document(application, window, title):
+    """The reference document is read out: its title and its headings. Gives the document."""
     def headings():
         document = find(window, pyatspi.ROLE_DOCUMENT_WEB)
         if document is None:
@@ -250,8 +251,8 @@ def check_document(application, window):
         document, found = wait_for("the document's headings", headings, 40)
     except RuntimeError as error:
         fail(f"{window.name}: {error}")
-        return
-    if document.name != "Окружность":
+        return None
+    if document.name != title:
         fail(f"document titled {document.name!r}")
     if "Определение" not in found or not all(CYRILLIC.search(name) for name in found):
         fail(f"document headings {found}")
@@ -268,7 +269,7 @@ def check_document(application, window):
         fail(f"the document's pictures are named {pictures}")
     ok(f"the document is read out: {document.name!r}, headings {found[:4]}..., "
        f"pictures {pictures}")
-    check_context_menu(document, "the document", required=False)
+    return document
 
 
 def click(node, button=1):
@@ -370,13 +371,19 @@ def check_windows(application, main):
         ("Запуск спутника", "Запуск спутника",
          [(pyatspi.ROLE_IMAGE, "Рисунок: траектория спутника вокруг Земли"),
           (pyatspi.ROLE_PUSH_BUTTON, "Пуск"), (pyatspi.ROLE_LABEL, "Время полёта: 0 с")]),
+        # Again, on the page the first opening left.
+        ("Эллипс", "Математическая справка",
+         [(pyatspi.ROLE_IMAGE, "Чертёж: эллипс с осями, полуосями a и b, фокусами F1 и F2 и "
+                               "точкой M; сумма расстояний от M до фокусов равна 2a")]),
         ("Правила пользования", "Правила пользования",
          [(pyatspi.ROLE_TEXT, "Правила пользования")]),
     ]
     for item, title, expected in windows:
         window = open_window(application, main, item, title)
         if title == "Математическая справка":
-            check_document(application, window)
+            document = check_document(application, window, item)
+            if document is not None and item == "Окружность":  # the same for every document
+                check_context_menu(document, "the document", required=False)
             check_reference_focus(application, window)
         if title == "Правила пользования":
             text = expect(window, pyatspi.ROLE_TEXT, "Правила пользования")

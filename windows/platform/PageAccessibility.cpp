@@ -37,7 +37,7 @@ public:
 
     ~PageView() override
     {
-        for (const QAccessible::Id standIn : std::as_const(nodes_))
+        for (const QAccessible::Id standIn : std::as_const(standIns_))
             QAccessible::deleteAccessibleInterface(standIn);
         if (QObject *view = object())
             view->setProperty(kViewInterfaceProperty, QVariant());
@@ -82,11 +82,13 @@ public:
     // The stand-in for a node of the page, made the first time it is asked for.
     QAccessibleInterface *standInFor(QAccessibleInterface *node) const;
 
+    bool isStandIn(const QAccessibleInterface *node) const { return nodeIds_.contains(node); }
+
     // The page's node a stand-in of this view's stands for; none for anything else.
     QAccessibleInterface *nodeOf(const QAccessibleInterface *standIn) const
     {
-        const QAccessible::Id id = standInIds_.value(standIn);
-        return id != 0 ? QAccessible::accessibleInterface(nodes_.key(id)) : nullptr;
+        const QAccessible::Id node = nodeIds_.value(standIn);
+        return node != 0 ? QAccessible::accessibleInterface(node) : nullptr;
     }
 
     // The stand-in for the page's node that has the focus, while the view has it.
@@ -95,9 +97,9 @@ public:
 private:
     QAccessibleInterface *document() const;
 
-    // Engine node → stand-in, and each stand-in's id; the stand-ins go with the view's interface.
-    mutable QHash<QAccessible::Id, QAccessible::Id> nodes_;
-    mutable QHash<const QAccessibleInterface *, QAccessible::Id> standInIds_;
+    // Engine node → its stand-in, and back; the stand-ins go with the view's interface.
+    mutable QHash<QAccessible::Id, QAccessible::Id> standIns_;
+    mutable QHash<const QAccessibleInterface *, QAccessible::Id> nodeIds_;
     mutable QAccessible::Id document_ = 0;
 };
 
@@ -218,14 +220,14 @@ QAccessibleInterface *PageView::standInFor(QAccessibleInterface *node) const
     if (node == nullptr)
         return nullptr;
     const QAccessible::Id nodeId = QAccessible::uniqueId(node);
-    if (const QAccessible::Id known = nodes_.value(nodeId); known != 0) {
+    if (const QAccessible::Id known = standIns_.value(nodeId); known != 0) {
         if (QAccessibleInterface *standIn = QAccessible::accessibleInterface(known))
             return standIn;
     }
     auto *standIn = new PageNode(this, nodeId);
     const QAccessible::Id standInId = QAccessible::registerAccessibleInterface(standIn);
-    nodes_.insert(nodeId, standInId);
-    standInIds_.insert(standIn, standInId);
+    standIns_.insert(nodeId, standInId);
+    nodeIds_.insert(standIn, nodeId);
     return standIn;
 }
 
@@ -251,11 +253,11 @@ CURVES_CALLS_ENGINE QAccessibleInterface *PageView::document() const
             engineDocument != nullptr ? QAccessible::uniqueId(engineDocument) : 0;
         if (found != document_) {
             // The last document's stand-ins stand for nothing now.
-            for (auto entry = nodes_.begin(); entry != nodes_.end();) {
+            for (auto entry = standIns_.begin(); entry != standIns_.end();) {
                 if (QAccessible::accessibleInterface(entry.key()) == nullptr) {
-                    standInIds_.remove(QAccessible::accessibleInterface(entry.value()));
+                    nodeIds_.remove(QAccessible::accessibleInterface(entry.value()));
                     QAccessible::deleteAccessibleInterface(entry.value());
-                    entry = nodes_.erase(entry);
+                    entry = standIns_.erase(entry);
                 } else {
                     ++entry;
                 }
@@ -304,7 +306,7 @@ CURVES_CALLS_ENGINE const PageView *pageViewOf(QAccessibleInterface *node)
 }
 
 // The view whose widget (the view itself or the engine's own inside it) an event is about.
-const PageView *pageViewAround(QObject *object)
+CURVES_CALLS_ENGINE const PageView *pageViewAround(QObject *object)
 {
     for (; object != nullptr && object->isWidgetType(); object = object->parent()) {
         if (object->metaObject()->className() == QLatin1String(kViewClass))
@@ -324,8 +326,7 @@ CURVES_CALLS_ENGINE void tellAboutStandIns(QAccessibleEvent *event)
             EventTarget::retarget(event, QAccessible::uniqueId(focus));
     } else if (QAccessibleInterface *node = event->accessibleInterface();
                node != nullptr && mayBeEngineNode(node)) {
-        if (const PageView *view = pageViewOf(node);
-            view != nullptr && view->nodeOf(node) == nullptr)
+        if (const PageView *view = pageViewOf(node); view != nullptr && !view->isStandIn(node))
             EventTarget::retarget(event, QAccessible::uniqueId(view->standInFor(node)));
     }
     // Qt itself installs no handler of its own: without one, it tells the platform's bridge.
@@ -336,7 +337,7 @@ CURVES_CALLS_ENGINE void tellAboutStandIns(QAccessibleEvent *event)
 
 } // namespace
 
-void readPageFocusThroughView(QWidget *browser)
+CURVES_CALLS_ENGINE void readPageFocusThroughView(QWidget *browser)
 {
     QAccessible::installFactory(viewFor);
     QAccessible::installUpdateHandler(tellAboutStandIns);
