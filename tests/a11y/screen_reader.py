@@ -8,8 +8,8 @@ no windows but its own, the reference document exposes its headings (none unname
 its picture, at its first opening and again at a later one, the demonstration opens with
 "Назад" focused, the slider says what speed it stands for, the context menus of the rules text
 and of the document (where it has one) read in Russian only, one object at a time has the
-focus (the documents' content counted too, in the reference window whether "Назад" or the
-document has it) and none that takes it (nor any heading), shown or hidden, is unnamed,
+focus (the documents' content counted too, in the reference window whether "Назад", the
+document or the heading that opens its answers has it) and none that takes it (nor any heading), shown or hidden, is unnamed,
 pressing a menu item is answered at once, and while a modal window shows, pressing main-menu
 items opens nothing. Then "Выход" must end the program with status 0 and nothing on stderr.
 
@@ -280,20 +280,26 @@ def click(node, button=1):
 
 
 def check_reference_focus(application, window):
-    """The focus goes to "Назад" and back into the document, and whichever has it alone says
-    so; the engine's word that its document gained the focus comes from the document a screen
-    reader finds in the window."""
+    """The focus goes to "Назад", back into the document, to the heading that opens the
+    answers and to "Назад" again, and whichever has it alone says so; the engine's word that
+    its document gained the focus comes from the document a screen reader finds in the
+    window."""
     document = find(window, pyatspi.ROLE_DOCUMENT_WEB)
     back = expect(window, pyatspi.ROLE_PUSH_BUTTON, "Назад")
-    if document is None or back is None:
-        fail(f"{window.name}: no document to take the focus")
+    answers = next((node for node in walk(document, True)
+                    if node.name == "Ответы" and node.getState().contains(pyatspi.STATE_FOCUSABLE)),
+                   None) if document is not None else None
+    if document is None or back is None or answers is None:
+        fail(f"{window.name}: no document, or no answers in it, to take the focus")
         return
     watch = FocusWatch()
     try:
         # Through its parent, the engine's view: the document may reach beyond what shows.
         for what, target, take_focus in [
                 ('"Назад"', back, lambda: back.queryComponent().grabFocus()),
-                ("the document", document, lambda: click(document.parent))]:
+                ("the document", document, lambda: click(document.parent)),
+                ("the answers", answers, lambda: answers.queryComponent().grabFocus()),
+                ('"Назад" after the answers', back, lambda: back.queryComponent().grabFocus())]:
             take_focus()
             wait_for(f"{what} to have the focus",
                      lambda: target.getState().contains(pyatspi.STATE_FOCUSED), 5)
@@ -382,9 +388,10 @@ def check_windows(application, main):
         window = open_window(application, main, item, title)
         if title == "Математическая справка":
             document = check_document(application, window, item)
-            if document is not None and item == "Окружность":  # the same for every document
+            # The engine's menu and its way with the focus are the same for every document.
+            if document is not None and item == "Окружность":
                 check_context_menu(document, "the document", required=False)
-            check_reference_focus(application, window)
+                check_reference_focus(application, window)
         if title == "Правила пользования":
             text = expect(window, pyatspi.ROLE_TEXT, "Правила пользования")
             if text is not None:
