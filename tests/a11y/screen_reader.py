@@ -9,9 +9,10 @@ its picture, at its first opening and again at a later one, the demonstration op
 "Назад" focused, the slider says what speed it stands for, the context menus of the rules text
 and of the document (where it has one) read in Russian only, one object at a time has the
 focus (the documents' content counted too, in the reference window whether "Назад", the
-document or the heading that opens its answers has it) and none that takes it (nor any heading), shown or hidden, is unnamed,
-pressing a menu item is answered at once, and while a modal window shows, pressing main-menu
-items opens nothing. Then "Выход" must end the program with status 0 and nothing on stderr.
+document or the heading that opens its answers has it) and none that takes it (nor any
+heading), shown or hidden, is unnamed, pressing a menu item is answered at once, and while a
+modal window shows, pressing main-menu items opens nothing. Then "Выход" must end the program
+with status 0 and nothing on stderr.
 
 Usage (on a session bus of its own): screen_reader.py PROGRAM RUN_DIR
 """
@@ -272,11 +273,11 @@ def check_document(application, window, title):
     return document
 
 
-def click(node, button=1):
+def click(node):
     """Clicks the left edge of what a node shows, halfway down."""
     extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(extents.x + 5),
-                    str(extents.y + extents.height // 2), "click", str(button)], check=True)
+                    str(extents.y + extents.height // 2), "click", "1"], check=True)
 
 
 def check_reference_focus(application, window):
@@ -286,9 +287,9 @@ def check_reference_focus(application, window):
     window."""
     document = find(window, pyatspi.ROLE_DOCUMENT_WEB)
     back = expect(window, pyatspi.ROLE_PUSH_BUTTON, "Назад")
-    answers = next((node for node in walk(document, True)
-                    if node.name == "Ответы" and node.getState().contains(pyatspi.STATE_FOCUSABLE)),
-                   None) if document is not None else None
+    answers = None if document is None else next(
+        (node for node in walk(document, True)
+         if node.name == "Ответы" and node.getState().contains(pyatspi.STATE_FOCUSABLE)), None)
     if document is None or back is None or answers is None:
         fail(f"{window.name}: no document, or no answers in it, to take the focus")
         return

@@ -5,8 +5,9 @@
 #include <QHash>
 #include <QWidget>
 
-// Every call on an interface of the engine's goes through a function marked so: Qt WebEngine is
-// built without run-time type information, which the sanitizer's check of virtual calls needs.
+// Every call on an interface or a widget of the engine's is made in a function marked so: Qt
+// WebEngine is built without run-time type information, which the sanitizer's check of calls
+// on polymorphic objects needs.
 #define CURVES_CALLS_ENGINE __attribute__((no_sanitize("vptr")))
 
 namespace curves::platform {
@@ -30,12 +31,12 @@ CURVES_CALLS_ENGINE bool mayBeEngineNode(QAccessibleInterface *node)
 // says it is.
 class PageView : public QAccessibleWidget {
 public:
-    explicit PageView(QWidget *view) : QAccessibleWidget(view)
+    CURVES_CALLS_ENGINE explicit PageView(QWidget *view) : QAccessibleWidget(view)
     {
         view->setProperty(kViewInterfaceProperty, QVariant::fromValue(static_cast<void *>(this)));
     }
 
-    ~PageView() override
+    CURVES_CALLS_ENGINE ~PageView() override
     {
         for (const QAccessible::Id standIn : std::as_const(standIns_))
             QAccessible::deleteAccessibleInterface(standIn);
@@ -46,12 +47,12 @@ public:
     PageView(const PageView &) = delete;
     PageView &operator=(const PageView &) = delete;
 
-    static PageView *of(QObject *view)
+    CURVES_CALLS_ENGINE static PageView *of(QObject *view)
     {
         return static_cast<PageView *>(view->property(kViewInterfaceProperty).value<void *>());
     }
 
-    bool viewHasFocus() const { return isValid() && widget()->hasFocus(); }
+    CURVES_CALLS_ENGINE bool viewHasFocus() const { return isValid() && widget()->hasFocus(); }
 
     QAccessible::State state() const override
     {
@@ -277,7 +278,7 @@ QAccessibleInterface *PageView::pageFocus() const
 }
 
 // Installed after the engine's, so asked first for its views.
-QAccessibleInterface *viewFor(const QString &className, QObject *object)
+CURVES_CALLS_ENGINE QAccessibleInterface *viewFor(const QString &className, QObject *object)
 {
     return className == QLatin1String(kViewClass) ? new PageView(static_cast<QWidget *>(object))
                                                   : nullptr;
