@@ -26,9 +26,8 @@ CURVES_CALLS_ENGINE bool mayBeEngineNode(QAccessibleInterface *node)
     return object == nullptr || object->metaObject() == &QObject::staticMetaObject;
 }
 
-// The engine's view: its one child is its page's document, as the engine's own interface has
-// it, but through stand-ins; focused only while its view has the focus and no node of its page
-// says it is.
+// The engine's view: its one child is its page's document, as with the engine's own interface
+// for it, but through stand-ins. It says it is focused only while no node of its page does.
 class PageView : public QAccessibleWidget {
 public:
     CURVES_CALLS_ENGINE explicit PageView(QWidget *view) : QAccessibleWidget(view)
