@@ -81,6 +81,29 @@ def focused_objects(application):
             if showing(node) and node.getState().contains(pyatspi.STATE_FOCUSED)]
 
 
+def check_focus_round(application, window):
+    """Each control of the window that a screen reader may give the focus (the document
+    included) takes it when given it, and then it alone says it has the focus."""
+    for node in list(walk(window)):
+        states = node.getState()
+        if not (showing(node) and states.contains(pyatspi.STATE_FOCUSABLE)
+                and states.contains(pyatspi.STATE_ENABLED)):
+            continue
+        what = f"{node.getRoleName()} {node.name!r}"
+        if not node.queryComponent().grabFocus():
+            continue  # one it may not (Qt lets a screen reader open a combo box, not focus it)
+        try:
+            wait_for(f"{what} to have the focus",
+                     lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 5)
+        except RuntimeError as error:
+            fail(f"{window.name}: {error}")
+            continue
+        focused = focused_objects(application)
+        if focused != [what]:
+            fail(f"{window.name}: with {what} focused, {len(focused)} objects say they have "
+                 f"the focus: {focused}")
+
+
 def check_focus_and_names(application, window):
     """One object of the program at a time says it has the keyboard focus, and none that can
     take the focus, nor any heading, goes without a name, shown or hidden: a hidden control
@@ -385,6 +408,7 @@ def check_windows(application, main):
         ("Правила пользования", "Правила пользования",
          [(pyatspi.ROLE_TEXT, "Правила пользования")]),
     ]
+    rounded = set()  # the windows whose controls have been given the focus in turn
     for item, title, expected in windows:
         window = open_window(application, main, item, title)
         if title == "Математическая справка":
@@ -409,6 +433,9 @@ def check_windows(application, main):
             check_slider(window)
         if title == "Запуск спутника":
             check_launch(window)
+        if title not in rounded:
+            check_focus_round(application, window)
+            rounded.add(title)
         check_focus_and_names(application, window)
         ok(f'"{title}": {check_names(window)} named controls and pictures')
         go_back(application, window)

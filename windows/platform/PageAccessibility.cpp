@@ -53,6 +53,12 @@ public:
 
     CURVES_CALLS_ENGINE bool viewHasFocus() const { return isValid() && widget()->hasFocus(); }
 
+    CURVES_CALLS_ENGINE void focusView() const
+    {
+        if (isValid())
+            widget()->setFocus(Qt::OtherFocusReason);
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
@@ -105,7 +111,7 @@ private:
 
 // A node of the page as assistive technology meets it: the engine's node in everything but
 // the focus, with stand-ins for the nodes it leads to.
-class PageNode : public QAccessibleInterface {
+class PageNode : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     PageNode(const PageView *view, QAccessible::Id node) : view_(view), node_(node) {}
 
@@ -203,14 +209,46 @@ public:
         return isValid() ? node()->backgroundColor() : QColor();
     }
 
-    // The text, value, action and table readings are the engine node's own; a table's cells
-    // come from it unwrapped, and their own focus is never asked through the table.
+    // The text, value and table readings are the engine node's own; a table's cells come from
+    // it unwrapped, and their own focus is never asked through the table.
     CURVES_CALLS_ENGINE void *interface_cast(QAccessible::InterfaceType type) override
     {
+        if (type == QAccessible::ActionInterface)
+            return engineActions() != nullptr ? static_cast<QAccessibleActionInterface *>(this)
+                                              : nullptr;
         return isValid() ? node()->interface_cast(type) : nullptr;
     }
 
+    // The node's own actions; but the engine gives a node the focus only within its page, so
+    // the view is given the window's focus first.
+    CURVES_CALLS_ENGINE QStringList actionNames() const override
+    {
+        QAccessibleActionInterface *actions = engineActions();
+        return actions != nullptr ? actions->actionNames() : QStringList();
+    }
+
+    CURVES_CALLS_ENGINE void doAction(const QString &actionName) override
+    {
+        QAccessibleActionInterface *actions = engineActions();
+        if (actions == nullptr)
+            return;
+        if (actionName == setFocusAction())
+            view_->focusView();
+        actions->doAction(actionName);
+    }
+
+    CURVES_CALLS_ENGINE QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        QAccessibleActionInterface *actions = engineActions();
+        return actions != nullptr ? actions->keyBindingsForAction(actionName) : QStringList();
+    }
+
 private:
+    CURVES_CALLS_ENGINE QAccessibleActionInterface *engineActions() const
+    {
+        return isValid() ? node()->actionInterface() : nullptr;
+    }
+
     const PageView *view_;
     QAccessible::Id node_;
 };
