@@ -8,11 +8,11 @@ no windows but its own, the reference document exposes its headings (none unname
 its picture, at its first opening and again at a later one, the demonstration opens with
 "Назад" focused, the slider says what speed it stands for, the context menus of the rules text
 and of the document (where it has one) read in Russian only, one object at a time has the
-focus (the documents' content counted too, in the reference window whether "Назад", the
-document or the heading that opens its answers has it) and none that takes it (nor any
-heading), shown or hidden, is unnamed, pressing a menu item is answered at once, and while a
-modal window shows, pressing main-menu items opens nothing. Then "Выход" must end the program
-with status 0 and nothing on stderr.
+focus (the documents' content counted too) whichever control a screen reader gives it to, and
+in the reference window also after a click into the document and with the heading that opens
+its answers focused, and none that takes it (nor any heading), shown or hidden, is unnamed,
+pressing a menu item is answered at once, and while a modal window shows, pressing main-menu
+items opens nothing. Then "Выход" must end the program with status 0 and nothing on stderr.
 
 Usage (on a session bus of its own): screen_reader.py PROGRAM RUN_DIR
 """
