@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
-#include "JpegImage.h"
+#include "BuiltInPicture.h"
 #include "platform/Label.h"
 
 #include <QMenu>
@@ -51,7 +51,7 @@ TForm1::TForm1(MenuWindows windows)
                                              "Земли с осями координат на звёздном небе"));
     place(Image1, 312, 64, 337, 401);
     guarded(this, [this] {
-        Image1->setPicture(curves::builtInJpeg(QStringLiteral(":/curves/main.jpg")),
+        Image1->setPicture(curves::builtInPicture(QStringLiteral(":/curves/main.jpg")),
                            QStringLiteral(":/curves/main@2x.jpg"));
     });
 

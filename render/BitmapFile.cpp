@@ -50,12 +50,4 @@ Bitmap loadBitmap(const QString &name)
     return decodeBitmap(file.bytes);
 }
 
-QImage builtInBitmap(const QString &resourcePath)
-{
-    QFile file(resourcePath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error("Built-in picture " + resourcePath.toStdString() + " is missing");
-    return decodeBitmap(file.readAll()).image.convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace curves

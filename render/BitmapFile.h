@@ -21,10 +21,6 @@ Bitmap loadBitmap(const QString &name);
 // The same for bytes already read.
 Bitmap decodeBitmap(const QByteArray &bytes);
 
-// Decodes a built-in bitmap from the program's resources (path like ":/curves/demo.bmp"),
-// ready to paint: converted once to RGB32, so that repainting a patch of it converts nothing.
-QImage builtInBitmap(const QString &resourcePath);
-
 // True when the headers and the pixel data agree with each other and with the file's
 // length, so the decoder reads nothing that is not there. Checks, does not decode.
 bool isAcceptedBitmap(const QByteArray &bytes);

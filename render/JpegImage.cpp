@@ -3,8 +3,6 @@
 
 #include "Error.h"
 
-#include <QFile>
-
 #include <csetjmp>
 #include <cstdio>
 
@@ -82,14 +80,6 @@ QImage decodeJpeg(const QByteArray &data)
     if (!decodeInto(decoder, data, image))
         throw Error(kInvalidJpeg);
     return image;
-}
-
-QImage builtInJpeg(const QString &resourcePath)
-{
-    QFile file(resourcePath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error("Cannot open built-in picture " + resourcePath.toStdString());
-    return decodeJpeg(file.readAll());
 }
 
 } // namespace curves

@@ -10,7 +10,4 @@ namespace curves {
 // data throws Error("JPEG image is not valid") instead of yielding partial pixels.
 QImage decodeJpeg(const QByteArray &data);
 
-// Decodes a built-in picture from the program's resources (path like ":/curves/main.jpg").
-QImage builtInJpeg(const QString &resourcePath);
-
 } // namespace curves

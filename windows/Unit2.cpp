@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit2.h"
 
+#include "BuiltInPicture.h"
 #include "DocumentPath.h"
-#include "JpegImage.h"
 #include "LoadBrowser.h"
 #include "platform/PageAccessibility.h"
 
@@ -17,7 +17,7 @@ Image *addDiagram(QWidget *client, const QString &name, const QString &resource,
     auto *image = new Image(Image::Fit::Stretched, client);
     image->setObjectName(name);
     image->setAccessibleName(spoken);
-    image->setPicture(curves::builtInJpeg(resource),
+    image->setPicture(curves::builtInPicture(resource),
                       QString(resource).replace(QLatin1String(".jpg"), QLatin1String("@2x.jpg")));
     image->setGeometry(place);
     image->hide();

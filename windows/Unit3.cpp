@@ -2,12 +2,12 @@
 #include "Unit3.h"
 
 #include "Animation.h"
-#include "BitmapFile.h"
+#include "BuiltInPicture.h"
 #include "Error.h"
 
 using namespace curves::platform;
 using curves::addHiddenCaption;
-using curves::builtInBitmap;
+using curves::builtInPicture;
 using curves::startTicking;
 
 namespace {
@@ -59,7 +59,7 @@ TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
     Image1->setAccessibleName(QStringLiteral("Рисунок: звёздное небо с Землёй в центре"));
     place(Image1, 0, 0, 601, 601);
     guarded(this,
-            [this] { Image1->setPicture(builtInBitmap(QStringLiteral(":/curves/demo.bmp"))); });
+            [this] { Image1->setPicture(builtInPicture(QStringLiteral(":/curves/demo.bmp"))); });
 
     for (QLabel *label : {Label1, Label2, Label3, Label4})
         backWithBlack(label);

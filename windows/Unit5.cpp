@@ -2,12 +2,12 @@
 #include "Unit5.h"
 
 #include "Animation.h"
-#include "BitmapFile.h"
+#include "BuiltInPicture.h"
 #include "SpeedSlider.h"
 #include "platform/Label.h"
 
 using namespace curves::platform;
-using curves::builtInBitmap;
+using curves::builtInPicture;
 using curves::startTicking;
 
 namespace {
@@ -71,7 +71,7 @@ TForm5::TForm5(curves::TransformModel &model)
     Image1->setAccessibleName(QStringLiteral("Рисунок: звёздное небо с Землёй"));
     place(Image1, 8, 0, 1001, 633);
     guarded(this, [this] {
-        Image1->setPicture(builtInBitmap(QStringLiteral(":/curves/transform.bmp")));
+        Image1->setPicture(builtInPicture(QStringLiteral(":/curves/transform.bmp")));
     });
 
     // Connected only now that the slider is set up: from here on its value changes only

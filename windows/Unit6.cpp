@@ -151,7 +151,16 @@ void TForm6::FormCreate()
     resize(width(), 326);
     resize(556, height());
     const curves::FileBytes file = curves::readRunTimeFile(QStringLiteral("1.txt"), kMaxRulesBytes);
-    Memo1->setPlainText(inBoundedBlocks(curves::decodeRulesText(file.bytes)));
+    rules_ = inBoundedBlocks(curves::decodeRulesText(file.bytes));
+}
+
+void TForm6::showEvent(QShowEvent *event)
+{
+    if (rules_) {
+        Memo1->setPlainText(*rules_);
+        rules_.reset();
+    }
+    Form::showEvent(event);
 }
 
 void TForm6::BitBtn1Click()

@@ -2,7 +2,7 @@
 // The built-in pictures (as compiled into the program) and the run-time backgrounds have
 // the sizes and formats the windows are laid out for.
 
-#include "JpegImage.h"
+#include "BuiltInPicture.h"
 #include "PictureFiles.h"
 
 #include <QFile>
@@ -77,7 +77,7 @@ TEST_P(JpegFormat, IsBaselineJfifOfItsSize)
     EXPECT_EQ(bytes.mid(6, 5), QByteArray("JFIF\0", 5));
     EXPECT_TRUE(bytes.contains(QByteArray("\xFF\xC0", 2))) << "baseline frame";
     EXPECT_FALSE(bytes.contains(QByteArray("\xFF\xC2", 2))) << "progressive frame";
-    const QImage decoded = curves::builtInJpeg(QString::fromLatin1(c.resource));
+    const QImage decoded = curves::builtInPicture(QString::fromLatin1(c.resource));
     EXPECT_EQ(decoded.size(), QSize(c.width, c.height));
 }
 

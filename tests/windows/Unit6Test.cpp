@@ -38,8 +38,8 @@ protected:
     QString previous;
 };
 
-// The box holds the file's text line by line, however many lines there are; the encodings
-// and line ends are RulesTextTest's.
+// Shown, the box holds the file's text line by line, however many lines there are; the
+// encodings and line ends are RulesTextTest's.
 TEST_F(RulesWindow, ShowsEveryLineOfTheFile)
 {
     const struct {
@@ -62,6 +62,7 @@ TEST_F(RulesWindow, ShowsEveryLineOfTheFile)
         writeRules(c.bytes);
         RecordedErrors errors;
         const auto form = createForm<TForm6>();
+        form->showInFront();
         EXPECT_EQ(form->Memo1->toPlainText(), c.text) << c.what;
         EXPECT_TRUE(errors.texts.empty()) << c.what;
     }
@@ -91,6 +92,7 @@ TEST_F(RulesWindow, AVeryLongParagraphKeepsItsWordsWhole)
     const QString paragraph = QStringLiteral("слово ").repeated(20000) + QStringLiteral("конец");
     writeRules(paragraph.toUtf8());
     const auto form = createForm<TForm6>();
+    form->showInFront();
 
     EXPECT_EQ(form->Memo1->toPlainText().remove(QLatin1Char('\n')), paragraph);
     const QTextDocument *document = form->Memo1->document();
@@ -107,6 +109,7 @@ TEST_F(RulesWindow, AMissingFileIsReportedAndTheWindowKeepsItsSizeAndFirstLine)
     const QString path = QDir(folder.path()).absoluteFilePath(QStringLiteral("1.txt"));
     EXPECT_EQ(errors.texts, std::vector<QString>{"Cannot open file \"" + path +
                                                  "\". No such file or directory."});
+    form->showInFront();
     EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("Memo1"));
     EXPECT_EQ(form->size(), QSize(556, 326));
 }
@@ -115,6 +118,7 @@ TEST_F(RulesWindow, AHugeFileIsCutAtItsCap)
 {
     writeRules(QByteArray(3 * 1024 * 1024, 'a'));
     const auto form = createForm<TForm6>();
+    form->showInFront();
     // Shown in lines of bounded length, all of the cap is there.
     EXPECT_EQ(form->Memo1->toPlainText().remove(QLatin1Char('\n')), QString(1024 * 1024, u'a'));
 }

@@ -19,15 +19,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
 
@@ -67,28 +64,6 @@ void zoomFont(QWidget *widget, double factor)
     if (widget->property(kDesignedFontKey).isValid() || widget->testAttribute(Qt::WA_SetFont))
         widget->setFont(zoomedFont(designed(widget, kDesignedFontKey, widget->font()), factor));
 }
-
-// The application's style with every size it gives (indicators, slider handles, scroll bars,
-// frames) at the factor, so that a control's parts, and where a click hits them, grow with
-// the control.
-class ZoomedStyle : public QProxyStyle {
-public:
-    ZoomedStyle(double factor, QObject *owner)
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(factor)
-    {
-        setParent(owner);
-    }
-
-    int pixelMetric(PixelMetric metric, const QStyleOption *option,
-                    const QWidget *widget) const override
-    {
-        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
-        return designed > 0 ? std::max(1, zoomed(designed, factor_)) : designed;
-    }
-
-private:
-    double factor_;
-};
 
 // Gives the style to the parts of controls that the style draws and sizes; a browser's
 // engine and the like keep their own.
@@ -197,29 +172,12 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     nameScrollBars(scrollArea_);
     setCentralWidget(scrollArea_);
 
-    addKeys();
     scrollArea_->installEventFilter(this);
     connect(&Application::instance().zoom(), &Zoom::changed, this, [this](double factor) {
         // A window not shown yet takes the factor when it is.
         if (designedPlace_.isValid())
             applyZoom(factor);
     });
-}
-
-void Form::addKeys()
-{
-    const auto onKeys = [this](const QList<QKeySequence> &keys, auto action) {
-        auto *shortcut = new QShortcut(this);
-        shortcut->setKeys(keys);
-        connect(shortcut, &QShortcut::activated, this, action);
-    };
-    onKeys({QKeySequence(Qt::Key_F11)},
-           [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
-    Zoom &zoom = Application::instance().zoom();
-    onKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-           [&zoom] { zoom.zoomIn(); });
-    onKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [&zoom] { zoom.zoomOut(); });
-    onKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [&zoom] { zoom.reset(); });
 }
 
 double Form::fittingFactor() const
@@ -239,10 +197,7 @@ void Form::applyZoom(double factor)
 {
     factor_ = factor;
     // Factor 1 keeps the application's own style, so the windows are exactly as designed.
-    QStyle *previous = style_;
-    style_ = factor == 1.0 ? nullptr : new ZoomedStyle(factor, this);
-    styleControls(scrollArea_, style_); // its scroll bars, and the client's controls
-    delete previous;
+    styleControls(scrollArea_, Application::instance().zoom().style()); // its scroll bars too
     zoomFont(client_, factor);
     zoomArea(client_, factor, origin_);
     if (QWidget *menu = menuWidget()) {
@@ -315,23 +270,24 @@ QPoint Form::centredOrigin() const
     return QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
 }
 
-void Form::recentre()
+bool Form::recentre()
 {
     const QPoint origin = centredOrigin();
     if (origin == origin_)
-        return;
+        return false;
     origin_ = origin;
     placeControls(client_, factor_, origin_);
     // A label placed afresh keeps the height its text needs.
     for (QLabel *label : client_->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
         growToText(label);
-    fitClientToControls();
+    return true;
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == scrollArea_ && event->type() == QEvent::Resize && designedPlace_.isValid())
-        recentre();
+    if (watched == scrollArea_ && event->type() == QEvent::Resize && designedPlace_.isValid() &&
+        recentre())
+        fitClientToControls();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -356,7 +312,9 @@ void Form::showEvent(QShowEvent *event)
             applyZoom(factor);
     }
     if (!event->spontaneous()) {
-        fitClientToControls();
+        // Zooming has fitted it already.
+        if (!firstShowing || factor_ == 1.0)
+            fitClientToControls();
         describeToWindowManager(*this, closeBox_);
     }
     const Qt::WindowStates state = windowState();
@@ -474,8 +432,16 @@ void Form::setOwner(QWidget &owner)
 
 bool Form::handleWindowKey(const QKeyEvent &event)
 {
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    // Shift too, which "+" takes on most layouts.
+    if ((modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier)
+        return handleZoomKey(event.key());
+    if (modifiers != Qt::NoModifier)
         return false;
+    if (event.key() == Qt::Key_F11) {
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
+        return true;
+    }
     if (event.key() == Qt::Key_F10) {
         auto *bar = qobject_cast<QMenuBar *>(menuWidget());
         if (bar == nullptr || bar->actions().isEmpty())
@@ -495,6 +461,25 @@ bool Form::handleWindowKey(const QKeyEvent &event)
         return false;
     pressed->click();
     return true;
+}
+
+bool Form::handleZoomKey(int key)
+{
+    Zoom &zoom = Application::instance().zoom();
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoom.zoomIn();
+        return true;
+    case Qt::Key_Minus:
+        zoom.zoomOut();
+        return true;
+    case Qt::Key_0:
+        zoom.reset();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Form::closeEvent(QCloseEvent *event)

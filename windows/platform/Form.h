@@ -32,7 +32,7 @@ enum class TitleBar { Default, NoButtons };
 // containers there), the minimum size of that content, the fonts set on them and on the
 // client area, the menu, the window's designed place; a Zoomable control draws its own
 // content at the factor. F11 toggles full screen, and Ctrl+plus (or Ctrl+=), Ctrl+minus and
-// Ctrl+0 zoom every window in, out and back to the fit.
+// Ctrl+0 zoom every window in, out and back to the fit (handleWindowKey).
 class Form : public QMainWindow {
     Q_OBJECT
 
@@ -56,7 +56,8 @@ public:
     // The window's own keys, whatever has the focus inside it (a document in a browser view
     // included): Escape presses the window's "back" button (the one of the retry kind), as
     // its click would, with its modal result; Enter presses the focused button; F10 opens the
-    // menu bar's first menu. Says whether the key was one of them and has been handled.
+    // menu bar's first menu; F11 and the zoom keys. Says whether the key was one of them and
+    // has been handled.
     bool handleWindowKey(const QKeyEvent &event);
 
     // The creation handler; createForm() runs it inside guarded() once the window exists.
@@ -118,15 +119,16 @@ private:
     void applyZoom(double factor);
     // The content's corner for the window's size and factor; the controls move there.
     QPoint centredOrigin() const;
-    void recentre();
-    void addKeys();
+    // Moves the controls to the content's corner for the window's size; says whether they
+    // moved (the client's extent is then to be fitted again).
+    bool recentre();
+    // Ctrl with plus or =, minus, 0: zooms every window. Says whether it was one of them.
+    static bool handleZoomKey(int key);
 
     // The window's normal place as designed, before any zoom; set when it is first shown.
     QRect designedPlace_;
     double factor_ = 1.0;
     QPoint origin_;
-    // The style of the controls at factor_; none (the application's) at factor 1.
-    QStyle *style_ = nullptr;
 
     QScrollArea *scrollArea_;
     QWidget *client_;

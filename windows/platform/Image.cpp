@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Image.h"
 
+#include "BuiltInPicture.h"
 #include "Guard.h"
-#include "JpegImage.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -34,7 +34,7 @@ void Image::paintEvent(QPaintEvent *)
     // picture scaled smoothly.
     if (factor_ > 1.0 && doubled_.isNull() && !doubledSource_.isEmpty()) {
         QTimer::singleShot(0, this, [this, source = std::exchange(doubledSource_, QString())] {
-            guarded(window(), [this, &source] { doubled_ = curves::builtInJpeg(source); });
+            guarded(window(), [this, &source] { doubled_ = curves::builtInPicture(source); });
             update();
         });
     }

@@ -1,10 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zoom.h"
 
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
 #include <algorithm>
 #include <cmath>
 
 namespace curves::platform {
+
+namespace {
+
+class ZoomedStyle : public QProxyStyle {
+public:
+    explicit ZoomedStyle(double factor)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(factor)
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+        return designed > 0 ? std::max(1, zoomed(designed, factor_)) : designed;
+    }
+
+private:
+    double factor_;
+};
+
+} // namespace
+
+Zoom::Zoom() = default;
+Zoom::~Zoom() = default;
 
 double Zoom::fitting(QSize designed, QSize available)
 {
@@ -30,8 +59,8 @@ double Zoom::factor() const
 void Zoom::setFit(double fit)
 {
     fit_ = fit;
-    stepTo(0);
-    emit changed(factor());
+    steps_ = 0;
+    announce();
 }
 
 void Zoom::zoomIn()
@@ -56,7 +85,20 @@ void Zoom::stepTo(int steps)
     if (steps == steps_)
         return;
     steps_ = steps;
+    announce();
+}
+
+void Zoom::announce()
+{
+    const std::unique_ptr<QStyle> previous = std::move(style_);
     emit changed(factor());
+}
+
+QStyle *Zoom::style()
+{
+    if (style_ == nullptr && factor() != 1.0)
+        style_ = std::make_unique<ZoomedStyle>(factor());
+    return style_.get();
 }
 
 int zoomed(int designed, double factor)

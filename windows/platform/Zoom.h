@@ -5,6 +5,10 @@
 #include <QRect>
 #include <QSize>
 
+#include <memory>
+
+class QStyle;
+
 namespace curves::platform {
 
 // The one zoom factor every window of the run shows its content at, on top of whatever scale
@@ -26,6 +30,9 @@ public:
     // kSmallestFit (the designed content fits already, or nearly, or scrolls as designed).
     static double fitting(QSize designed, QSize available);
 
+    Zoom();
+    ~Zoom() override;
+
     double factor() const;
     double fit() const { return fit_; }
 
@@ -35,6 +42,11 @@ public:
     void zoomOut();
     void reset();
 
+    // The application's style with every size it gives (indicators, slider handles, scroll
+    // bars, frames) at the factor, so that a control's parts, and where a click hits them,
+    // grow with the control; one for every window. None (the application's own) at factor 1.
+    QStyle *style();
+
 signals:
     void changed(double factor);
 
@@ -42,9 +54,12 @@ private:
     // The fit stepped by the keys, before the bounds are applied.
     double unclamped() const;
     void stepTo(int steps);
+    // Tells every window the new factor; the old style lives until they have all left it.
+    void announce();
 
     double fit_ = 1.0;
-    int steps_ = 0; // presses of Ctrl+plus less those of Ctrl+minus since the fit
+    int steps_ = 0;                 // presses of Ctrl+plus less those of Ctrl+minus since the fit
+    std::unique_ptr<QStyle> style_; // at factor(), made when first asked for
 };
 
 // A designed coordinate at `factor`; edges are scaled and rounded, so controls that touch by

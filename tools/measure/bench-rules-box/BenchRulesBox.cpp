@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rules window's creation at start-up, which reads "1.txt" and fills the text box, for
-// the rules texts of every shape (rules-texts/). The events the filling posts are delivered
-// inside the timing.
+// The rules window's creation at start-up, which reads "1.txt", and its first showing, which
+// fills the text box, for the rules texts of every shape (rules-texts/). The events the
+// filling posts are delivered inside the timing.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench-rules-box
 #include "RulesTexts.h"
@@ -28,6 +28,7 @@ void fillFrom(benchmark::State &state, const QByteArray &bytes)
     file.close();
     for (auto _ : state) {
         auto form = createForm<TForm6>();
+        form->show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(form->Memo1->document()->blockCount());
         state.PauseTiming();
