@@ -99,7 +99,8 @@ void layout(const char *name)
     ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QString::fromLatin1(name)}), 0);
 }
 
-// Runs `check` once a window other than the main one is shown.
+// Runs `check` once a window other than the main one is shown by the program (not when the
+// window manager shows it again after a minimize).
 class WhenShown : public QObject {
 public:
     WhenShown(QWidget *main, std::function<void(Form &)> check)
@@ -113,7 +114,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *form = qobject_cast<Form *>(watched);
-        if (event->type() == QEvent::Show && form != nullptr && form != main_ && form->isWindow()) {
+        if (event->type() == QEvent::Show && !event->spontaneous() && form != nullptr &&
+            form != main_ && form->isWindow()) {
             const QPointer<Form> shown(form);
             QTimer::singleShot(0, this, [this, shown] {
                 if (shown)
@@ -480,6 +482,77 @@ TEST_F(Desktop, F10OpensTheMenuAfterLeavingEveryWindow)
                                       {"windowfocus", QString::number(X11Window(*main).id())}),
                     0);
                 QTest::qWait(300);
+            }
+            keys({"Escape"});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); })) << kind.title;
+        });
+        QTest::qWait(300);
+        keys({"F10"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return first->isVisible(); })) << kind.title;
+        keys({"Escape", "Escape"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isVisible(); })) << kind.title;
+    }
+}
+
+// --- minimized and restored ----------------------------------------------------------
+
+// Iconic, as ICCCM says; a compositing window manager (mutter) may keep the window mapped.
+bool minimized(const X11Window &x)
+{
+    return x.wmState() == 3;
+}
+
+bool restored(const X11Window &x)
+{
+    return x.wmState() == 1 && x.viewable() &&
+           !x.atoms("_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN");
+}
+
+std::string stateOf(const X11Window &x)
+{
+    return "WM_STATE " + std::to_string(x.wmState()) +
+           (x.viewable() ? " viewable " : " unmapped ") +
+           x.atoms("_NET_WM_STATE").join(' ').toStdString();
+}
+
+// Minimized through the window manager as its title-bar button asks, first by itself, then
+// with the main window that owns it, and restored from the task bar, by the main window's
+// entry and then, for a window the main one does not wait for, by its own: the window comes
+// back on top of its owner and takes the keys, and the main window's menu works once it is
+// gone. A modal window takes the main one down with it: the program goes as one.
+TEST_F(Desktop, EveryWindowMinimizedByItselfOrWithItsOwnerComesBackOnTopAndTakesTheKeys)
+{
+    if (!windowManagerMaximizes())
+        GTEST_SKIP() << "no window manager";
+    const X11Window owner(*main);
+    QMenu *first = main->N1->menu();
+    for (const Kind &kind : kinds) {
+        whileOpen(kind, [&](Form &window) {
+            const X11Window x(window);
+            const bool modal = window.isModal();
+            for (const X11Window *button : {&x, &owner}) {
+                const std::string which =
+                    std::string(kind.title) + (button == &x ? " by itself" : " with its owner");
+                button->requestMinimized();
+                EXPECT_TRUE(QTest::qWaitFor([&] {
+                    return minimized(*button) && (!modal || minimized(owner));
+                })) << which
+                    << ": " << stateOf(x) << ", owner " << stateOf(owner);
+                // A user's click on the task bar comes well after the program has heard of
+                // the minimize (the server's state read here may be ahead of its events).
+                QTest::qWait(300);
+                owner.requestActive();
+                if (!modal) {
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return restored(owner); })) << which;
+                    x.requestActive();
+                }
+                EXPECT_TRUE(QTest::qWaitFor([&] {
+                    return restored(x) && restored(owner) && x.above(owner) &&
+                           window.isActiveWindow();
+                })) << which
+                    << ": " << stateOf(x) << ", owner " << stateOf(owner)
+                    << (x.above(owner) ? "" : ", below its owner")
+                    << (window.isActiveWindow() ? "" : ", not active");
             }
             keys({"Escape"});
             EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); })) << kind.title;

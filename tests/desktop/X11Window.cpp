@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -109,6 +110,23 @@ uint32_t X11Window::wmState() const
 {
     const std::vector<uint32_t> state = values(id_, "WM_STATE");
     return state.empty() ? 0 : state[0];
+}
+
+bool X11Window::viewable() const
+{
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+        xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), id_),
+                                        nullptr),
+        &free);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+bool X11Window::above(const X11Window &other) const
+{
+    const std::vector<uint32_t> bottomToTop = values(root(), "_NET_CLIENT_LIST_STACKING");
+    const auto mine = std::find(bottomToTop.begin(), bottomToTop.end(), id_);
+    const auto theirs = std::find(bottomToTop.begin(), bottomToTop.end(), other.id_);
+    return mine != bottomToTop.end() && theirs != bottomToTop.end() && mine > theirs;
 }
 
 QMargins X11Window::frameExtents() const

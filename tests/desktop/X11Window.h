@@ -29,6 +29,10 @@ public:
     QByteArray name() const;
     // WM_STATE's state: 1 normal, 3 iconic, 0 when unset (withdrawn).
     uint32_t wmState() const;
+    // Whether the window and all its ancestors are mapped.
+    bool viewable() const;
+    // Whether the window manager stacks it above `other` (_NET_CLIENT_LIST_STACKING).
+    bool above(const X11Window &other) const;
     // _NET_FRAME_EXTENTS as margins.
     QMargins frameExtents() const;
     // The client area in root coordinates.

@@ -39,6 +39,7 @@ Application::Application(int &argc, char **argv, QString title)
     setQuitOnLastWindowClosed(false);
     installAccessibility();
     installNativeEventFilter(&typeAhead_);
+    installNativeEventFilter(&windowManager_);
 }
 
 Application &Application::instance()

@@ -34,6 +34,8 @@ public:
     // Keys pressed while a window that has just been shown waits for the focus are its own.
     TypeAhead &typeAhead() { return typeAhead_; }
 
+    WindowManagerLink &windowManager() { return windowManager_; }
+
     // Shows the error to the user. A failure raised while a box is already on screen (a
     // timer ticking under it, say) is dropped rather than stacking boxes without end.
     void report(QWidget *window, const std::exception &error);
@@ -51,6 +53,7 @@ private:
     ErrorReporter reporter_;
     bool reporting_ = false;
     TypeAhead typeAhead_;
+    WindowManagerLink windowManager_;
     Zoom zoom_;
 };
 

@@ -1,28 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowSystem.h"
 
+#include "Application.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace curves::platform {
 
 namespace {
-
-// An atom the server knows already (XCB_ATOM_NONE otherwise), or with `make`, one made if need be.
-xcb_atom_t atom(xcb_connection_t *connection, const char *name, bool make = false)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, make ? 0 : 1, uint16_t(qstrlen(name)), name),
-        nullptr);
-    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return found;
-}
 
 std::vector<uint32_t> property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
                                xcb_atom_t type)
@@ -38,20 +30,9 @@ std::vector<uint32_t> property(xcb_connection_t *connection, xcb_window_t window
     return values;
 }
 
-// An EWMH window manager names a check window on the root window and on itself, and lists
-// the maximized states among what it supports.
-bool x11WindowManagerMaximizes(xcb_connection_t *connection, xcb_window_t root)
+xcb_window_t rootOf(xcb_connection_t *connection)
 {
-    const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const std::vector<uint32_t> named = property(connection, root, check, XCB_ATOM_WINDOW);
-    if (named.size() != 1 || property(connection, named[0], check, XCB_ATOM_WINDOW) != named)
-        return false;
-    const std::vector<uint32_t> supported =
-        property(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    const auto supports = [&](const char *name) {
-        return std::count(supported.begin(), supported.end(), atom(connection, name)) > 0;
-    };
-    return supports("_NET_WM_STATE_MAXIMIZED_VERT") && supports("_NET_WM_STATE_MAXIMIZED_HORZ");
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
 // _MOTIF_WM_HINTS: which of its fields count, and the bits of its functions and decorations.
@@ -91,6 +72,18 @@ bool ownedOrPopup(const QWindow *window, const QWindow *owner)
             return true;
     return false;
 }
+
+// The windows that own `window`, its owner first.
+std::vector<const QWindow *> owners(const QWindow &window)
+{
+    std::vector<const QWindow *> found;
+    for (const QWindow *up = window.transientParent(); up != nullptr; up = up->transientParent())
+        found.push_back(up);
+    return found;
+}
+
+// _NET_ACTIVE_WINDOW's source: a request of the application's own.
+constexpr uint32_t kActiveWindowFromApplication = 1;
 
 } // namespace
 
@@ -134,16 +127,105 @@ bool TypeAhead::nativeEventFilter(const QByteArray &eventType, void *message, qi
     return false;
 }
 
-void describeToWindowManager(QWidget &window, bool closeBox)
+// The atoms the program names, one request each sent at once and the replies read after.
+struct WindowManagerLink::Atoms {
+    xcb_connection_t *connection;
+    xcb_atom_t supportingWmCheck{}, supported{}, maximizedVert{}, maximizedHorz{}, windowType{},
+        windowTypeNormal{}, motifHints{}, utf8String{}, wmState{}, wmChangeState{}, wmProtocols{},
+        wmTakeFocus{}, activeWindow{}, netWmState{}, hidden{};
+
+    explicit Atoms(xcb_connection_t *to) : connection(to)
+    {
+        const std::pair<xcb_atom_t Atoms::*, const char *> names[] = {
+            {&Atoms::supportingWmCheck, "_NET_SUPPORTING_WM_CHECK"},
+            {&Atoms::supported, "_NET_SUPPORTED"},
+            {&Atoms::maximizedVert, "_NET_WM_STATE_MAXIMIZED_VERT"},
+            {&Atoms::maximizedHorz, "_NET_WM_STATE_MAXIMIZED_HORZ"},
+            {&Atoms::windowType, "_NET_WM_WINDOW_TYPE"},
+            {&Atoms::windowTypeNormal, "_NET_WM_WINDOW_TYPE_NORMAL"},
+            {&Atoms::motifHints, "_MOTIF_WM_HINTS"},
+            {&Atoms::utf8String, "UTF8_STRING"},
+            {&Atoms::wmState, "WM_STATE"},
+            {&Atoms::wmChangeState, "WM_CHANGE_STATE"},
+            {&Atoms::wmProtocols, "WM_PROTOCOLS"},
+            {&Atoms::wmTakeFocus, "WM_TAKE_FOCUS"},
+            {&Atoms::activeWindow, "_NET_ACTIVE_WINDOW"},
+            {&Atoms::netWmState, "_NET_WM_STATE"},
+            {&Atoms::hidden, "_NET_WM_STATE_HIDDEN"},
+        };
+        std::vector<xcb_intern_atom_cookie_t> requests;
+        for (const auto &[member, name] : names)
+            requests.push_back(xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name));
+        for (std::size_t at = 0; at < requests.size(); ++at) {
+            xcb_intern_atom_reply_t *reply =
+                xcb_intern_atom_reply(connection, requests[at], nullptr);
+            this->*names[at].first = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            free(reply);
+        }
+    }
+
+    // ICCCM's state of a window the window manager manages: minimized or not.
+    bool iconic(xcb_window_t window) const
+    {
+        const std::vector<uint32_t> state = property(connection, window, wmState, wmState);
+        return !state.empty() && state[0] == kIconicState;
+    }
+
+    // Minimized, or about to be: the window manager says it hidden before it makes it iconic.
+    bool minimized(xcb_window_t window) const
+    {
+        const std::vector<uint32_t> states =
+            property(connection, window, netWmState, XCB_ATOM_ATOM);
+        return iconic(window) || std::count(states.begin(), states.end(), hidden) > 0;
+    }
+
+    static constexpr uint32_t kIconicState = 3;
+};
+
+WindowManagerLink::WindowManagerLink() = default;
+WindowManagerLink::~WindowManagerLink() = default;
+
+const WindowManagerLink::Atoms *WindowManagerLink::atoms()
 {
     xcb_connection_t *connection = x11Connection();
-    if (connection == nullptr || !window.isWindow())
+    if (connection == nullptr)
+        return nullptr;
+    if (atoms_ == nullptr || atoms_->connection != connection)
+        atoms_ = std::make_unique<Atoms>(connection);
+    return atoms_.get();
+}
+
+// An EWMH window manager names a check window on the root window and on itself, and lists
+// the maximized states among what it supports.
+bool WindowManagerLink::maximizes()
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return true;
+    const Atoms *x = atoms();
+    if (x == nullptr)
+        return false;
+    const xcb_window_t root = rootOf(x->connection);
+    const std::vector<uint32_t> named =
+        property(x->connection, root, x->supportingWmCheck, XCB_ATOM_WINDOW);
+    if (named.size() != 1 ||
+        property(x->connection, named[0], x->supportingWmCheck, XCB_ATOM_WINDOW) != named)
+        return false;
+    const std::vector<uint32_t> supported =
+        property(x->connection, root, x->supported, XCB_ATOM_ATOM);
+    const auto supports = [&](xcb_atom_t state) {
+        return std::count(supported.begin(), supported.end(), state) > 0;
+    };
+    return supports(x->maximizedVert) && supports(x->maximizedHorz);
+}
+
+void WindowManagerLink::describe(QWidget &window, bool closeBox)
+{
+    const Atoms *x = atoms();
+    if (x == nullptr || !window.isWindow())
         return;
     const auto id = xcb_window_t(window.winId());
-    const xcb_atom_t normal = atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL", true);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
-                        atom(connection, "_NET_WM_WINDOW_TYPE", true), XCB_ATOM_ATOM, 32, 1,
-                        &normal);
+    xcb_change_property(x->connection, XCB_PROP_MODE_REPLACE, id, x->windowType, XCB_ATOM_ATOM, 32,
+                        1, &x->windowTypeNormal);
     uint32_t functions = motif::resize | motif::move | motif::minimize | motif::maximize;
     uint32_t decorations = motif::border | motif::resizeHandle | motif::title |
                            motif::minimizeButton | motif::maximizeButton;
@@ -153,25 +235,100 @@ void describeToWindowManager(QWidget &window, bool closeBox)
     }
     const uint32_t hints[5] = {motif::functionsField | motif::decorationsField, functions,
                                decorations, 0, 0};
-    const xcb_atom_t motifHints = atom(connection, "_MOTIF_WM_HINTS", true);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motifHints, motifHints, 32, 5,
-                        hints);
+    xcb_change_property(x->connection, XCB_PROP_MODE_REPLACE, id, x->motifHints, x->motifHints, 32,
+                        5, hints);
     const QByteArray title = window.windowTitle().toUtf8();
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME,
-                        atom(connection, "UTF8_STRING", true), 8, uint32_t(title.size()),
-                        title.constData());
-    xcb_flush(connection);
+    xcb_change_property(x->connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, x->utf8String,
+                        8, uint32_t(title.size()), title.constData());
+    xcb_flush(x->connection);
+}
+
+bool WindowManagerLink::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    const uint8_t type = event->response_type & 0x7f;
+    if (type != XCB_PROPERTY_NOTIFY && type != XCB_CLIENT_MESSAGE && type != XCB_FOCUS_IN &&
+        type != XCB_FOCUS_OUT)
+        return false;
+    const QWindow *modal = QGuiApplication::modalWindow();
+    const Atoms *x = atoms();
+    if (x == nullptr || modal == nullptr || modal->handle() == nullptr)
+        return false;
+    const auto modalId = xcb_window_t(modal->winId());
+    if (type == XCB_PROPERTY_NOTIFY) {
+        const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (change->atom == x->wmState)
+            stateChanged(*x, *modal, change->window);
+        return false;
+    }
+    // Qt would pass the focus the window manager gives an owner or takes from it (by
+    // WM_TAKE_FOCUS, a FocusIn or a FocusOut) on to the minimized modal window, which brings
+    // it back; the owners go down instead, and the modal window comes back with them
+    // (stateChanged).
+    xcb_window_t focused = XCB_WINDOW_NONE;
+    if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
+        // A FocusOut has the same layout.
+        focused = reinterpret_cast<const xcb_focus_in_event_t *>(event)->event;
+    } else if (const auto *client = reinterpret_cast<const xcb_client_message_event_t *>(event);
+               client->type == x->wmProtocols && client->data.data32[0] == x->wmTakeFocus) {
+        focused = client->window;
+    }
+    return focused != XCB_WINDOW_NONE && focused != modalId && x->minimized(modalId);
+}
+
+void WindowManagerLink::stateChanged(const Atoms &x, const QWindow &modal, uint32_t window)
+{
+    const auto modalId = xcb_window_t(modal.winId());
+    const bool iconic = x.iconic(window);
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order of the message's fields
+    const auto send = [&](xcb_window_t about, xcb_atom_t type, uint32_t first) {
+        xcb_client_message_event_t request = {};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = about;
+        request.type = type;
+        request.data.data32[0] = first;
+        xcb_send_event(x.connection, 0, rootOf(x.connection),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&request));
+        xcb_flush(x.connection);
+    };
+    const std::vector<const QWindow *> up = owners(modal);
+    if (window != modalId) {
+        if (std::none_of(up.begin(), up.end(),
+                         [&](const QWindow *owner) { return owner->winId() == window; }))
+            return;
+        if (!iconic && x.iconic(modalId)) {
+            // Back from the task bar: the modal window comes back with it, as the window
+            // manager may not bring it (Qt does not ask while the window is unmapped).
+            send(modalId, x.activeWindow, kActiveWindowFromApplication);
+        }
+        return;
+    }
+    // Only as it goes from shown to minimized: some window managers (mutter) hold a window
+    // iconic until they first show it, and others (KWin) say again it is iconic while its
+    // owner is brought back, which must not send that down again.
+    const bool wasShown = shownModal_ == modalId;
+    shownModal_ = iconic ? XCB_WINDOW_NONE : modalId;
+    if (!iconic || !wasShown)
+        return;
+    for (const QWindow *owner : up) {
+        const auto ownerId = xcb_window_t(owner->winId());
+        if (owner->isVisible() && !x.iconic(ownerId))
+            send(ownerId, x.wmChangeState, Atoms::kIconicState);
+    }
+}
+
+void describeToWindowManager(QWidget &window, bool closeBox)
+{
+    Application::instance().windowManager().describe(window, closeBox);
 }
 
 bool windowManagerMaximizes()
 {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return true;
-    xcb_connection_t *connection = x11Connection();
-    if (connection == nullptr)
-        return false;
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    return screen != nullptr && x11WindowManagerMaximizes(connection, screen->root);
+    return Application::instance().windowManager().maximizes();
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): one caller; a swap fails the fit tests

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <memory>
+
 namespace curves::platform {
 
 // Whether a window manager or compositor is there to maximize windows. Without one (a bare X
@@ -21,6 +23,39 @@ bool windowManagerMaximizes();
 // and its title also in the old WM_NAME, encoded as UTF-8 whatever the locale is. Called
 // before the window is mapped; does nothing on other window systems.
 void describeToWindowManager(QWidget &window, bool closeBox);
+
+// The program's dealings with an X11 window manager beyond Qt's, one for the run (the
+// application object's, which the two functions above use): the atoms they name, interned
+// once for the connection, and a modal window minimized by the user.
+//
+// Minimized, a modal window takes the windows it blocks down with it, and comes back with
+// them, so the program goes to the task bar and back as one. Qt alone would undo the
+// minimize: a window manager that moves the focus to the blocked owner (mutter, xfwm4) has
+// Qt hand it straight on to the modal window, which brings that back at once; and a user
+// left with the owner alone could only look at a window that takes no input.
+class WindowManagerLink : public QAbstractNativeEventFilter {
+public:
+    WindowManagerLink();
+    ~WindowManagerLink() override;
+    WindowManagerLink(const WindowManagerLink &) = delete;
+    WindowManagerLink &operator=(const WindowManagerLink &) = delete;
+
+    bool maximizes();
+    void describe(QWidget &window, bool closeBox);
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+private:
+    struct Atoms;
+    // Interned at the first use; nullptr on other window systems.
+    const Atoms *atoms();
+    // WM_STATE of `window` changed while `modal` is shown.
+    void stateChanged(const Atoms &x, const QWindow &modal, uint32_t window);
+
+    std::unique_ptr<Atoms> atoms_;
+    // The modal window while the window manager shows it.
+    uint32_t shownModal_ = 0;
+};
 
 // Keys pressed as soon as a window shows go where the keyboard focus was until the window
 // system has moved it to the new window, some time later: to the main window, which takes
