@@ -407,6 +407,18 @@ bool pageProcessesEnd()
     return pageProcesses().empty();
 }
 
+// The engine's processes started by this one.
+std::vector<pid_t> engineHelpers()
+{
+    std::vector<pid_t> helpers;
+    const std::multimap<pid_t, pid_t> children = childrenByParent();
+    const auto [first, last] = children.equal_range(getpid());
+    for (auto child = first; child != last; ++child)
+        if (commandLine(child->second).contains("--type="))
+            helpers.push_back(child->second);
+    return helpers;
+}
+
 TEST_F(ReferenceBrowser, AClosedWindowsPageIsDiscardedAndTheNextOpeningShowsItsDocument)
 {
     {
@@ -415,6 +427,10 @@ TEST_F(ReferenceBrowser, AClosedWindowsPageIsDiscardedAndTheNextOpeningShowsItsD
         EXPECT_FALSE(pageProcesses().empty());
     }
     EXPECT_TRUE(pageProcessesEnd());
+    // Between windows the engine keeps only the zygote that forks page processes.
+    const std::vector<pid_t> zygote = zygoteTree(childrenByParent());
+    ASSERT_FALSE(zygote.empty());
+    EXPECT_EQ(engineHelpers(), std::vector<pid_t>{zygote.front()});
 
     const auto next = openShown(2);
     EXPECT_EQ(waitForLoad(), std::optional<bool>(true));

@@ -171,6 +171,10 @@ void prepareBrowserEngine()
     qputenv("QT_QUICK_BACKEND", "software");
 
     addChromiumFlag("--disable-gpu");
+    // Chromium keeps a second zygote for helper processes that run without a sandbox; the
+    // documents need none (the network service runs in the program itself), and the idle
+    // zygote held 8 to 14 MiB. Such a helper, if ever wanted, is started directly instead.
+    addChromiumFlag("--no-unsandboxed-zygote");
 
     // With this set, the engine builds its accessibility tree (what a screen reader reads of a
     // document) whenever Qt's accessibility is active, from the first page or from the moment

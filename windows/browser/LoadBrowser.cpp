@@ -32,6 +32,22 @@ public:
     void setZoom(double) override {}
 };
 
+// What keeps the engine from starting now, or nothing; with nothing, the engine's shared memory
+// is chosen. Asked only until the engine is loaded: it starts once in a process, with the
+// memory chosen then, and once it runs its own threads and files count against the limits.
+// Until then each opening looks again, as the user may have freed what was short.
+QString engineStartObstacle()
+{
+    if (QString shortfall = engineResourcesShortfall(); !shortfall.isEmpty())
+        return shortfall;
+    const SharedMemoryPlace memory =
+        sharedMemoryPlace(QStringLiteral("/dev/shm"), QDir::tempPath());
+    if (memory == SharedMemoryPlace::None)
+        return QStringLiteral("No shared memory for the engine");
+    useSharedMemoryPlace(memory);
+    return {};
+}
+
 } // namespace
 
 QString browserModulePath()
@@ -47,19 +63,13 @@ QString browserMissingNotice()
 
 Browser *loadBrowser(QWidget *parent, const QString &modulePath)
 {
-    QPluginLoader loader(modulePath);
-    // Once the engine runs, its own threads and files count against the limits.
-    if (!loader.isLoaded()) {
-        if (const QString shortfall = engineResourcesShortfall(); !shortfall.isEmpty())
-            return new NoticeBrowser(parent, shortfall);
-    }
-    const SharedMemoryPlace memory =
-        sharedMemoryPlace(QStringLiteral("/dev/shm"), QDir::tempPath());
-    if (memory == SharedMemoryPlace::None)
-        return new NoticeBrowser(parent, QStringLiteral("No shared memory for the engine"));
-    useSharedMemoryPlace(memory);
     // A loaded plugin stays loaded when its loader goes: Qt keeps one instance per file and
     // hands it to every later loader of the same path, so nothing here needs to outlive a call.
+    QPluginLoader loader(modulePath);
+    if (!loader.isLoaded()) {
+        if (const QString obstacle = engineStartObstacle(); !obstacle.isEmpty())
+            return new NoticeBrowser(parent, obstacle);
+    }
     auto *module = qobject_cast<BrowserModule *>(loader.instance());
     if (module == nullptr)
         return new NoticeBrowser(parent, loader.errorString());

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <malloc.h>
 
 namespace curves {
 
@@ -56,6 +57,9 @@ protected:
 // Long enough for a renderer to end by itself, which it does in well under a second; killed
 // while it still works, it could leave a shared-memory file behind.
 constexpr std::chrono::seconds kRetiredProcessGrace{5};
+
+// By then the engine has let go of what served the page, its renderer's channel among it.
+constexpr std::chrono::milliseconds kHeapTrimDelay{500};
 
 bool isRenderer(qint64 pid)
 {
@@ -105,20 +109,37 @@ void SharedEngine::replacePage()
     makePage();
 }
 
-void SharedEngine::retireProcess(qint64 pid)
+void SharedEngine::replaceHungPage()
 {
-    if (pid <= 0)
+    const qint64 renderer = page_->renderProcessPid();
+    replacePage();
+    killRenderer(renderer);
+}
+
+void SharedEngine::pageDiscarded(qint64 renderer)
+{
+    // The heap keeps the page's freed memory for later allocations, which after a closing are
+    // few: it grew by about half a MiB an opening (13 MiB over 20) until given back.
+    QTimer::singleShot(kHeapTrimDelay, this, [] { malloc_trim(0); });
+    if (renderer <= 0)
         return;
-    retired_.push_back(pid);
+    retired_.push_back(renderer);
     QTimer::singleShot(kRetiredProcessGrace, this, &SharedEngine::endRetiredProcesses);
 }
 
 void SharedEngine::endRetiredProcesses()
 {
     for (const qint64 pid : retired_)
-        if (pid != page_->renderProcessPid() && isRenderer(pid))
-            ::kill(static_cast<pid_t>(pid), SIGKILL);
+        killRenderer(pid);
     retired_.clear();
+}
+
+// Only a renderer that serves no page: the number may since have gone to another process, or
+// the renderer to the page in use.
+void SharedEngine::killRenderer(qint64 pid) const
+{
+    if (pid > 0 && pid != page_->renderProcessPid() && isRenderer(pid))
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
 }
 
 QUrl SharedEngine::holdDocument(const QString &fileName, const QByteArray &bytes)

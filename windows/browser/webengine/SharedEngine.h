@@ -34,10 +34,15 @@ public:
     // Gives up the page (deleted once the caller's event has been handled) for a fresh one.
     void replacePage();
 
-    // Makes sure a renderer process that a discarded page left ends: one that has not ended
-    // after a few seconds (stopped, hung) and serves no page is killed, at the latest when the
-    // engine stops.
-    void retireProcess(qint64 pid);
+    // As replacePage, for a page that stopped answering: its renderer process, which a fresh
+    // page might be given again, is killed too.
+    void replaceHungPage();
+
+    // Called once the page has been discarded. Makes sure the renderer process it left ends:
+    // one that has not ended after a few seconds (stopped, hung) and serves no page is killed,
+    // at the latest when the engine stops. What the page held in this process goes back to
+    // the system.
+    void pageDiscarded(qint64 renderer);
 
     // The address of a private copy of a document's bytes, which the engine reads in place of
     // the document's own file: whatever then happens to that file cannot reach the engine. The
@@ -51,6 +56,7 @@ public:
 private:
     void makePage();
     void endRetiredProcesses();
+    void killRenderer(qint64 pid) const;
 
     QWebEngineProfile *profile_;
     QWebEnginePage *page_ = nullptr;

@@ -13,7 +13,6 @@
 #include <QWebEngineView>
 
 #include <chrono>
-#include <csignal>
 
 namespace curves {
 
@@ -49,11 +48,8 @@ WebEngineBrowser::WebEngineBrowser(SharedEngine *engine, QWidget *parent)
     QObject::connect(&loadBound_, &QTimer::timeout, this, [this] {
         // The page is of no more use, nor is its process, which a fresh page might be given
         // again: the next window gets a fresh one of each.
-        if (page_ && showsPage_) {
-            if (const qint64 process = page_->renderProcessPid(); process > 0)
-                ::kill(static_cast<pid_t>(process), SIGKILL);
-            engine_->replacePage();
-        }
+        if (page_ && showsPage_)
+            engine_->replaceHungPage();
         page_ = nullptr;
         endLoad(false);
     });
@@ -70,7 +66,7 @@ WebEngineBrowser::~WebEngineBrowser()
         page_->setVisible(false);
         page_->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
         if (engine_)
-            engine_->retireProcess(renderer);
+            engine_->pageDiscarded(renderer);
     }
 }
 
