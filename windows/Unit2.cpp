@@ -4,6 +4,7 @@
 #include "BuiltInPicture.h"
 #include "DocumentPath.h"
 #include "LoadBrowser.h"
+#include "platform/PageAccessibility.h"
 
 namespace {
 
@@ -58,7 +59,9 @@ TForm2::TForm2(int referenceCurve, const BrowserMaker &makeBrowser)
 
 curves::Browser *TForm2::loadedBrowser(QWidget *parent)
 {
-    return curves::loadBrowser(parent);
+    curves::Browser *browser = curves::loadBrowser(parent);
+    readPageFocusThroughView(browser);
+    return browser;
 }
 
 void TForm2::FormCreate()

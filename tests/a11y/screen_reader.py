@@ -5,12 +5,14 @@ Turns assistive technology on for this session bus, starts the program, and chec
 window and every window its menu opens: each control and picture that shows has a Russian name
 and its proper role, nothing is named in English, the application is named in Russian and has
 no windows but its own, the reference document exposes its headings (none unnamed) and names
-its picture, the demonstration opens with "Назад" focused, the slider says what speed it stands
-for, the context menus of the rules text and of the document (where it has one) read in Russian
-only, one object at a time has the focus and none that takes it (nor any heading), shown or
-hidden, is unnamed, pressing a menu item is answered at once, and while a modal window shows,
-pressing main-menu items opens nothing. Then "Выход" must end the program with status 0 and
-nothing on stderr.
+its picture, at its first opening and again at a later one, the demonstration opens with
+"Назад" focused, the slider says what speed it stands for, the context menus of the rules text
+and of the document (where it has one) read in Russian only, one object at a time has the
+focus (the documents' content counted too) whichever control a screen reader gives it to, and
+in the reference window also after a click into the document and with the heading that opens
+its answers focused, and none that takes it (nor any heading), shown or hidden, is unnamed,
+pressing a menu item is answered at once, and while a modal window shows, pressing main-menu
+items opens nothing. Then "Выход" must end the program with status 0 and nothing on stderr.
 
 Usage (on a session bus of its own): screen_reader.py PROGRAM RUN_DIR
 """
@@ -65,26 +67,50 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def walk(node):
+def walk(node, into_documents=False):
     yield node
-    if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB:
+    if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB and not into_documents:
         return  # the document's own content is checked apart (it writes formulas in Latin)
     for child in children(node):
-        yield from walk(child)
+        yield from walk(child, into_documents)
+
+
+def focused_objects(application):
+    """What says it has the keyboard focus among what shows, the documents' content too."""
+    return [f"{node.getRoleName()} {node.name!r}" for node in walk(application, True)
+            if showing(node) and node.getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+def check_focus_round(application, window):
+    """Each control of the window that a screen reader may give the focus (the document
+    included) takes it when given it, and then it alone says it has the focus."""
+    for node in list(walk(window)):
+        states = node.getState()
+        if not (showing(node) and states.contains(pyatspi.STATE_FOCUSABLE)
+                and states.contains(pyatspi.STATE_ENABLED)):
+            continue
+        what = f"{node.getRoleName()} {node.name!r}"
+        if not node.queryComponent().grabFocus():
+            continue  # one it may not (Qt lets a screen reader open a combo box, not focus it)
+        try:
+            wait_for(f"{what} to have the focus",
+                     lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 5)
+        except RuntimeError as error:
+            fail(f"{window.name}: {error}")
+            continue
+        focused = focused_objects(application)
+        if focused != [what]:
+            fail(f"{window.name}: with {what} focused, {len(focused)} objects say they have "
+                 f"the focus: {focused}")
 
 
 def check_focus_and_names(application, window):
     """One object of the program at a time says it has the keyboard focus, and none that can
     take the focus, nor any heading, goes without a name, shown or hidden: a hidden control
-    may show later, and a screen reader lists hidden objects too. The reference document is
-    the engine's, and the engine says its document has the focus whenever nothing inside the
-    page has it, whether or not its view has the window's focus; the view itself says truly."""
-    focused = []
+    may show later, and a screen reader lists hidden objects too."""
+    focused = focused_objects(application)
     for node in walk(application):
         states = node.getState()
-        if showing(node) and states.contains(pyatspi.STATE_FOCUSED) \
-                and node.getRole() != pyatspi.ROLE_DOCUMENT_WEB:
-            focused.append(f"{node.getRoleName()} {node.name!r}")
         if not node.name.strip() and (states.contains(pyatspi.STATE_FOCUSABLE)
                                       or node.getRole() == pyatspi.ROLE_HEADING):
             parent = node.parent
@@ -177,13 +203,24 @@ class FocusWatch:
 
     def __init__(self):
         self.sources = []
-        self.listener = Atspi.EventListener.new(lambda event: self.sources.append(event.source))
+        self.gains = []
+        self.listener = Atspi.EventListener.new(self.heard)
         self.listener.register("object:state-changed:focused")
 
-    def menu(self):
+    def heard(self, event):
+        self.sources.append(event.source)
+        if event.detail1:
+            self.gains.append(event.source)
+
+    def gained(self):
+        """What has said it gained the focus so far."""
         context = GLib.MainContext.default()
         while context.pending():
             context.iteration(False)
+        return self.gains
+
+    def menu(self):
+        self.gained()
         for source in self.sources:
             try:
                 if source.getRole() == pyatspi.ROLE_MENU_ITEM and showing(source):
@@ -224,8 +261,8 @@ def check_context_menu(node, what, required):
     wait_for(f"{what}'s context menu to close", lambda: not showing(menu), 5)
 
 
-def check_document(application, window):
-    """The reference document is read out: its title and its headings."""
+def check_document(application, window, title):
+    """The reference document is read out: its title and its headings. Gives the document."""
     def headings():
         document = find(window, pyatspi.ROLE_DOCUMENT_WEB)
         if document is None:
@@ -238,8 +275,8 @@ def check_document(application, window):
         document, found = wait_for("the document's headings", headings, 40)
     except RuntimeError as error:
         fail(f"{window.name}: {error}")
-        return
-    if document.name != "Окружность":
+        return None
+    if document.name != title:
         fail(f"document titled {document.name!r}")
     if "Определение" not in found or not all(CYRILLIC.search(name) for name in found):
         fail(f"document headings {found}")
@@ -256,7 +293,53 @@ def check_document(application, window):
         fail(f"the document's pictures are named {pictures}")
     ok(f"the document is read out: {document.name!r}, headings {found[:4]}..., "
        f"pictures {pictures}")
-    check_context_menu(document, "the document", required=False)
+    return document
+
+
+def click(node):
+    """Clicks the left edge of what a node shows, halfway down."""
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(extents.x + 5),
+                    str(extents.y + extents.height // 2), "click", "1"], check=True)
+
+
+def check_reference_focus(application, window):
+    """The focus goes to "Назад", back into the document, to the heading that opens the
+    answers and to "Назад" again, and whichever has it alone says so; the engine's word that
+    its document gained the focus comes from the document a screen reader finds in the
+    window."""
+    document = find(window, pyatspi.ROLE_DOCUMENT_WEB)
+    back = expect(window, pyatspi.ROLE_PUSH_BUTTON, "Назад")
+    answers = None if document is None else next(
+        (node for node in walk(document, True)
+         if node.name == "Ответы" and node.getState().contains(pyatspi.STATE_FOCUSABLE)), None)
+    if document is None or back is None or answers is None:
+        fail(f"{window.name}: no document, or no answers in it, to take the focus")
+        return
+    watch = FocusWatch()
+    try:
+        # Through its parent, the engine's view: the document may reach beyond what shows.
+        for what, target, take_focus in [
+                ('"Назад"', back, lambda: back.queryComponent().grabFocus()),
+                ("the document", document, lambda: click(document.parent)),
+                ("the answers", answers, lambda: answers.queryComponent().grabFocus()),
+                ('"Назад" after the answers', back, lambda: back.queryComponent().grabFocus())]:
+            take_focus()
+            wait_for(f"{what} to have the focus",
+                     lambda: target.getState().contains(pyatspi.STATE_FOCUSED), 5)
+            focused = focused_objects(application)
+            if focused != [f"{target.getRoleName()} {target.name!r}"]:
+                fail(f"with {what} focused, {len(focused)} objects say they have the focus: "
+                     f"{focused}")
+            else:
+                ok(f"with {what} focused, it alone says so")
+    except RuntimeError as error:
+        fail(f"{window.name}: {error}")
+    finally:
+        watch.listener.deregister("object:state-changed:focused")
+    if document not in watch.gained():
+        fail(f"the document's gaining the focus came from other objects: "
+             f"{[f'{node.getRoleName()} {node.name!r}' for node in watch.gained()]}")
 
 
 def open_window(application, main, item, title):
@@ -318,13 +401,22 @@ def check_windows(application, main):
         ("Запуск спутника", "Запуск спутника",
          [(pyatspi.ROLE_IMAGE, "Рисунок: траектория спутника вокруг Земли"),
           (pyatspi.ROLE_PUSH_BUTTON, "Пуск"), (pyatspi.ROLE_LABEL, "Время полёта: 0 с")]),
+        # Again, on the page the first opening left.
+        ("Эллипс", "Математическая справка",
+         [(pyatspi.ROLE_IMAGE, "Чертёж: эллипс с осями, полуосями a и b, фокусами F1 и F2 и "
+                               "точкой M; сумма расстояний от M до фокусов равна 2a")]),
         ("Правила пользования", "Правила пользования",
          [(pyatspi.ROLE_TEXT, "Правила пользования")]),
     ]
+    rounded = set()  # the windows whose controls have been given the focus in turn
     for item, title, expected in windows:
         window = open_window(application, main, item, title)
         if title == "Математическая справка":
-            check_document(application, window)
+            document = check_document(application, window, item)
+            # The engine's menu and its way with the focus are the same for every document.
+            if document is not None and item == "Окружность":
+                check_context_menu(document, "the document", required=False)
+                check_reference_focus(application, window)
         if title == "Правила пользования":
             text = expect(window, pyatspi.ROLE_TEXT, "Правила пользования")
             if text is not None:
@@ -341,6 +433,9 @@ def check_windows(application, main):
             check_slider(window)
         if title == "Запуск спутника":
             check_launch(window)
+        if title not in rounded:
+            check_focus_round(application, window)
+            rounded.add(title)
         check_focus_and_names(application, window)
         ok(f'"{title}": {check_names(window)} named controls and pictures')
         go_back(application, window)
