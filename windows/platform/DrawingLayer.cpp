@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -123,7 +124,7 @@ void DrawingLayer::keepBeneath(const QImage &store, QPoint at, const QRegion &re
         beneath_ = QImage(size(), store.format());
         beneathKnown_ = QRegion();
     }
-    const int bytesPerPixel = store.depth() / 8;
+    const auto bytesPerPixel = std::ptrdiff_t(store.depth() / 8);
     for (const QRect &part : region) {
         const QRect kept = part & rect() & store.rect().translated(-at);
         for (int y = kept.top(); y <= kept.bottom(); ++y)

@@ -66,7 +66,7 @@ private:
     // where there is none; `image` starts at `at`.
     struct Pictures {
         struct Shown {
-            qint64 picture;
+            qint64 picture = 0;
             QRect place;
             bool operator==(const Shown &other) const
             {

@@ -260,13 +260,20 @@ bool WindowManagerLink::nativeEventFilter(const QByteArray &eventType, void *mes
     const Atoms *x = atoms();
     if (x == nullptr || modal == nullptr || modal->handle() == nullptr)
         return false;
-    const auto modalId = xcb_window_t(modal->winId());
     if (type == XCB_PROPERTY_NOTIFY) {
         const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
         if (change->atom == x->wmState)
             stateChanged(*x, *modal, change->window);
         return false;
     }
+    return focusEventTaken(*x, *modal, message);
+}
+
+bool WindowManagerLink::focusEventTaken(const Atoms &x, QWindow &modal, const void *message)
+{
+    const auto &event = *static_cast<const xcb_generic_event_t *>(message);
+    const uint8_t type = event.response_type & 0x7f;
+    const auto modalId = xcb_window_t(modal.winId());
     // Qt would pass the focus the window manager gives an owner or takes from it (by
     // WM_TAKE_FOCUS, a FocusIn or a FocusOut) on to the minimized modal window, which brings
     // it back; the owners go down instead, and the modal window comes back with them
@@ -274,24 +281,24 @@ bool WindowManagerLink::nativeEventFilter(const QByteArray &eventType, void *mes
     xcb_window_t focused = XCB_WINDOW_NONE;
     if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
         // A FocusOut has the same layout.
-        focused = reinterpret_cast<const xcb_focus_in_event_t *>(event)->event;
-    } else if (const auto *client = reinterpret_cast<const xcb_client_message_event_t *>(event);
-               client->type == x->wmProtocols && client->data.data32[0] == x->wmTakeFocus) {
+        focused = reinterpret_cast<const xcb_focus_in_event_t *>(&event)->event;
+    } else if (const auto *client = reinterpret_cast<const xcb_client_message_event_t *>(&event);
+               client->type == x.wmProtocols && client->data.data32[0] == x.wmTakeFocus) {
         focused = client->window;
     }
     if (focused == XCB_WINDOW_NONE || focused == modalId)
         return false;
-    if (x->minimized(modalId))
+    if (x.minimized(modalId))
         return true;
     if (type == XCB_FOCUS_OUT)
         return false;
     // Some window managers (xfwm4) give the owner the focus before they say the modal window
     // is minimized, and a relay made then would bring it back: it waits till they have said.
-    QTimer::singleShot(kRelayDelay, modal, [this, modal, modalId] {
+    QTimer::singleShot(kRelayDelay, &modal, [this, &modal, modalId] {
         const Atoms *atoms = this->atoms();
-        if (modal->isVisible() && QGuiApplication::modalWindow() == modal && atoms != nullptr &&
+        if (modal.isVisible() && QGuiApplication::modalWindow() == &modal && atoms != nullptr &&
             !atoms->minimized(modalId))
-            modal->requestActivate();
+            modal.requestActivate();
     });
     return true;
 }

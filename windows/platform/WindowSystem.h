@@ -49,6 +49,9 @@ private:
     struct Atoms;
     // Interned at the first use; nullptr on other window systems.
     const Atoms *atoms();
+    // Whether a focus event or client message from the X server, while `modal` is shown, is
+    // kept from Qt, which would pass the focus it gives a blocked window on to `modal` at once.
+    bool focusEventTaken(const Atoms &x, QWindow &modal, const void *message);
     // WM_STATE of `window` changed while `modal` is shown.
     void stateChanged(const Atoms &x, const QWindow &modal, uint32_t window);
 
