@@ -177,6 +177,24 @@ protected:
         rules->hide();
     }
 
+    // Escape leaves `window`, whatever has the focus in it.
+    void leaveByEscape(const Kind &kind, const Form &window)
+    {
+        keys({"Escape"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); })) << kind.title;
+    }
+
+    // Once a window is gone, F10 opens the main window's menu, and Escape twice closes it.
+    void openTheMenuByF10(const Kind &kind)
+    {
+        const QMenu *first = main->N1->menu();
+        QTest::qWait(300);
+        keys({"F10"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return first->isVisible(); })) << kind.title;
+        keys({"Escape", "Escape"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isVisible(); })) << kind.title;
+    }
+
     RunTimeFolder folder;
     std::unique_ptr<Session> session;
     TForm1 *main = nullptr;
@@ -473,7 +491,6 @@ TEST_F(Desktop, EscapeGoesBackAfterAClickIntoEveryWindowsContent)
 // manager does on a click there), F10 then opens the menu.
 TEST_F(Desktop, F10OpensTheMenuAfterLeavingEveryWindow)
 {
-    QMenu *first = main->N1->menu();
     for (const Kind &kind : kinds) {
         whileOpen(kind, [&](Form &window) {
             if (window.isModal()) {
@@ -483,14 +500,9 @@ TEST_F(Desktop, F10OpensTheMenuAfterLeavingEveryWindow)
                     0);
                 QTest::qWait(300);
             }
-            keys({"Escape"});
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); })) << kind.title;
+            leaveByEscape(kind, window);
         });
-        QTest::qWait(300);
-        keys({"F10"});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return first->isVisible(); })) << kind.title;
-        keys({"Escape", "Escape"});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isVisible(); })) << kind.title;
+        openTheMenuByF10(kind);
     }
 }
 
@@ -525,7 +537,6 @@ TEST_F(Desktop, EveryWindowMinimizedByItselfOrWithItsOwnerComesBackOnTopAndTakes
     if (!windowManagerMaximizes())
         GTEST_SKIP() << "no window manager";
     const X11Window owner(*main);
-    QMenu *first = main->N1->menu();
     for (const Kind &kind : kinds) {
         whileOpen(kind, [&](Form &window) {
             const X11Window x(window);
@@ -554,14 +565,9 @@ TEST_F(Desktop, EveryWindowMinimizedByItselfOrWithItsOwnerComesBackOnTopAndTakes
                     << (x.above(owner) ? "" : ", below its owner")
                     << (window.isActiveWindow() ? "" : ", not active");
             }
-            keys({"Escape"});
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); })) << kind.title;
+            leaveByEscape(kind, window);
         });
-        QTest::qWait(300);
-        keys({"F10"});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return first->isVisible(); })) << kind.title;
-        keys({"Escape", "Escape"});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isVisible(); })) << kind.title;
+        openTheMenuByF10(kind);
     }
 }
 
