@@ -4,6 +4,7 @@
 # metadata, icons, manual page, licence and changelog where the desktop and Debian look.
 install(TARGETS curves RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS curves_webengine LIBRARY DESTINATION ${CURVES_MODULE_DIR})
+install(TARGETS curves-engine-process RUNTIME DESTINATION ${CURVES_MODULE_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/runtime/ ${PROJECT_SOURCE_DIR}/assets/e
     DESTINATION ${CMAKE_INSTALL_DATADIR}/curves)
 

@@ -439,6 +439,52 @@ TEST_F(ReferenceBrowser, AClosedWindowsPageIsDiscardedAndTheNextOpeningShowsItsD
     EXPECT_FALSE(pageProcesses().empty());
 }
 
+// The size of the engine library's first segment, which holds its symbol and relocation
+// tables, and how much of it a process maps, in KiB; nothing if it maps none.
+std::optional<std::pair<long, long>> engineLinkingTables(pid_t pid)
+{
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> lines = smaps.readAll().split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines[i].simplified().split(' ');
+        if (fields.size() < 6 || !fields[5].contains("libQt6WebEngineCore") ||
+            fields[2] != "00000000")
+            continue;
+        std::pair<long, long> sizes{-1, -1};
+        for (qsizetype j = i + 1; j < lines.size() && !lines[j].startsWith("VmFlags"); ++j) {
+            const QList<QByteArray> entry = lines[j].simplified().split(' ');
+            if (entry.size() > 1 && entry[0] == "Size:")
+                sizes.first = entry[1].toLong();
+            else if (entry.size() > 1 && entry[0] == "Rss:")
+                sizes.second = entry[1].toLong();
+        }
+        return sizes;
+    }
+    return std::nullopt;
+}
+
+// The engine's processes are the program's own helper, and neither they nor the program keep
+// the engine library's linking tables once it is loaded: 11 MiB each.
+TEST_F(ReferenceBrowser, TheEngineKeepsNoLinkingTablesOnceLoaded)
+{
+    const auto form = openShown(1);
+    ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+    const std::vector<pid_t> zygote = zygoteTree(childrenByParent());
+    ASSERT_FALSE(zygote.empty());
+    const QString helper = QString::fromLocal8Bit(qgetenv("QTWEBENGINEPROCESS_PATH"));
+    EXPECT_TRUE(helper.endsWith(QStringLiteral("/curves-engine-process"))) << helper.toStdString();
+    EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(zygote.front())).canonicalFilePath(),
+              QFileInfo(helper).canonicalFilePath());
+    for (const pid_t pid : {getpid(), zygote.front()}) {
+        const auto tables = engineLinkingTables(pid);
+        ASSERT_TRUE(tables) << pid;
+        EXPECT_GT(tables->first, 1024) << pid;
+        EXPECT_LT(tables->second * 8, tables->first) << pid << ": " << tables->second << " KiB";
+    }
+}
+
 // The engine reads the document after the window has checked it: a change made to the folder in
 // between must not reach it.
 TEST_F(ReferenceBrowser, TheEngineShowsTheDocumentThatWasChecked)

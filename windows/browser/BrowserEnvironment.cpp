@@ -43,6 +43,20 @@ void removeHelperLocalesFolder()
     QDir().rmdir(helperLocalesFolder());
 }
 
+// The engine's helper program shipped beside the browser module (EngineProcess.cpp), unless
+// told otherwise or not installed: Qt's own is then used.
+void useOwnEngineProcess()
+{
+    if (qEnvironmentVariableIsSet("QTWEBENGINEPROCESS_PATH"))
+        return;
+    // Before the application object exists: the program's folder from the system.
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString helper =
+        program + QStringLiteral("/" CURVES_MODULE_FROM_PROGRAM "/curves-engine-process");
+    if (QFileInfo(helper).isExecutable())
+        qputenv("QTWEBENGINEPROCESS_PATH", QFile::encodeName(helper));
+}
+
 // What the engine says, on any run, about the configuration prepareBrowserEngine chose.
 bool isConfigurationNotice(const QString &text)
 {
@@ -163,6 +177,7 @@ void addChromiumFlag(const QByteArray &flag)
 
 void prepareBrowserEngine()
 {
+    useOwnEngineProcess();
     // The program draws nothing with OpenGL, and without Qt's integration of it no driver
     // (Mesa with its compiler, tens of MiB) is loaded for the engine either.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SharedEngine.h"
 
+#include "LinkingTables.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -86,6 +88,8 @@ SharedEngine::SharedEngine(QObject *parent) : QObject(parent), profile_(new QWeb
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
 
     makePage();
+    // The engine has loaded its libraries by now.
+    releaseLinkingTables();
     setObjectName(kEngineName);
     qAddPostRoutine(deleteSharedEngine);
 }

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LinkingTables.h"
+
+#include <cstdint>
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace curves {
+
+namespace {
+
+// Text relocations make the linker write into read-only segments: those pages are the
+// process's own copies, not the file's, and must stay.
+bool hasTextRelocations(const dl_phdr_info &object)
+{
+    for (int i = 0; i < object.dlpi_phnum; ++i) {
+        const ElfW(Phdr) &header = object.dlpi_phdr[i];
+        if (header.p_type != PT_DYNAMIC)
+            continue;
+        const auto *entry = reinterpret_cast<const ElfW(Dyn) *>(object.dlpi_addr + header.p_vaddr);
+        for (; entry->d_tag != DT_NULL; ++entry)
+            if (entry->d_tag == DT_TEXTREL ||
+                (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL) != 0))
+                return true;
+    }
+    return false;
+}
+
+int releaseTables(dl_phdr_info *object, size_t, void *)
+{
+    const ElfW(Phdr) *first = nullptr;
+    for (int i = 0; i < object->dlpi_phnum && first == nullptr; ++i)
+        if (object->dlpi_phdr[i].p_type == PT_LOAD)
+            first = &object->dlpi_phdr[i];
+    // Only a segment mapped from the file's start that is neither code nor data.
+    if (first == nullptr || first->p_offset != 0 || (first->p_flags & (PF_W | PF_X)) != 0 ||
+        hasTextRelocations(*object))
+        return 0;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = object->dlpi_addr + first->p_vaddr;
+    // Whole pages only: a last partial one may be mapped with the next segment.
+    const std::uintptr_t end = (start + first->p_filesz) & ~(page - 1);
+    if (start % page == 0 && end > start)
+        madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
+    return 0;
+}
+
+} // namespace
+
+void releaseLinkingTables()
+{
+    dl_iterate_phdr(releaseTables, nullptr);
+}
+
+} // namespace curves
