@@ -190,6 +190,10 @@ void prepareBrowserEngine()
     // documents need none (the network service runs in the program itself), and the idle
     // zygote held 8 to 14 MiB. Such a helper, if ever wanted, is started directly instead.
     addChromiumFlag("--no-unsandboxed-zygote");
+    // Each page process would copy the script engine's built-in code (1.4 MiB) beside its
+    // heap, for shorter calls into it; the documents run no scripts, and the code runs as well
+    // from the library's own pages.
+    addChromiumFlag("--js-flags=--no-short-builtin-calls");
 
     // With this set, the engine builds its accessibility tree (what a screen reader reads of a
     // document) whenever Qt's accessibility is active, from the first page or from the moment

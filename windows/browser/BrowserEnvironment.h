@@ -9,9 +9,11 @@ namespace curves {
 // Prepares the process for the browser module; call it in main before the application object
 // is made. The engine draws in software: Chromium's GPU use is off, Qt Quick renders in
 // software and Qt's OpenGL integration is not loaded, so no OpenGL driver is mapped and no
-// shader cache is written. The engine's notices about that configuration (and, as root,
-// about its sandbox, which cannot start there and is turned off) are not printed. Its
-// accessibility tree is built while assistive technology is active, and only then.
+// shader cache is written. The engine's own processes run the program's helper installed
+// beside the browser module, where it is (see webengine/EngineProcess.cpp). The engine's
+// notices about that configuration (and, as root, about its sandbox, which cannot start there
+// and is turned off) are not printed. Its accessibility tree is built while assistive
+// technology is active, and only then.
 void prepareBrowserEngine();
 
 // Adds a switch to those the engine starts with, unless it is there already; has no effect
