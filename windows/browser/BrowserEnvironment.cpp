@@ -51,8 +51,8 @@ void useOwnEngineProcess()
         return;
     // Before the application object exists: the program's folder from the system.
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    const QString helper =
-        program + QStringLiteral("/" CURVES_MODULE_FROM_PROGRAM "/curves-engine-process");
+    const QString helper = QDir::cleanPath(
+        program + QStringLiteral("/" CURVES_MODULE_FROM_PROGRAM "/curves-engine-process"));
     if (QFileInfo(helper).isExecutable())
         qputenv("QTWEBENGINEPROCESS_PATH", QFile::encodeName(helper));
 }
