@@ -10,15 +10,23 @@ namespace curves {
 
 namespace {
 
-// Text relocations make the linker write into read-only segments: those pages are the
+using ProgramHeader = ElfW(Phdr);
+using DynamicEntry = ElfW(Dyn);
+
+// Whether the linker wrote into the segment: text relocations make it patch read-only
+// segments, and a read-only-after-relocation range is patched too. Such pages are the
 // process's own copies, not the file's, and must stay.
-bool hasTextRelocations(const dl_phdr_info &object)
+bool linkerWroteInto(const dl_phdr_info &object, const ProgramHeader &segment)
 {
     for (int i = 0; i < object.dlpi_phnum; ++i) {
-        const ElfW(Phdr) &header = object.dlpi_phdr[i];
+        const ProgramHeader &header = object.dlpi_phdr[i];
+        if (header.p_type == PT_GNU_RELRO && header.p_vaddr < segment.p_vaddr + segment.p_filesz &&
+            segment.p_vaddr < header.p_vaddr + header.p_memsz)
+            return true;
         if (header.p_type != PT_DYNAMIC)
             continue;
-        const auto *entry = reinterpret_cast<const ElfW(Dyn) *>(object.dlpi_addr + header.p_vaddr);
+        const auto *entry =
+            reinterpret_cast<const DynamicEntry *>(object.dlpi_addr + header.p_vaddr);
         for (; entry->d_tag != DT_NULL; ++entry)
             if (entry->d_tag == DT_TEXTREL ||
                 (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL) != 0))
@@ -29,13 +37,13 @@ bool hasTextRelocations(const dl_phdr_info &object)
 
 int releaseTables(dl_phdr_info *object, size_t, void *)
 {
-    const ElfW(Phdr) *first = nullptr;
+    const ProgramHeader *first = nullptr;
     for (int i = 0; i < object->dlpi_phnum && first == nullptr; ++i)
         if (object->dlpi_phdr[i].p_type == PT_LOAD)
             first = &object->dlpi_phdr[i];
     // Only a segment mapped from the file's start that is neither code nor data.
     if (first == nullptr || first->p_offset != 0 || (first->p_flags & (PF_W | PF_X)) != 0 ||
-        hasTextRelocations(*object))
+        linkerWroteInto(*object, *first))
         return 0;
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t start = object->dlpi_addr + first->p_vaddr;
