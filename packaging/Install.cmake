@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installed tree: the program in bin/, its browser module in the library folder's curves/,
-# the run-time files and reference documents in share/curves/, the desktop entry, AppStream
-# metadata, icons, manual page, licence and changelog where the desktop and Debian look.
+# Installed tree: the program in bin/, its browser module in the library folder's curves/ and
+# the engine's helper in libexec/curves/, the run-time files and reference documents in
+# share/curves/, the desktop entry, AppStream metadata, icons, manual page, licence and
+# changelog where the desktop and Debian look.
 install(TARGETS curves RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS curves_webengine LIBRARY DESTINATION ${CURVES_MODULE_DIR})
-install(TARGETS curves-engine-process RUNTIME DESTINATION ${CURVES_MODULE_DIR})
+install(TARGETS curves-engine-process RUNTIME DESTINATION ${CURVES_HELPER_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/runtime/ ${PROJECT_SOURCE_DIR}/assets/e
     DESTINATION ${CMAKE_INSTALL_DATADIR}/curves)
 

@@ -43,7 +43,7 @@ void removeHelperLocalesFolder()
     QDir().rmdir(helperLocalesFolder());
 }
 
-// The engine's helper program shipped beside the browser module (EngineProcess.cpp), unless
+// The engine's helper program installed with the browser module (EngineProcess.cpp), unless
 // told otherwise or not installed: Qt's own is then used.
 void useOwnEngineProcess()
 {
@@ -52,7 +52,7 @@ void useOwnEngineProcess()
     // Before the application object exists: the program's folder from the system.
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     const QString helper = QDir::cleanPath(
-        program + QStringLiteral("/" CURVES_MODULE_FROM_PROGRAM "/curves-engine-process"));
+        program + QStringLiteral("/" CURVES_HELPER_FROM_PROGRAM "/curves-engine-process"));
     if (QFileInfo(helper).isExecutable())
         qputenv("QTWEBENGINEPROCESS_PATH", QFile::encodeName(helper));
 }

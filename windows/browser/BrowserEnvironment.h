@@ -10,7 +10,7 @@ namespace curves {
 // is made. The engine draws in software: Chromium's GPU use is off, Qt Quick renders in
 // software and Qt's OpenGL integration is not loaded, so no OpenGL driver is mapped and no
 // shader cache is written. The engine's own processes run the program's helper installed
-// beside the browser module, where it is (see webengine/EngineProcess.cpp). The engine's
+// with the browser module, where it is (see webengine/EngineProcess.cpp). The engine's
 // notices about that configuration (and, as root, about its sandbox, which cannot start there
 // and is turned off) are not printed. Its accessibility tree is built while assistive
 // technology is active, and only then.
