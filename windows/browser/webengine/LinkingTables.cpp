@@ -25,8 +25,9 @@ bool linkerWroteInto(const dl_phdr_info &object, const ProgramHeader &segment)
             return true;
         if (header.p_type != PT_DYNAMIC)
             continue;
-        const auto *entry =
-            reinterpret_cast<const DynamicEntry *>(object.dlpi_addr + header.p_vaddr);
+        const std::uintptr_t dynamic = object.dlpi_addr + header.p_vaddr;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the linker gives the load address as a number
+        const auto *entry = reinterpret_cast<const DynamicEntry *>(dynamic);
         for (; entry->d_tag != DT_NULL; ++entry)
             if (entry->d_tag == DT_TEXTREL ||
                 (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL) != 0))
@@ -50,6 +51,7 @@ int releaseTables(dl_phdr_info *object, size_t, void *)
     // Whole pages only: a last partial one may be mapped with the next segment.
     const std::uintptr_t end = (start + first->p_filesz) & ~(page - 1);
     if (start % page == 0 && end > start)
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the linker gives the load address as a number
         madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
     return 0;
 }
