@@ -26,10 +26,9 @@ void copyClipped(const QImage &source, QImage &target, qint64 x, qint64 y, CopyM
             std::memcpy(to, from, sizeof(QRgb) * static_cast<size_t>(width));
             continue;
         }
-        for (int i = 0; i < width; ++i) {
-            if (qAlpha(from[i]) != 0)
-                to[i] = from[i];
-        }
+        // Written whether kept or not, so that the compiler can copy many pixels at a time.
+        for (int i = 0; i < width; ++i)
+            to[i] = qAlpha(from[i]) != 0 ? from[i] : to[i];
     }
 }
 
