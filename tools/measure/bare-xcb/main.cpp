@@ -66,8 +66,8 @@ int main(int argc, char **argv)
         }
         deadline += interval * 1000;
         std::fill(pixels.begin(), pixels.end(), tick % 2 == 0 ? 0x000000u : 0xffffffu);
-        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, context, kWidth, kHeight,
-                      100, 100, 0, screen->root_depth, uint32_t(pixels.size() * 4),
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, context, kWidth, kHeight, 100,
+                      100, 0, screen->root_depth, uint32_t(pixels.size() * 4),
                       reinterpret_cast<const uint8_t *>(pixels.data()));
         xcb_flush(connection);
     }
