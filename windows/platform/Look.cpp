@@ -24,17 +24,17 @@ QStringList standIns(const QString &family)
     return {};
 }
 
-// The installed faces, of the family itself and its stand-ins, that can show a Russian text.
-QStringList facesFor(const QString &family)
+// The first installed face, of the family itself and its stand-ins, that can show a Russian
+// text; the family itself where none is.
+QString faceFor(const QString &family)
 {
     const QStringList installed = QFontDatabase::families();
-    QStringList faces;
     for (const QString &face : QStringList{family} + standIns(family)) {
         if (installed.contains(face, Qt::CaseInsensitive) &&
             QFontDatabase::writingSystems(face).contains(QFontDatabase::Cyrillic))
-            faces << face;
+            return face;
     }
-    return faces;
+    return family;
 }
 
 } // namespace
@@ -64,10 +64,10 @@ QColor colourOf(TColor colour, const QPalette &palette)
 
 QFont pixelFont(const QString &family, int pixelHeight, FontStyle style)
 {
-    const QStringList faces = facesFor(family);
-    QFont font(faces.value(0, family));
-    if (!faces.isEmpty())
-        font.setFamilies(faces);
+    // One family only: a font naming further ones as its fallbacks has fontconfig sort every
+    // installed font each time a size and style of it is first used; with one, that waits
+    // for a character the face lacks, which no Russian text has.
+    QFont font(faceFor(family));
     font.setPixelSize(pixelHeight);
     font.setBold(style == FontStyle::BoldItalic);
     font.setItalic(style == FontStyle::BoldItalic);
