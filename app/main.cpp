@@ -10,6 +10,7 @@
 
 #include "platform/Application.h"
 #include "platform/BoundedEnd.h"
+#include "platform/Look.h"
 
 #include <memory>
 
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     }
     if (const auto status = curves::rejectLeftArguments(argc, argv))
         return *status;
+    curves::platform::nameApplicationFontFamily();
     curves::useRussianTexts(*application);
     curves::enterDataFolder(QCoreApplication::applicationDirPath());
     const curves::SignalQuit signalQuit;

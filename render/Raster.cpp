@@ -16,20 +16,22 @@ void copyClipped(const QImage &source, QImage &target, qint64 x, qint64 y, CopyM
         return;
 
     const int width = static_cast<int>(right - left);
-    const int sourceX = static_cast<int>(left - x);
-    for (qint64 row = top; row < bottom; ++row) {
-        const auto *from =
-            reinterpret_cast<const QRgb *>(source.constScanLine(static_cast<int>(row - y))) +
-            sourceX;
-        auto *to = reinterpret_cast<QRgb *>(target.scanLine(static_cast<int>(row))) + left;
+    // The lines found from the first: asking for each line by number makes the target check
+    // on every line whether it is shared.
+    const auto *from =
+        source.constBits() + (top - y) * source.bytesPerLine() + (left - x) * qint64(sizeof(QRgb));
+    auto *to = target.bits() + top * target.bytesPerLine() + left * qint64(sizeof(QRgb));
+    for (qint64 row = top; row < bottom;
+         ++row, from += source.bytesPerLine(), to += target.bytesPerLine()) {
         if (mode == CopyMode::Source) {
             std::memcpy(to, from, sizeof(QRgb) * static_cast<size_t>(width));
             continue;
         }
-        for (int i = 0; i < width; ++i) {
-            if (qAlpha(from[i]) != 0)
-                to[i] = from[i];
-        }
+        const auto *kept = reinterpret_cast<const QRgb *>(from);
+        auto *line = reinterpret_cast<QRgb *>(to);
+        // Written whether kept or not, so that the compiler can copy many pixels at a time.
+        for (int i = 0; i < width; ++i)
+            line[i] = qAlpha(kept[i]) != 0 ? kept[i] : line[i];
     }
 }
 

@@ -128,7 +128,8 @@ void OrbitView::showFlightAt(double time, Painting painting)
     const QRegion changed = QRegion(touched) | before | bodyRect();
     if (painting == Painting::WithTheWindow ||
         !curves::platform::paintNow(
-            *this, changed, [this, &changed](QPainter &painter) { paint(painter, changed); }))
+            *this, changed,
+            [this](QPainter &painter, const QRegion &shown) { paint(painter, shown); }))
         repaint(changed);
 }
 
@@ -282,8 +283,13 @@ void OrbitView::paint(QPainter &painter, const QRegion &region) const
 {
     for (const QRect &part : region)
         painter.drawImage(part.topLeft(), picture_, part);
-    if (!orbit_ || !region.intersects(bodyRect()))
+    if (!orbit_)
         return;
+    // The painter may be clipped to more than the region (paintNow's bounding rectangle).
+    const QRegion underBody = region & bodyRect();
+    if (underBody.isEmpty())
+        return;
+    painter.setClipRegion(underBody, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(40, 40, 40), 1.5 * factor_));
     painter.setBrush(Qt::white);

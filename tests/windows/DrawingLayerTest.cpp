@@ -124,6 +124,33 @@ TEST_F(Layer, DrawingIsOnScreenAtOnceWithoutRepaintingTheWindow)
     EXPECT_TRUE(clientLog.painted.isEmpty());
 }
 
+// A move whose rectangles lie either side of a control above the layer, not under it, goes
+// straight to the screen and leaves the control as it was painted.
+TEST_F(Layer, AMoveEitherSideOfAControlAboveLeavesTheControl)
+{
+    auto *above = new QWidget(window.client());
+    above->setGeometry(60, 15, 20, 20);
+    above->setAutoFillBackground(true);
+    QPalette palette = above->palette();
+    palette.setColor(QPalette::Window, Qt::yellow);
+    above->setPalette(palette);
+    show();
+    QCoreApplication::processEvents();
+    PaintLog log;
+    layer->installEventFilter(&log);
+    layer->drawImage(QPoint(10, 10), square(30, Qt::red));
+    layer->drawKeyed(QPoint(100, 20), square(30, Qt::green));
+    layer->present();
+
+    EXPECT_TRUE(log.painted.isEmpty());
+    const QImage after = backingStore(window);
+    for (int y = 15; y < 35; ++y)
+        for (int x = 60; x < 80; ++x)
+            ASSERT_EQ(after.pixel(x, y), QColor(Qt::yellow).rgb()) << x << ", " << y;
+    EXPECT_EQ(after.pixel(15, 15), QColor(Qt::red).rgb());
+    EXPECT_EQ(after.pixel(125, 45), QColor(Qt::green).rgb());
+}
+
 // Under a control above the layer, or before the window was painted, the window repaints
 // just the rectangles a move touched.
 TEST_F(Layer, UnderAControlAMoveRepaintsOnlyWhatItTouched)

@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QRawFont>
 #include <QStringList>
 #include <QTextLayout>
@@ -79,5 +80,37 @@ INSTANTIATE_TEST_SUITE_P(
                     Request{"MainTitles", "Times New Roman", 19, FontStyle::BoldItalic},
                     Request{"SpeedGroup", "Comic Sans MS", 13, FontStyle::Regular}),
     [](const testing::TestParamInfo<Request> &info) { return std::string(info.param.name); });
+
+// The family a Russian text in `font` is drawn with.
+QString drawnFamily(const QFont &font)
+{
+    QTextLayout layout(kText, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.glyphRuns().constFirst().rawFont().familyName();
+}
+
+// The desktop's font named by an alias is named by the family its Russian texts were drawn
+// with; one naming a family is kept as it is.
+TEST(ApplicationFont, AnAliasIsNamedByTheFamilyItsRussianTextsComeOutIn)
+{
+    const QFont previous = QGuiApplication::font();
+    for (const char *family : {"Sans Serif", "DejaVu Sans"}) {
+        const QFont desktop(QString::fromUtf8(family), 9);
+        QGuiApplication::setFont(desktop);
+        const QString drawn = drawnFamily(desktop);
+        nameApplicationFontFamily();
+        const QFont named = QGuiApplication::font();
+        if (QFontDatabase::families().contains(drawn, Qt::CaseInsensitive) &&
+            drawn.compare(desktop.family(), Qt::CaseInsensitive) != 0)
+            EXPECT_EQ(named.family(), drawn) << family;
+        else
+            EXPECT_EQ(named.family(), desktop.family()) << family;
+        EXPECT_EQ(named.pointSizeF(), desktop.pointSizeF()) << family;
+        EXPECT_EQ(drawnFamily(named), drawn) << family;
+    }
+    QGuiApplication::setFont(previous);
+}
 
 } // namespace

@@ -169,17 +169,20 @@ animation_part() {
                     NR > 1 { print t "|interval|" $1 - last } { last = $1 }' >>"$work/animation.txt"
                 end_program
             done
-            # The floor: a bare window repainting a satellite-sized patch at each tick.
+            # The floor: a bare window repainting a satellite-sized patch at each tick, with
+            # Qt and without any toolkit.
             [ "$screen" = "${screens%% *}" ] || continue
             for interval in $intervals; do
-                "$bin/bare-tick" "$interval" 2>/dev/null &
-                app=$!
-                pids+=($app)
-                sleep 3
-                before=$(ticks)
-                sleep "$seconds"
-                echo "$screen|bare-tick $interval ms|cpu|$(awk -v t="$(($(ticks) - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { print t / hz / s * 100 }')" >>"$work/animation.txt"
-                end_program
+                for floor in bare-tick bare-xcb; do
+                    "$bin/$floor" "$interval" 2>/dev/null &
+                    app=$!
+                    pids+=($app)
+                    sleep 3
+                    before=$(ticks)
+                    sleep "$seconds"
+                    echo "$screen|$floor $interval ms|cpu|$(awk -v t="$(($(ticks) - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { print t / hz / s * 100 }')" >>"$work/animation.txt"
+                    end_program
+                done
             done
         done
         kill "$server" && wait "$server" 2>/dev/null || true
@@ -197,9 +200,11 @@ animation_part() {
         done
     done
     for interval in $intervals; do
-        printf '%-10s %-22s %-40s %s\n' "${screens%% *}" \
-            "$(awk -F'|' -v k="${screens%% *}|bare-tick $interval ms" '$1 "|" $2 == k && $3 == "cpu" { print $4 }' "$work/animation.txt" | spread 2)" \
-            "" "bare-tick $interval ms"
+        for floor in bare-tick bare-xcb; do
+            printf '%-10s %-22s %-40s %s\n' "${screens%% *}" \
+                "$(awk -F'|' -v k="${screens%% *}|$floor $interval ms" '$1 "|" $2 == k && $3 == "cpu" { print $4 }' "$work/animation.txt" | spread 2)" \
+                "" "$floor $interval ms"
+        done
     done
 }
 seconds=${ANIMATION_SECONDS:-20}

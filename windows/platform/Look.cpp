@@ -2,7 +2,12 @@
 #include "Look.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
 
 namespace curves::platform {
 
@@ -24,17 +29,39 @@ QStringList standIns(const QString &family)
     return {};
 }
 
-// The installed faces, of the family itself and its stand-ins, that can show a Russian text.
-QStringList facesFor(const QString &family)
+// The first installed face, of the family itself and its stand-ins, that can show a Russian
+// text; the family itself where none is.
+QString faceFor(const QString &family)
 {
     const QStringList installed = QFontDatabase::families();
-    QStringList faces;
     for (const QString &face : QStringList{family} + standIns(family)) {
         if (installed.contains(face, Qt::CaseInsensitive) &&
             QFontDatabase::writingSystems(face).contains(QFontDatabase::Cyrillic))
-            faces << face;
+            return face;
     }
-    return faces;
+    return family;
+}
+
+// The family of the font fontconfig matches best for an upright `family`, asked as Qt asks
+// for a family's fallbacks; empty if there is none.
+QString matchedFamily(const QString &family)
+{
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
+                                                                          &FcPatternDestroy);
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern.get(), FC_FAMILY,
+                       reinterpret_cast<const FcChar8 *>(name.constData()));
+    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(
+        FcFontMatch(nullptr, pattern.get(), &result), &FcPatternDestroy);
+    FcChar8 *matched = nullptr;
+    if (match == nullptr ||
+        FcPatternGetString(match.get(), FC_FAMILY, 0, &matched) != FcResultMatch)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char *>(matched));
 }
 
 } // namespace
@@ -64,10 +91,10 @@ QColor colourOf(TColor colour, const QPalette &palette)
 
 QFont pixelFont(const QString &family, int pixelHeight, FontStyle style)
 {
-    const QStringList faces = facesFor(family);
-    QFont font(faces.value(0, family));
-    if (!faces.isEmpty())
-        font.setFamilies(faces);
+    // One family only: a font naming further ones as its fallbacks has fontconfig sort every
+    // installed font each time a size and style of it is first used; with one, that waits
+    // for a character the face lacks, which no Russian text has.
+    QFont font(faceFor(family));
     font.setPixelSize(pixelHeight);
     font.setBold(style == FontStyle::BoldItalic);
     font.setItalic(style == FontStyle::BoldItalic);
@@ -77,6 +104,20 @@ QFont pixelFont(const QString &family, int pixelHeight, FontStyle style)
 QFont defaultFont()
 {
     return pixelFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+void nameApplicationFontFamily()
+{
+    QFont font = QGuiApplication::font();
+    // Qt's font database lists the aliases too, as families that show Latin letters alone.
+    const QStringList installed = QFontDatabase::families();
+    const QString family = matchedFamily(font.family());
+    if (family.compare(font.family(), Qt::CaseInsensitive) == 0 ||
+        !installed.contains(family, Qt::CaseInsensitive) ||
+        !QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic))
+        return;
+    font.setFamily(family);
+    QGuiApplication::setFont(font);
 }
 
 } // namespace curves::platform

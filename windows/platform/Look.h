@@ -24,4 +24,11 @@ QFont pixelFont(const QString &family, int pixelHeight, FontStyle style = FontSt
 // Every window's default font.
 QFont defaultFont();
 
+// Where the desktop's font, which the menus keep, names a fontconfig alias rather than a
+// family ("Sans Serif" on a bare X server), the application's font names the family fontconfig
+// gives for it, if that shows Cyrillic: the one Qt would find for the menus' Russian texts
+// after having fontconfig sort every installed font, for each style as it is first used.
+// Called once the application object exists, before any window.
+void nameApplicationFontFamily();
+
 } // namespace curves::platform

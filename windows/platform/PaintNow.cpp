@@ -49,10 +49,13 @@ std::optional<QRegion> unobscuredPart(const QWidget &widget, const QRegion &regi
     return shown.translated(-offset);
 }
 
-bool paintNow(QWidget &widget, const QRegion &region, const std::function<void(QPainter &)> &paint)
+bool paintNow(QWidget &widget, const QRegion &region,
+              const std::function<void(QPainter &, const QRegion &)> &paint)
 {
     const std::optional<QRegion> shown = unobscuredPart(widget, region);
-    return shown && paintUnobscured(widget, *shown, paint);
+    return shown && paintUnobscured(widget, *shown, [&paint, &shown](QPainter &painter) {
+               paint(painter, *shown);
+           });
 }
 
 bool paintUnobscured(QWidget &widget, const QRegion &shown,
@@ -73,7 +76,9 @@ bool paintUnobscured(QWidget &widget, const QRegion &shown,
     store->beginPaint(inWindow);
     {
         QPainter painter(store->paintDevice());
-        painter.setClipRegion(inWindow);
+        // A rectangle: a clip of several makes the raster engine set up span clipping for
+        // the whole window's height and draw every picture through it, on every tick.
+        painter.setClipRect(inWindow.boundingRect());
         painter.translate(offset);
         paint(painter);
     }

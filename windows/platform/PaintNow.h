@@ -14,17 +14,19 @@ namespace curves::platform {
 // Paints `region` of `widget` straight into its window's backing store and brings it onto
 // the screen, without the widget repaint's events and the painting of the widgets around:
 // an animation's tick costs what its own pixels cost. `paint` gets a painter in the widget's
-// coordinates, clipped to what of the region is visible, and must draw every pixel of it as
+// coordinates and the part of the region that is visible, the painter clipped to that part's
+// bounding rectangle only, and must draw every pixel of that part, and nothing outside it, as
 // the widget's own repaint would show it, the widgets beneath included. Returns false, having
 // painted nothing, where that cannot be done: the widget is not on screen, a widget above it
 // covers part of the region, or the window has no backing store of its own in memory.
-bool paintNow(QWidget &widget, const QRegion &region, const std::function<void(QPainter &)> &paint);
+bool paintNow(QWidget &widget, const QRegion &region,
+              const std::function<void(QPainter &, const QRegion &shown)> &paint);
 
 // The part of `region` that would show on screen, in the widget's coordinates: within the
 // widget and its ancestors; none when a visible widget stacked above it overlaps it.
 std::optional<QRegion> unobscuredPart(const QWidget &widget, const QRegion &region);
 
-// paintNow for a region unobscuredPart gave.
+// paintNow for a region unobscuredPart gave: `paint` draws that region alone.
 bool paintUnobscured(QWidget &widget, const QRegion &shown,
                      const std::function<void(QPainter &)> &paint);
 
