@@ -29,14 +29,21 @@ QStringList standIns(const QString &family)
     return {};
 }
 
+// Whether `face` is installed and can show a Russian text. Qt's font database lists the
+// aliases too, as families that show Latin letters alone.
+bool showsRussian(const QStringList &installed, const QString &face)
+{
+    return installed.contains(face, Qt::CaseInsensitive) &&
+           QFontDatabase::writingSystems(face).contains(QFontDatabase::Cyrillic);
+}
+
 // The first installed face, of the family itself and its stand-ins, that can show a Russian
 // text; the family itself where none is.
 QString faceFor(const QString &family)
 {
     const QStringList installed = QFontDatabase::families();
     for (const QString &face : QStringList{family} + standIns(family)) {
-        if (installed.contains(face, Qt::CaseInsensitive) &&
-            QFontDatabase::writingSystems(face).contains(QFontDatabase::Cyrillic))
+        if (showsRussian(installed, face))
             return face;
     }
     return family;
@@ -109,12 +116,9 @@ QFont defaultFont()
 void nameApplicationFontFamily()
 {
     QFont font = QGuiApplication::font();
-    // Qt's font database lists the aliases too, as families that show Latin letters alone.
-    const QStringList installed = QFontDatabase::families();
     const QString family = matchedFamily(font.family());
     if (family.compare(font.family(), Qt::CaseInsensitive) == 0 ||
-        !installed.contains(family, Qt::CaseInsensitive) ||
-        !QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic))
+        !showsRussian(QFontDatabase::families(), family))
         return;
     font.setFamily(family);
     QGuiApplication::setFont(font);
