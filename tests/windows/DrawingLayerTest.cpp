@@ -6,7 +6,6 @@
 #include "platform/DrawingLayer.h"
 #include "platform/Form.h"
 
-#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -83,12 +82,7 @@ TEST_F(Layer, TransparentPixelsShowTheWindowAndKeyedOnesKeepTheLayer)
 // event handled first.
 QImage backingStore(Form &window)
 {
-    const QPoint client = window.client()->mapTo(&window, QPoint());
-    return window.screen()
-        ->grabWindow(window.winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32)
-        .copy(QRect(client, window.client()->size()));
+    return onScreen(*window.client());
 }
 
 // A move reaches the screen at once, over the window as it was painted, and only where it

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestApplication.h"
 
+#include <QScreen>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -39,4 +41,14 @@ int main(int argc, char **argv)
                             QStringLiteral("Кривые второго порядка. Законы физики и математики."));
     failOnErrorBox();
     return RUN_ALL_TESTS();
+}
+
+QImage onScreen(const QWidget &widget)
+{
+    const QWidget *window = widget.window();
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32)
+        .copy(QRect(widget.mapTo(window, QPoint()), widget.size()));
 }

@@ -3,6 +3,7 @@
 
 #include "platform/Application.h"
 
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -23,3 +24,7 @@ public:
 
 // Runs `step` once the event loop (a modal showing's, say) is running.
 void whenLoopRuns(std::function<void()> step);
+
+// What the window system has now of `widget`'s place in its window, with no event handled
+// first.
+QImage onScreen(const QWidget &widget);

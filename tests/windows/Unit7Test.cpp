@@ -10,7 +10,6 @@
 #include "Unit7.h"
 
 #include <QAccessible>
-#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -303,20 +302,13 @@ TEST_F(Launch, ATickIsOnScreenAtOnceWhereTheBodyAndTheTraceMoved)
     ticks(*window, 10);
     QCoreApplication::processEvents();
     OrbitView &view = *window->PaintBox1;
-    const auto onScreen = [&] {
-        return window->screen()
-            ->grabWindow(window->winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32)
-            .copy(QRect(view.mapTo(window.get(), QPoint()), view.size()));
-    };
-    const QImage before = onScreen();
+    const QImage before = onScreen(view);
     const QRect bodyBefore = view.bodyRect();
     PaintLog area;
     view.installEventFilter(&area);
     window->Timer1Timer();
 
-    const QImage after = onScreen();
+    const QImage after = onScreen(view);
     EXPECT_TRUE(area.painted.isEmpty());
     EXPECT_EQ(after, view.grab().toImage().convertToFormat(QImage::Format_RGB32));
     QRect changed;

@@ -16,7 +16,6 @@
 #include "platform/Zoom.h"
 
 #include <QPainter>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
@@ -245,13 +244,10 @@ TEST_F(AtFactor, ZoomKeysWorkInEveryWindowForAllAndF11TogglesFullScreen)
 // --- the animations at fractional factors -------------------------------------------------
 
 // What the window's surface shows over the background picture, as the window system got it.
-QImage onScreen(Form &window)
+QImage shownAfterEvents(Form &window)
 {
     QCoreApplication::processEvents();
-    return window.screen()
-        ->grabWindow(window.winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    return onScreen(window);
 }
 
 QImage scaledSmoothly(const QImage &picture, double factor)
@@ -350,7 +346,7 @@ Frame frameAt(const Animation &animation, double factor)
     const std::unique_ptr<Form> window = animation.run(models);
     const QSize picture = backgroundPicture(QString::fromUtf8(animation.background)).size();
     const auto *layer = window->findChild<DrawingLayer *>();
-    Frame frame{onScreen(*window).copy(
+    Frame frame{shownAfterEvents(*window).copy(
                     QRect(layer->mapTo(window.get(), QPoint()), zoomed(picture, factor))),
                 {zoomed(picture.width(), factor)},
                 {zoomed(picture.height(), factor)}};
@@ -399,9 +395,9 @@ TEST_P(Ticks, LeaveOnScreenWhatAWholeRepaintShows)
         RunTimeFolder folder;
         curves::MotionModels models;
         const std::unique_ptr<Form> window = animation.run(models);
-        const QImage ticked = onScreen(*window);
+        const QImage ticked = shownAfterEvents(*window);
         window->repaint();
-        EXPECT_EQ(ticked, onScreen(*window)) << animation.name;
+        EXPECT_EQ(ticked, shownAfterEvents(*window)) << animation.name;
     }
 }
 
