@@ -33,10 +33,13 @@ SignalQuit::SignalQuit()
     notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
         unsigned char byte = 0;
-        if (::read(pipe_[0], &byte, 1) == 1 && signal_ == 0) {
+        if (::read(pipe_[0], &byte, 1) != 1)
+            return;
+        if (signal_ == 0)
             signal_ = byte;
-            QCoreApplication::exit(128 + signal_);
-        }
+        // Every signal asks again: one that came while a loop that has ended was running must
+        // not make the later ones look handled.
+        QCoreApplication::exit(128 + signal_);
     });
     struct sigaction action {};
     action.sa_handler = noteSignal;
@@ -55,6 +58,11 @@ SignalQuit::~SignalQuit()
     for (const int end : pipe_)
         if (end >= 0)
             ::close(end);
+}
+
+int SignalQuit::run(const std::function<int()> &eventLoop) const
+{
+    return signal_ != 0 ? 128 + signal_ : eventLoop();
 }
 
 } // namespace curves

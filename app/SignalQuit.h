@@ -3,13 +3,14 @@
 
 #include <QSocketNotifier>
 
+#include <functional>
 #include <memory>
 
 namespace curves {
 
 // Turns SIGTERM, SIGINT and SIGHUP into the end of the event loop, so that the program ends as
 // after "Выход": its engine stopped and its private folders removed. Make it once the
-// application object exists; signal() is the signal that came, or 0.
+// application object exists; signal() is the first signal that came, or 0.
 class SignalQuit {
 public:
     SignalQuit();
@@ -18,6 +19,11 @@ public:
     SignalQuit &operator=(const SignalQuit &) = delete;
 
     int signal() const { return signal_; }
+
+    // Runs the main event loop and returns its status, or, when a signal has already come
+    // (while a start-up error box was up, say), the status for that signal without running it:
+    // a loop that starts after a request to end would otherwise forget it.
+    int run(const std::function<int()> &eventLoop) const;
 
 private:
     int pipe_[2] = {-1, -1};

@@ -61,8 +61,9 @@ void WindowSystemStart::handle(QtMsgType type, const QMessageLogContext &context
     }
     std::fprintf(stderr, "%s\n", watching->failureLine(text).toLocal8Bit().constData());
     std::fflush(stderr);
-    // Qt's state is half built: no destructor may run.
-    std::_Exit(1);
+    // Qt's state is half built: no destructor may run, only the exit handlers for what the
+    // program has made outside itself.
+    std::quick_exit(1);
 }
 
 } // namespace curves

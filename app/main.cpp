@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     curves::enterDataFolder(QCoreApplication::applicationDirPath());
     const curves::SignalQuit signalQuit;
     Session session;
-    const int status = application->run(session.mainWindow());
+    const int status = signalQuit.run([&] { return application->run(session.mainWindow()); });
     // What is left is teardown, which takes well under a second.
     curves::platform::endProcessAfter(std::chrono::seconds(5), status);
     return status;

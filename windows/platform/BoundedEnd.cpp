@@ -10,7 +10,7 @@ void endProcessAfter(std::chrono::milliseconds delay, int status)
 {
     std::thread([delay, status] {
         std::this_thread::sleep_for(delay);
-        std::_Exit(status);
+        std::quick_exit(status);
     }).detach();
 }
 
