@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -24,22 +25,6 @@ std::string systemReason(int errnoValue)
     return reason;
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 std::string cannotOpenMessage(const QString &name, int errnoValue)
 {
     const QString path = QDir::current().absoluteFilePath(name);
@@ -48,43 +33,57 @@ std::string cannotOpenMessage(const QString &name, int errnoValue)
 
 } // namespace
 
-FileBytes readRunTimeFile(const QString &name, qint64 maxBytes)
+RunTimeFile::RunTimeFile(const QString &name) : name_(name)
 {
     const QByteArray path = QFile::encodeName(name);
     // O_NONBLOCK: a FIFO without a writer must not hang the program.
-    const FileDescriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0)
+    fd_ = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0)
         throw Error(cannotOpenMessage(name, errno));
-
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0)
-        throw Error(cannotOpenMessage(name, errno));
-    if (S_ISDIR(info.st_mode))
-        throw Error(cannotOpenMessage(name, EISDIR));
+    const int error = ::fstat(fd_, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+    if (error != 0) {
+        ::close(fd_);
+        throw Error(cannotOpenMessage(name, error));
+    }
+    regular_ = S_ISREG(info.st_mode);
+    size_ = info.st_size;
+}
 
-    FileBytes result;
-    result.regular = S_ISREG(info.st_mode);
-    QByteArray &bytes = result.bytes;
+RunTimeFile::~RunTimeFile()
+{
+    ::close(fd_);
+}
+
+qint64 RunTimeFile::readMore(QByteArray &bytes, qint64 maxBytes)
+{
     char chunk[64 * 1024];
-    for (;;) {
-        const qint64 room = maxBytes - bytes.size();
-        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            if (errno == EAGAIN)
-                break;
-            throw Error(cannotOpenMessage(name, errno));
-        }
+    qint64 read = 0;
+    while (read < maxBytes) {
+        const auto want = static_cast<size_t>(std::min<qint64>(maxBytes - read, sizeof chunk));
+        const ssize_t got = ::read(fd_, chunk, want);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && errno == EAGAIN)
+            break;
+        if (got < 0)
+            throw Error(cannotOpenMessage(name_, errno));
         if (got == 0)
             break;
-        if (got > room) {
-            bytes.append(chunk, room);
-            result.complete = false;
-            break;
-        }
         bytes.append(chunk, got);
+        read += got;
     }
+    return read;
+}
+
+FileBytes readRunTimeFile(const QString &name, qint64 maxBytes)
+{
+    RunTimeFile file(name);
+    FileBytes result;
+    result.regular = file.regular();
+    file.readMore(result.bytes, maxBytes);
+    QByteArray beyond;
+    result.complete = file.readMore(beyond, 1) == 0;
     return result;
 }
 

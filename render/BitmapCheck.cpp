@@ -3,6 +3,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -192,23 +193,54 @@ bool indicesFit(const Bytes &file, qint64 at, qint64 rowBytes, const Header &h, 
     return true;
 }
 
+// What the headers alone decide: the form of the pixels and the picture's size.
+bool headerFits(const Header &h)
+{
+    if (h.planes != 1 || !compressionFits(h))
+        return false;
+    if (h.width <= 0 || h.height <= 0 || h.width > kMaxSide || h.height > kMaxSide ||
+        h.width * h.height > kMaxPixels)
+        return false;
+    return h.densityX >= 0 && h.densityX <= kMaxDensity && h.densityY >= 0 &&
+           h.densityY <= kMaxDensity;
+}
+
+qint64 rowBytesOf(const Header &h)
+{
+    return (h.width * h.bitsPerPixel + 31) / 32 * 4;
+}
+
 } // namespace
+
+std::optional<BitmapExtent> bitmapExtent(const QByteArray &head)
+{
+    const Bytes file(head);
+    const std::optional<Header> read = readHeader(file);
+    if (!read || !headerFits(*read))
+        return std::nullopt;
+    const Header &h = *read;
+    const qint64 pixelsAt = file.u32(10);
+    const qint64 least = std::max({qint64(file.u32(2)), pixelsAt + 1, pixelsAt + h.imageSize});
+    if (h.compression == kRle8 || h.compression == kRle4) {
+        // A stream that fills every row takes at most two bytes a pixel (a run of one), two
+        // a row for its end and two for the end of the picture.
+        return BitmapExtent{least,
+                            std::max(least, pixelsAt + 2 * h.width * h.height + 2 * h.height + 2)};
+    }
+    const qint64 whole = std::max(least, pixelsAt + rowBytesOf(h) * h.height);
+    return BitmapExtent{whole, whole};
+}
 
 bool isAcceptedBitmap(const QByteArray &bytes)
 {
     const Bytes file(bytes);
     const std::optional<Header> read = readHeader(file);
-    if (!read)
+    if (!read || !headerFits(*read))
         return false;
     const Header &h = *read;
     const qint64 declaredSize = file.u32(2);
     const qint64 pixelsAt = file.u32(10);
-    if (declaredSize > file.size() || h.planes != 1 || !compressionFits(h))
-        return false;
-    if (h.width <= 0 || h.height <= 0 || h.width > kMaxSide || h.height > kMaxSide ||
-        h.width * h.height > kMaxPixels)
-        return false;
-    if (h.densityX < 0 || h.densityX > kMaxDensity || h.densityY < 0 || h.densityY > kMaxDensity)
+    if (declaredSize > file.size())
         return false;
     if (h.compression == kBitFields && !masksFit(file, h))
         return false;
@@ -230,7 +262,7 @@ bool isAcceptedBitmap(const QByteArray &bytes)
 
     if (h.compression == kRle8 || h.compression == kRle4)
         return rleFits(file, pixelsAt, h, paletteCount);
-    const qint64 rowBytes = (h.width * h.bitsPerPixel + 31) / 32 * 4;
+    const qint64 rowBytes = rowBytesOf(h);
     return file.has(pixelsAt, rowBytes * h.height) &&
            indicesFit(file, pixelsAt, rowBytes, h, paletteCount);
 }

@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace curves {
 
 namespace {
@@ -44,10 +46,17 @@ Bitmap decodeBitmap(const QByteArray &bytes)
 
 Bitmap loadBitmap(const QString &name)
 {
-    const FileBytes file = readRunTimeFile(name, kMaxFileBytes);
-    if (!file.complete)
+    RunTimeFile file(name);
+    QByteArray bytes;
+    file.readMore(bytes, kBitmapHeadBytes);
+    // Refused before a pixel is read when the headers claim more than the file holds or than
+    // any accepted picture takes. A pipe or a device, which can give bytes without end, holds
+    // nothing by its size.
+    const std::optional<BitmapExtent> extent = bitmapExtent(bytes);
+    if (!extent || extent->least > kMaxFileBytes || file.size() < extent->least)
         throw Error(kInvalidBitmap);
-    return decodeBitmap(file.bytes);
+    file.readMore(bytes, std::min(extent->most, kMaxFileBytes) - bytes.size());
+    return decodeBitmap(bytes);
 }
 
 } // namespace curves

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 namespace curves {
 
 struct Bitmap {
@@ -24,5 +26,17 @@ Bitmap decodeBitmap(const QByteArray &bytes);
 // True when the headers and the pixel data agree with each other and with the file's
 // length, so the decoder reads nothing that is not there. Checks, does not decode.
 bool isAcceptedBitmap(const QByteArray &bytes);
+
+// The first bytes of a file that hold every header bitmapExtent reads.
+constexpr qint64 kBitmapHeadBytes = 14 + 124;
+
+struct BitmapExtent {
+    qint64 least = 0; // bytes the file must hold for its headers to be true
+    qint64 most = 0;  // bytes past which its picture cannot reach
+};
+
+// From the file's first kBitmapHeadBytes bytes (all of a shorter file) alone, before any pixel
+// is read: nothing when its headers are not an accepted bitmap's.
+std::optional<BitmapExtent> bitmapExtent(const QByteArray &head);
 
 } // namespace curves

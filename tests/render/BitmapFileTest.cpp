@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +75,89 @@ TEST_F(BitmapFileTest, ReportsTheStatedDepth)
     EXPECT_EQ(bitmap.bitsPerPixel, 24);
     EXPECT_EQ(bitmap.image.pixel(2, 1), qRgb(0, 0, 255));
 }
+
+// Bytes this thread has asked the system to read so far.
+qint64 bytesReadByThisThread()
+{
+    std::ifstream io("/proc/thread-self/io");
+    std::string key;
+    qint64 value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:")
+            return value;
+    }
+    ADD_FAILURE() << "no rchar in /proc/thread-self/io";
+    return 0;
+}
+
+struct Oversized {
+    const char *name;
+    // Makes the file in the working folder and gives the name to load; a file it keeps open
+    // is left in `kept`.
+    std::function<QString(int &kept)> make;
+};
+
+void PrintTo(const Oversized &file, std::ostream *out)
+{
+    *out << file.name;
+}
+
+// A header that claims the largest accepted picture, 4096 x 4096 at 32 bits (64 MiB of
+// pixels), and nothing behind it.
+QByteArray largestHeader()
+{
+    return bmpFile(4096, 4096, 32, 0, 0, {});
+}
+
+QString sparseFile(const QString &name, const QByteArray &head, qint64 size)
+{
+    QFile file(name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(file.write(head), head.size());
+    EXPECT_TRUE(file.resize(size));
+    return name;
+}
+
+class OversizedBitmapTest : public InTemporaryFolder,
+                            public ::testing::WithParamInterface<Oversized> {};
+
+// Such files are refused from their headers and their size before any pixel is read.
+TEST_P(OversizedBitmapTest, IsRefusedBeforeItsPixelsAreRead)
+{
+    int kept = -1;
+    const QString name = GetParam().make(kept);
+    const qint64 before = bytesReadByThisThread();
+    EXPECT_EQ(errorOf(name), kInvalid);
+    EXPECT_LT(bytesReadByThisThread() - before, 16 * 1024);
+    if (kept >= 0)
+        ::close(kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OversizedBitmapTest,
+    ::testing::Values(
+        Oversized{"ClaimsThirtyThousandSquareIn80MiB",
+                  [](int &) {
+                      return sparseFile("huge.bmp", bmpFile(30000, 30000, 24, 0, 0, {}),
+                                        qint64(80) << 20);
+                  }},
+        Oversized{"ClaimsMoreThanItsSize",
+                  [](int &) { return sparseFile("short.bmp", largestHeader(), qint64(60) << 20); }},
+        Oversized{"DevZero", [](int &) { return QStringLiteral("/dev/zero"); }},
+        Oversized{"FifoWithAPlausibleHeader",
+                  [](int &kept) {
+                      const QByteArray path("fifo.bmp");
+                      EXPECT_EQ(::mkfifo(path.constData(), 0600), 0);
+                      // Open for writing and reading, so that neither end waits for the other;
+                      // filled until the pipe takes no more.
+                      kept = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+                      EXPECT_GE(kept, 0);
+                      QByteArray bytes = largestHeader();
+                      bytes.append(1 << 20, '\0');
+                      EXPECT_GT(::write(kept, bytes.constData(), bytes.size()), 32 * 1024);
+                      return QStringLiteral("fifo.bmp");
+                  }}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // What the corpus says of a file: g and the hostile folder's well-formed pictures must
 // load, b and every other hostile file must not, q may go either way.
