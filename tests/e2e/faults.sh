@@ -304,6 +304,65 @@ quit_program "$work/no-runtime"
 [ -z "$(find / -maxdepth 1 -name 'runtime-*')" ] || fail "made a run-time folder at the root"
 echo "ok: without XDG_RUNTIME_DIR and with TMPDIR missing, nothing made outside a private folder"
 
+# --- a signal while the start-up error box is up ---------------------------------------------
+# Without "1.txt" an error box is shown before the main window. A signal then ends the box and
+# the program with the signal's status within 5 s, nothing left in the temporary folder.
+signal_during_error_box() { # signal
+    local name=box-$1 status=0
+    run_folder "$name"
+    rm "$work/$name/1.txt"
+    mark=CURVES_E2E_FAULTS_RUN=$work/$name
+    (cd "$work/$name" && exec env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM "$mark" \
+        HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/$name/tmp" \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" "$program") >"$work/program.log" 2>&1 &
+    app=$!
+    pids+=($app)
+    visible_window "Кривые второго порядка. Законы физики и математики." 20 >/dev/null ||
+        fail "the error box for the missing 1.txt did not appear"
+    kill -s "$1" "$app"
+    for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null && fail "SIG$1 during the start-up error box did not end the program"
+    wait "$app" || status=$?
+    [ "$status" -eq $((128 + $(kill -l "$1"))) ] || fail "after SIG$1 the program ended with status $status"
+    [ -z "$(find "$work/$name/tmp" -mindepth 1)" ] || fail "left in the temporary folder: $(find "$work/$name/tmp" -mindepth 1)"
+    echo "ok: SIG$1 during the start-up error box ended the program with its status"
+}
+
+# --- the X server killed while a document is on screen ----------------------------------------
+# The program ends by itself within 10 s, not by a signal, and its engine with it, leaving
+# nothing in the temporary folder, where the private run-time folder is made without
+# XDG_RUNTIME_DIR. The case has an X server of its own.
+x_server_killed() { # with|without (XDG_RUNTIME_DIR)
+    local name=x-server-$1 display=$DISPLAY server status=0 engine left
+    run_folder "$name"
+    mkdir -p "$work/$name/x"
+    start_private_x_server "$work/$name/x" || fail "the case's Xvfb did not start"
+    server=${pids[-1]}
+    [ "$1" = with ] || launch=(env -u XDG_RUNTIME_DIR)
+    start_program "$work/$name"
+    launch=()
+    open_reference 1
+    expect_browser document "$1 XDG_RUNTIME_DIR, before the X server is killed"
+    [ "$1" = with ] || [ -n "$(find "$work/$name/tmp" -maxdepth 1 -name 'curves-runtime-*')" ] ||
+        fail "no private run-time folder in the temporary folder"
+    engine=$(engine_processes)
+    kill -KILL "$server"
+    wait "$server" 2>/dev/null || true
+    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null && fail "the program outlived its X server by 10 s"
+    wait "$app" || status=$?
+    [ "$status" -gt 0 ] && [ "$status" -lt 128 ] ||
+        fail "with its X server gone the program ended with status $status"
+    expect_ended "$engine" "the X server"
+    left=$(find "$work/$name/tmp" -mindepth 1)
+    [ -z "$left" ] || fail "the X server killed $1 XDG_RUNTIME_DIR left: $left"
+    export DISPLAY=$display
+    echo "ok: the X server killed $1 XDG_RUNTIME_DIR: the program ended with status $status, nothing left"
+}
+
+for signal in TERM HUP; do signal_during_error_box "$signal"; done
+for runtime in with without; do x_server_killed "$runtime"; done
+
 # --- limits the engine cannot start under: the notice, the engine not started -----------------
 # As an ordinary user (root is exempt from the process limit); as root, as nobody.
 if [ "$(id -u)" -eq 0 ]; then
