@@ -22,21 +22,32 @@ void LaunchModel::open()
     restart();
 }
 
-void LaunchModel::newPath(double speed, double height)
+void LaunchModel::newPath(double speed, double height, double angle)
 {
-    orbit_ = Orbit(std::clamp(speed, 0.0, kMaxSpeed), std::clamp(height, 0.0, kMaxHeight));
+    orbit_ = Orbit(std::clamp(speed, 0.0, kMaxSpeed), std::clamp(height, 0.0, kMaxHeight),
+                   std::clamp(angle, -kMaxAngle, kMaxAngle));
     endTime_ = flightEnd(orbit_);
     restart();
 }
 
 void LaunchModel::setSpeed(double kmPerS)
 {
-    newPath(kmPerS, height());
+    newPath(kmPerS, height(), angle());
 }
 
 void LaunchModel::setHeight(double km)
 {
-    newPath(speed(), km);
+    newPath(speed(), km, angle());
+}
+
+void LaunchModel::setAngle(double degrees)
+{
+    newPath(speed(), height(), degrees);
+}
+
+void LaunchModel::setLaunch(double kmPerS, double km, double degrees)
+{
+    newPath(kmPerS, km, degrees);
 }
 
 void LaunchModel::setTimeSpeed(int factor)
