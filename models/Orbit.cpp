@@ -63,13 +63,21 @@ Orbit::Orbit(double speedKmPerS, double heightKm, double angleDegrees)
     // v²r/GM − 1: the signed eccentricity of a horizontal launch, snapped to the circle and to
     // the parabola it stands for.
     double signedE = v * v * r0 / kEarthGmKm3PerS2 - 1.0;
+    // 2GM − rv², which near the escape speed is the difference of nearly equal numbers: v² is
+    // split into its rounded value and the rounding error so that it keeps its digits.
+    const double square = v * v;
+    const double excess =
+        std::fma(-r0, square, 2.0 * kEarthGmKm3PerS2) - r0 * std::fma(v, v, -square);
     const bool circle = horizontal && std::abs(signedE) <= kSnapTolerance;
-    const bool parabola = std::abs(signedE - 1.0) <= kSnapTolerance;
-    if (circle)
+    const bool parabola = std::abs(excess / kEarthGmKm3PerS2) <= kSnapTolerance;
+    double alpha = excess / (r0 * kEarthGmKm3PerS2);
+    if (circle) {
         signedE = 0.0;
-    else if (parabola)
+        alpha = 1.0 / r0;
+    } else if (parabola) {
         signedE = 1.0;
-    const double alpha = (1.0 - signedE) / r0;
+        alpha = 0.0;
+    }
     start_ = {r0, r0 * velocity0_.y / std::sqrt(kEarthGmKm3PerS2), alpha};
 
     const double momentum = position0_.x * velocity0_.y - position0_.y * velocity0_.x;
@@ -113,6 +121,8 @@ bool Orbit::launchedAtPerigee() const
 
 double Orbit::semiMajorAxis() const
 {
+    if (kind_ == OrbitKind::Circle)
+        return start_.r0;
     if (start_.alpha == 0.0)
         return std::numeric_limits<double>::infinity();
     return 1.0 / std::abs(start_.alpha);
@@ -252,19 +262,22 @@ double Orbit::sweepAt(double time) const
 {
     if (kind_ == OrbitKind::Fall)
         return 0.0;
-    double anomaly = anomalyOf(at(time).position);
     if (!period_)
-        return anomaly - anomaly0_;
-    // Whole revolutions counted at the perigee passages; the anomaly just either side of one is
-    // put on the side the time says.
-    const double afterPerigee = (time - *perigeeTime()) / *period_;
-    const double passages = std::floor(afterPerigee) + 1.0;
-    const double phase = afterPerigee - std::floor(afterPerigee);
-    if (phase < 0.25 && anomaly > 1.5 * M_PI)
-        anomaly -= kTwoPi;
-    else if (phase > 0.75 && anomaly < 0.5 * M_PI)
-        anomaly += kTwoPi;
-    return anomaly - anomaly0_ + kTwoPi * std::max(0.0, passages);
+        return anomalyOf(at(time).position) - anomaly0_;
+    // The eccentric anomaly counts whole revolutions as the time does, E = √α χ, and the true
+    // anomaly follows it without a jump: ν = E + 2 atan(β sin E / (1 − β cos E)),
+    // β = e/(1 + √(1 − e²)).
+    const double turns = std::floor(time / *period_);
+    const double chi =
+        solveUniversal(start_, std::sqrt(kEarthGmKm3PerS2) * (time - *period_ * turns)).chi;
+    const double root = std::sqrt(start_.alpha);
+    const double beta =
+        kind_ == OrbitKind::Circle ? 0.0 : e_ / (1.0 + std::sqrt(p_ * start_.alpha));
+    const auto trueAnomaly = [beta](double E) {
+        return E + 2.0 * std::atan(beta * std::sin(E) / (1.0 - beta * std::cos(E)));
+    };
+    const double start = root * chi0_;
+    return trueAnomaly(start + root * chi + kTwoPi * turns) - trueAnomaly(start);
 }
 
 double Orbit::perigeeSweep() const

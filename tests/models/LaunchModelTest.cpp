@@ -7,6 +7,14 @@ using namespace curves;
 
 namespace {
 
+// Ticks a flight on at 60 frames a second until it ends, for at most `limit` ticks: a flight
+// that never ends fails the test instead of hanging it.
+void flyToTheEnd(LaunchModel &model, int limit = 100000)
+{
+    for (int i = 0; i < limit && model.phase() == FlightPhase::Flying; ++i)
+        model.tick(1.0 / 60);
+}
+
 TEST(LaunchModel, StartsOnTheCircleAt300KmWaitingForTheLaunch)
 {
     LaunchModel model;
@@ -88,8 +96,7 @@ TEST(LaunchModel, AFallEndsAtTheImpact)
     model.setSpeed(5.0);
     model.launch();
     const double impact = *model.orbit().impactTime();
-    while (model.phase() == FlightPhase::Flying)
-        model.tick(1.0 / 60);
+    flyToTheEnd(model);
     EXPECT_EQ(model.phase(), FlightPhase::Landed);
     EXPECT_EQ(model.flightTime(), impact);
     EXPECT_NEAR(model.state().radius(), kEarthRadiusKm, 1e-9 * kEarthRadiusKm);
@@ -109,8 +116,7 @@ TEST(LaunchModel, AnOpenPathEndsAtTheEdgeOfThePicture)
     model.setSpeed(13.0);
     model.setTimeSpeed(100);
     model.launch();
-    while (model.phase() == FlightPhase::Flying)
-        model.tick(1.0 / 60);
+    flyToTheEnd(model);
     EXPECT_EQ(model.phase(), FlightPhase::Escaped);
     EXPECT_NEAR(model.state().radius(), LaunchModel::kViewRadii * kEarthRadiusKm, 1e-6);
 
@@ -120,6 +126,54 @@ TEST(LaunchModel, AnOpenPathEndsAtTheEdgeOfThePicture)
         model.launch();
         model.tick(1e6);
         EXPECT_EQ(model.phase(), FlightPhase::Flying) << speed;
+    }
+}
+
+TEST(LaunchModel, KeepsTheAngleAcrossNewSpeedsAndHeights)
+{
+    LaunchModel model;
+    EXPECT_EQ(model.angle(), 0.0);
+    model.setAngle(30.0);
+    model.setSpeed(7.0);
+    model.setHeight(35786.0);
+    EXPECT_EQ(model.angle(), 30.0);
+    EXPECT_EQ(model.height(), 35786.0);
+    EXPECT_EQ(model.orbit().launchAngle(), 30.0);
+    for (const auto &[asked, kept] : {std::pair{91.0, 90.0}, {-200.0, -90.0}, {-45.5, -45.5}}) {
+        model.setAngle(asked);
+        EXPECT_EQ(model.angle(), kept) << asked;
+    }
+    model.setLaunch(11.2, 200.0, -5.0);
+    EXPECT_EQ(model.speed(), 11.2);
+    EXPECT_EQ(model.height(), 200.0);
+    EXPECT_EQ(model.angle(), -5.0);
+    EXPECT_EQ(model.phase(), FlightPhase::Ready);
+    model.setHeight(45000.0);
+    EXPECT_EQ(model.height(), 40000.0);
+}
+
+TEST(LaunchModel, AnAngledFlightEndsWhereItsOrbitSays)
+{
+    struct Case {
+        double speed;
+        double height;
+        double angle;
+        FlightPhase end;
+    };
+    for (const Case c :
+         {Case{8.0, 300.0, 20.0, FlightPhase::Landed}, Case{5.0, 300.0, 90.0, FlightPhase::Landed},
+          Case{3.0, 0.0, -30.0, FlightPhase::Landed}, Case{12.0, 300.0, 90.0, FlightPhase::Escaped},
+          Case{11.5, 300.0, -10.0, FlightPhase::Escaped}}) {
+        LaunchModel model;
+        model.setLaunch(c.speed, c.height, c.angle);
+        model.setTimeSpeed(100);
+        model.launch();
+        flyToTheEnd(model);
+        EXPECT_EQ(model.phase(), c.end) << c.speed << " at " << c.angle;
+        const double radius = model.state().radius();
+        EXPECT_NEAR(radius, c.end == FlightPhase::Landed ? kEarthRadiusKm : 10 * kEarthRadiusKm,
+                    1e-6 * radius)
+            << c.speed << " at " << c.angle;
     }
 }
 
