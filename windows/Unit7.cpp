@@ -282,7 +282,9 @@ void TForm7::TrackBar1Change()
 
 void TForm7::Button1Click()
 {
-    setSpeed(Orbit::circularSpeed(model_.height()));
+    // The circle is a level launch at v₁; v₂ gives a parabola at any angle.
+    model_.setLaunch(Orbit::circularSpeed(model_.height()), model_.height(), 0.0);
+    showPath();
 }
 
 void TForm7::Button2Click()

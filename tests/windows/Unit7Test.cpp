@@ -510,8 +510,9 @@ TEST_F(Launch, TheEccentricityAgreesWithTheKind)
     window->SpinEdit2->setValue(76);
     window->SpinEdit1->setValue(11.12);
     EXPECT_EQ(window->Label8->text(), QStringLiteral("Эксцентриситет: e = 0,9999998"));
+    // Worked out in 50 digits from the double nearest 11,12: (1 + e)a − R.
     EXPECT_EQ(window->Label12->text(),
-              QStringLiteral("Высота апогея: 61\u00a0773\u00a0405\u00a0352,5 км"));
+              QStringLiteral("Высота апогея: 61\u00a0773\u00a0405\u00a0368,0 км"));
     EXPECT_TRUE(window->Label13->isVisible());
     EXPECT_TRUE(window->Label13->text().startsWith(QStringLiteral("Апогей дальше Луны")));
 }
