@@ -2,6 +2,7 @@
 #include "LaunchModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace curves {
 
@@ -48,6 +49,13 @@ void LaunchModel::setAngle(double degrees)
 void LaunchModel::setLaunch(double kmPerS, double km, double degrees)
 {
     newPath(kmPerS, km, degrees);
+}
+
+void LaunchModel::setLaunchVelocity(Vector2 kmPerS)
+{
+    const double speed = std::round(length(kmPerS) * 100.0) / 100.0;
+    const double degrees = std::round(std::atan2(kmPerS.y, kmPerS.x) * 180.0 / M_PI);
+    newPath(speed, height(), degrees);
 }
 
 void LaunchModel::setTimeSpeed(int factor)

@@ -46,6 +46,10 @@ public:
     void setAngle(double degrees);
     // All three at once, as a chosen example sets them.
     void setLaunch(double kmPerS, double km, double degrees);
+    // The speed and angle of a velocity drawn at the launch point (km/s, x along the horizontal
+    // in the direction of flight, y up), in steps of 0,01 km/s and 1°; a velocity drawn
+    // backwards takes the nearer vertical.
+    void setLaunchVelocity(Vector2 kmPerS);
     // ×1, ×10 or ×100 (any positive factor); the flight goes on where it is.
     void setTimeSpeed(int factor);
 

@@ -22,11 +22,17 @@ double perigeeSpeed(double perigeeHeightKm, double apogeeHeightKm)
     return std::sqrt(kEarthGmKm3PerS2 * (2.0 / perigee - 1.0 / a));
 }
 
+std::array<double, 7> newtonCannonSpeeds(double heightKm)
+{
+    return {6.0, 7.0, Orbit::circularSpeed(heightKm), 9.0, 10.0, Orbit::escapeSpeed(heightKm),
+            12.0};
+}
+
 const std::array<LaunchPreset, 4> &launchPresets()
 {
     static const std::array<LaunchPreset, 4> presets{{
         {"МКС", Orbit::circularSpeed(420.0), 420.0, 0.0,
-         "МКС: около 420 км над Землёй, виток за 92–93 минуты, почти 16 витков в сутки; "
+         "МКС: около 420 км над Землёй, виток за 92–93 минуты, около 15,5 витка в сутки; "
          "первый модуль на орбите с 20 ноября 1998 года"},
         {"«Восток-1»", perigeeSpeed(181.0, 327.0), 181.0, 0.0,
          "«Восток-1», 12 апреля 1961 года: Юрий Гагарин, первый полёт человека в космос, один "

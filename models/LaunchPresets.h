@@ -19,6 +19,10 @@ struct LaunchPreset {
 // МКС, «Восток-1», a geostationary satellite, «Луна-1», in that order.
 const std::array<LaunchPreset, 4> &launchPresets();
 
+// Newton's cannon, the textbook's figure of the cosmic speeds: from one height about 6, 7, v₁,
+// 9, 10, v₂ and 12 km/s, in that order.
+std::array<double, 7> newtonCannonSpeeds(double heightKm);
+
 // The speed at the perigee of the ellipse with these perigee and apogee heights.
 double perigeeSpeed(double perigeeHeightKm, double apogeeHeightKm);
 

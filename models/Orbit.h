@@ -55,7 +55,6 @@ public:
     double launchHeight() const { return height_; }
     double launchAngle() const { return angle_; } // degrees
     double launchRadius() const { return start_.r0; }
-    OrbitState launchState() const { return {0.0, position0_, velocity0_}; }
 
     double eccentricity() const { return e_; }
     OrbitKind kind() const { return kind_; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OrbitLaws.h"
 
+#include "LaunchModel.h"
 #include "UniversalKepler.h"
 
 #include <algorithm>
@@ -71,18 +72,19 @@ double sweptArea(const Orbit &orbit, double from, double to)
            areaFromPerigee(orbit, anomalyAt(orbit, from));
 }
 
-std::vector<Sector> equalTimeSectors(const Orbit &orbit, int count, double openEnd)
+std::vector<Sector> equalTimeSectors(const Orbit &orbit, int count)
 {
     std::vector<Sector> sectors;
-    const auto start = orbit.closed() ? std::optional<double>(0.0) : orbit.perigeeTime();
-    if (orbit.kind() == OrbitKind::Fall || !start)
+    if (orbit.kind() == OrbitKind::Fall)
         return sectors;
-    const double end = orbit.closed() ? *orbit.period() : openEnd;
+    const auto impact = orbit.impactTime();
+    const double start = orbit.closed() || impact ? 0.0 : *orbit.perigeeTime();
+    const double end = impact ? *impact : orbit.closed() ? *orbit.period() : *flightEnd(orbit);
     const int n = std::clamp(count, kMinSectors, kMaxSectors);
     for (int i = 0; i < n; ++i) {
         Sector s;
-        s.from = *start + (end - *start) * i / n;
-        s.to = *start + (end - *start) * (i + 1) / n;
+        s.from = start + (end - start) * i / n;
+        s.to = start + (end - start) * (i + 1) / n;
         s.area = sweptArea(orbit, s.from, s.to);
         sectors.push_back(s);
     }

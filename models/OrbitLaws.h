@@ -33,9 +33,11 @@ constexpr int kMaxSectors = 12;
 // angles of the two points on the conic), not from the times.
 double sweptArea(const Orbit &orbit, double from, double to);
 
-// A closed path's period, or an open path's flight from its perigee to `openEnd`, split into
-// `count` (4 to 12) equal times, each with the area swept; nothing for a straight flight.
-std::vector<Sector> equalTimeSectors(const Orbit &orbit, int count, double openEnd);
+// The flight split into `count` (4 to 12) equal times, each with the area swept: a closed
+// path's period from the launch (up to the impact if it comes down), an open path's flight
+// from its perigee out to where the flight ends (from the launch if it comes down); nothing for
+// a straight flight.
+std::vector<Sector> equalTimeSectors(const Orbit &orbit, int count);
 
 // Kepler's third law for a closed path: T²/a³ is the same 4π²/GM for every one.
 struct ThirdLaw {

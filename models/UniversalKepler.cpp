@@ -29,8 +29,8 @@ double stumpffSeries(double z, int first)
 }
 
 // A start within the iteration's reach and short of the overflow of cosh for a far hyperbola:
-// χ grows at most as √GM t / r₀ while r ≥ r₀, at most as ∛(6√GM t) on an open path, and far
-// out on a hyperbola as its logarithm.
+// on a closed path χ of the mean motion, √GM t/a; on an open one χ grows at most as √GM t / r₀
+// while r ≥ r₀, at most as ∛(6√GM t), and far out on a hyperbola as its logarithm.
 double initialGuess(const UniversalStart &start, double scaledTime)
 {
     const double linear = scaledTime / start.r0;

@@ -152,6 +152,28 @@ TEST(LaunchModel, KeepsTheAngleAcrossNewSpeedsAndHeights)
     EXPECT_EQ(model.height(), 40000.0);
 }
 
+// A velocity drawn at the launch point, as the window's arrow gives it, in steps of 0,01 km/s
+// and 1 degree.
+TEST(LaunchModel, TakesADrawnVelocityInSteps)
+{
+    const struct {
+        Vector2 drawn;
+        double speed;
+        double angle;
+    } cases[] = {
+        {{7.912, 0.0}, 7.91, 0.0}, {{6.0, 8.0}, 10.0, 53.0},  {{6.0, -8.0}, 10.0, -53.0},
+        {{0.0, 3.004}, 3.0, 90.0}, {{-1.0, 1.0}, 1.41, 90.0}, {{-1.0, -0.1}, 1.0, -90.0},
+        {{30.0, 0.0}, 20.0, 0.0},  {{0.0, 0.0}, 0.0, 0.0},
+    };
+    for (const auto &c : cases) {
+        LaunchModel model;
+        model.setLaunchVelocity(c.drawn);
+        EXPECT_DOUBLE_EQ(model.speed(), c.speed) << c.drawn.x << ", " << c.drawn.y;
+        EXPECT_EQ(model.angle(), c.angle) << c.drawn.x << ", " << c.drawn.y;
+        EXPECT_EQ(model.height(), LaunchModel::kDefaultHeight);
+    }
+}
+
 TEST(LaunchModel, AnAngledFlightEndsWhereItsOrbitSays)
 {
     struct Case {

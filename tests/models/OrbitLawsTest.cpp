@@ -37,7 +37,7 @@ void PrintTo(const Launch &l, std::ostream *out)
 const Launch launches[] = {
     {7.7298876, 300.0, 0.0},  {9.0, 300.0, 0.0},  {8.5, 1000.0, 25.0}, {10.8, 300.0, -15.0},
     {10.9317, 300.0, 0.0},    {13.0, 300.0, 0.0}, {12.0, 500.0, 40.0}, {3.5, 30000.0, 10.0},
-    {10.9317118, 300.0, 0.0}, {11.5, 0.0, 20.0},
+    {10.9317118, 300.0, 0.0}, {11.5, 0.0, 20.0},  {6.5, 300.0, 0.0},   {12.0, 300.0, -60.0},
 };
 
 class LawsOf : public ::testing::TestWithParam<Launch> {};
@@ -71,13 +71,15 @@ TEST_P(LawsOf, EqualTimesSweepEqualAreas)
 {
     const Launch &l = GetParam();
     const Orbit orbit(l.speed, l.height, l.angle);
-    const double end = spanOf(orbit);
     for (const int n : {4, 7, 12}) {
-        const auto sectors = equalTimeSectors(orbit, n, end);
+        const auto sectors = equalTimeSectors(orbit, n);
         ASSERT_EQ(sectors.size(), static_cast<std::size_t>(n));
         for (const Sector &s : sectors)
             EXPECT_NEAR(s.area, sectors[0].area, 1e-9 * sectors[0].area) << n;
-        if (orbit.closed()) {
+        if (orbit.impactTime()) {
+            EXPECT_EQ(sectors.front().from, 0.0);
+            EXPECT_NEAR(sectors.back().to, *orbit.impactTime(), 1e-9);
+        } else if (orbit.closed()) {
             // Together the whole ellipse, πab with b² = ap.
             const double a = semiMajorAxis(l.speed, l.height);
             const double h = (R + l.height) * l.speed * std::cos(l.angle * M_PI / 180);
@@ -85,6 +87,7 @@ TEST_P(LawsOf, EqualTimesSweepEqualAreas)
             EXPECT_NEAR(sectors[0].area * n, M_PI * a * b, 1e-9 * M_PI * a * b);
         } else {
             EXPECT_NEAR(sectors.front().from, *orbit.perigeeTime(), 1e-9);
+            EXPECT_NEAR(sectors.back().to, *flightEnd(orbit), 1e-9);
         }
     }
 }
@@ -96,7 +99,7 @@ TEST_P(LawsOf, ASectorIsTheAreaTheIntegratedRadiusSweeps)
     const Orbit orbit(l.speed, l.height, l.angle);
     if (!orbit.closed() || *orbit.period() > 1e6)
         return;
-    const Sector s = equalTimeSectors(orbit, 5, 0.0)[1];
+    const Sector s = equalTimeSectors(orbit, 5)[1];
     auto body = oracle::integrate(oracle::launched(l.speed, l.height, l.angle), s.from, 0.25);
     const int steps = 100000;
     double fan = 0.0;
@@ -135,9 +138,9 @@ TEST(OrbitLaws, TheThirdLawHasOneConstantForEveryClosedPath)
 
 TEST(OrbitLaws, SectorsOnlyForCurves)
 {
-    EXPECT_TRUE(equalTimeSectors(Orbit(5.0, 300.0, 90.0), 6, 100.0).empty());
-    EXPECT_EQ(equalTimeSectors(Orbit(9.0, 300.0), 2, 0.0).size(), 4u);
-    EXPECT_EQ(equalTimeSectors(Orbit(9.0, 300.0), 40, 0.0).size(), 12u);
+    EXPECT_TRUE(equalTimeSectors(Orbit(5.0, 300.0, 90.0), 6).empty());
+    EXPECT_EQ(equalTimeSectors(Orbit(9.0, 300.0), 2).size(), 4u);
+    EXPECT_EQ(equalTimeSectors(Orbit(9.0, 300.0), 40).size(), 12u);
 }
 
 // The published figures: the ISS about 92,8 min at 420 km; a geostationary satellite one
@@ -166,6 +169,16 @@ TEST(LaunchPresets, FlyAsPublished)
     EXPECT_EQ(presets[3].name, "«Луна-1»");
     EXPECT_EQ(luna.kind(), OrbitKind::Hyperbola);
     EXPECT_GT(presets[3].speed, Orbit::escapeSpeed(presets[3].height));
+    // Newton's cannon: falls, the circle, ellipses, the parabola and a hyperbola, in order.
+    const auto cannon = newtonCannonSpeeds(300.0);
+    const OrbitKind kinds[] = {OrbitKind::Ellipse,  OrbitKind::Ellipse, OrbitKind::Circle,
+                               OrbitKind::Ellipse,  OrbitKind::Ellipse, OrbitKind::Parabola,
+                               OrbitKind::Hyperbola};
+    for (std::size_t i = 0; i < cannon.size(); ++i)
+        EXPECT_EQ(Orbit(cannon[i], 300.0).kind(), kinds[i]) << cannon[i];
+    EXPECT_TRUE(Orbit(cannon[0], 300.0).impactTime());
+    EXPECT_TRUE(Orbit(cannon[1], 300.0).impactTime());
+    EXPECT_FALSE(Orbit(cannon[3], 300.0).impactTime());
     for (const LaunchPreset &p : presets)
         EXPECT_NE(p.fact.find(p.name == "Геостационарный спутник" ? "35 786 км" : p.name),
                   std::string::npos)
