@@ -28,8 +28,8 @@ struct OrbitState {
     double speed() const { return length(velocity); }
 };
 
-// Fall: a straight flight through Earth's centre, launched at no speed or straight up or down
-// (an ellipse, parabola or hyperbola squeezed to a segment or a ray).
+// Fall: a straight flight along a line through Earth's centre, launched at no speed or straight
+// up or down (an ellipse, parabola or hyperbola squeezed to a segment or a ray).
 enum class OrbitKind { Circle, Ellipse, Parabola, Hyperbola, Fall };
 
 // The path of a body launched with speed v from height h above Earth at an angle θ to the

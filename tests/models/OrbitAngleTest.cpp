@@ -95,6 +95,28 @@ TEST_P(AngledLaunch, ReadsItsPerigeeApogeeAndImpactFromTheFlight)
     EXPECT_NEAR(*orbit.apogeeRadius(), farthest, 1e-6 * farthest);
 }
 
+// The angle swept by a time names the point of the conic the body is at, over revolutions too.
+TEST_P(AngledLaunch, SweepsTheConicItFlies)
+{
+    const Launch &l = GetParam();
+    const Orbit orbit(l.speed, l.height, l.angle);
+    if (orbit.kind() == OrbitKind::Fall)
+        return;
+    const double end = orbit.period() ? 3.3 * *orbit.period() : span(orbit);
+    double last = -1.0;
+    for (int i = 0; i <= 60; ++i) {
+        const double time = end * i / 60;
+        const OrbitState s = orbit.at(time);
+        const double sweep = orbit.sweepAt(time);
+        const auto point = orbit.pointAtSweep(sweep);
+        ASSERT_TRUE(point) << "t " << time;
+        EXPECT_NEAR(point->x, s.position.x, 1e-9 * s.radius()) << "t " << time;
+        EXPECT_NEAR(point->y, s.position.y, 1e-9 * s.radius()) << "t " << time;
+        EXPECT_GT(sweep, last) << "t " << time;
+        last = sweep;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Launches, AngledLaunch, ::testing::ValuesIn(angled));
 
 TEST(Orbit, KindOfAnAngledLaunchFollowsItsSpeed)
