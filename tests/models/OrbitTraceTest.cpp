@@ -93,7 +93,7 @@ TEST(OrbitTrace, AnAngledLaunch)
     // Tilted 30 degrees at the circular speed: e = sin 30° = 0.5, an ellipse that meets Earth.
     const ToolResult tilted = runOrbitTrace("--speed 7.729887582 --angle 30 --step 60");
     EXPECT_EQ(tilted.exitCode, 0) << tilted.errors;
-    EXPECT_EQ(tilted.lines[0].rfind("# скорость 7.72989 км/с, высота 300 км, угол 30°: эллипс, "
+    EXPECT_EQ(tilted.lines[0].rfind("# скорость 7.729887582 км/с, высота 300 км, угол 30°: эллипс, "
                                     "e = 0.50000000",
                                     0),
               0u)

@@ -3,7 +3,6 @@
 #include "TestApplication.h"
 
 #include "DocumentPath.h"
-#include "FlightTexts.h"
 #include "MotionModels.h"
 #include "PaintLog.h"
 #include "Unit2.h"

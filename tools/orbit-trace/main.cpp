@@ -120,6 +120,22 @@ const char *kindName(curves::OrbitKind kind)
     return "";
 }
 
+// Nine decimals, and more until an ellipse's eccentricity is printed neither 0 nor 1 and a
+// hyperbola's not 1.
+int eccentricityDecimals(const curves::Orbit &orbit)
+{
+    int decimals = 9;
+    if (orbit.kind() != curves::OrbitKind::Ellipse && orbit.kind() != curves::OrbitKind::Hyperbola)
+        return decimals;
+    for (; decimals < 17; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const double shown = std::round(orbit.eccentricity() * scale);
+        if (shown != 0.0 && shown != scale)
+            break;
+    }
+    return decimals;
+}
+
 // A coordinate that rounds to zero is printed as 0.000, never as -0.000.
 double shown(double value)
 {
@@ -158,10 +174,11 @@ int main(int argc, char **argv)
         return kUsageError;
     }
 
-    std::printf("# скорость %g км/с, высота %g км", *options.speed, options.height);
+    std::printf("# скорость %.15g км/с, высота %.15g км", *options.speed, options.height);
     if (options.angle != 0.0)
-        std::printf(", угол %g°", options.angle);
-    std::printf(": %s, e = %.9f\n", kindName(orbit.kind()), orbit.eccentricity());
+        std::printf(", угол %.15g°", options.angle);
+    std::printf(": %s, e = %.*f\n", kindName(orbit.kind()), eccentricityDecimals(orbit),
+                orbit.eccentricity());
     std::printf("# t (с)\tx (км)\ty (км)\tr (км)\tv (км/с)\n");
     for (long row = 0; row * options.step < last; ++row)
         printRow(orbit.at(row * options.step));
