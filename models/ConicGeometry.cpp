@@ -35,6 +35,15 @@ Vector2 ConicGeometry::toOwnAxes(Vector2 position) const
     return {dot(d, majorAxis), dot(d, minorAxis)};
 }
 
+Vector2 ConicGeometry::fromOwnAxes(Vector2 own) const
+{
+    if (kind == OrbitKind::Parabola)
+        return {vertex.x - own.x * majorAxis.x + own.y * minorAxis.x,
+                vertex.y - own.x * majorAxis.y + own.y * minorAxis.y};
+    return {centre->x + own.x * majorAxis.x + own.y * minorAxis.x,
+            centre->y + own.x * majorAxis.y + own.y * minorAxis.y};
+}
+
 std::optional<ConicGeometry> conicGeometry(const Orbit &orbit)
 {
     if (orbit.kind() == OrbitKind::Fall)

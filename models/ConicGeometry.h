@@ -37,8 +37,10 @@ struct ConicGeometry {
     std::vector<Line> directrices;
     std::vector<Line> asymptotes;
 
-    // A point of Earth's frame in the curve's own axes.
+    // A point of Earth's frame in the curve's own axes, and back: the other branch of a
+    // hyperbola, x = a cosh u, y = b sinh u, is drawn through fromOwnAxes.
     Vector2 toOwnAxes(Vector2 position) const;
+    Vector2 fromOwnAxes(Vector2 own) const;
 };
 
 // None for a straight flight, which has no curve.

@@ -156,6 +156,25 @@ TEST(ConicGeometry, AHyperbolaLeavesAlongAnAsymptote)
     EXPECT_LT(best, 1e-6);
 }
 
+// The branch a hyperbolic flight does not take, drawn from the own axes, is a hyperbola with
+// the same foci: |r₁ − r₂| = 2a there too, nearer F₂; and the own axes map back to Earth's.
+TEST(ConicGeometry, TheOtherBranchHasTheSameFoci)
+{
+    const ConicGeometry conic = *conicGeometry(Orbit(12.0, 500.0, 40.0));
+    for (const double u : {-2.0, -0.5, 0.0, 0.7, 1.9}) {
+        const Vector2 other = conic.fromOwnAxes({conic.a * std::cosh(u), conic.b * std::sinh(u)});
+        const FocalRadii radii = focalRadii(conic, other);
+        EXPECT_NEAR(radii.r1 - *radii.r2, 2 * conic.a, 1e-9 * radii.r1) << u;
+        const Vector2 back = conic.toOwnAxes(other);
+        EXPECT_NEAR(back.x, conic.a * std::cosh(u), 1e-9 * radii.r1) << u;
+        EXPECT_NEAR(back.y, conic.b * std::sinh(u), 1e-9 * radii.r1) << u;
+    }
+    const ConicGeometry parabola = *conicGeometry(Orbit(Orbit::escapeSpeed(300.0), 300.0, 20.0));
+    const Vector2 focus = parabola.fromOwnAxes({parabola.p / 2, 0.0});
+    EXPECT_NEAR(focus.x, 0.0, 1e-9 * parabola.p);
+    EXPECT_NEAR(focus.y, 0.0, 1e-9 * parabola.p);
+}
+
 TEST(ConicGeometry, ACircleHasOneCentreAndAStraightLineNone)
 {
     const ConicGeometry circle = *conicGeometry(Orbit(Orbit::circularSpeed(300.0), 300.0));

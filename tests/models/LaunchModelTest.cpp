@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LaunchModel.h"
+#include "KeptPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,29 @@ TEST(LaunchModel, TakesADrawnVelocityInSteps)
         EXPECT_EQ(model.angle(), c.angle) << c.drawn.x << ", " << c.drawn.y;
         EXPECT_EQ(model.height(), LaunchModel::kDefaultHeight);
     }
+}
+
+// Newton's figure and more: eight paths at most, the oldest going first, each with the number of
+// its launch; the third law's table only of the closed ones.
+TEST(KeptPaths, KeepEightTheOldestGoingFirst)
+{
+    KeptPaths kept;
+    const double speeds[] = {6.0, 7.0, 8.0, 9.0, 10.0, 11.0, 12.0, 13.0, 9.5, 10.5};
+    for (const double v : speeds)
+        kept.keep(Orbit(v, 300.0));
+    ASSERT_EQ(kept.paths().size(), 8u);
+    EXPECT_EQ(kept.paths().front().orbit.launchSpeed(), 8.0);
+    EXPECT_EQ(kept.paths().front().number, 3);
+    EXPECT_EQ(kept.paths().back().orbit.launchSpeed(), 10.5);
+    EXPECT_EQ(kept.paths().back().number, 10);
+    // Closed: 8, 9, 10, 9,5 and 10,5 km/s; 11, 12 and 13 km/s are hyperbolas at 300 km.
+    const auto table = kept.thirdLawTable();
+    ASSERT_EQ(table.size(), 5u);
+    EXPECT_EQ(table[3].period, *Orbit(9.5, 300.0).period());
+    kept.clear();
+    EXPECT_TRUE(kept.paths().empty());
+    kept.keep(Orbit(7.0, 300.0));
+    EXPECT_EQ(kept.paths().front().number, 1);
 }
 
 TEST(LaunchModel, AnAngledFlightEndsWhereItsOrbitSays)
