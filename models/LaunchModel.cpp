@@ -65,6 +65,12 @@ void LaunchModel::setTimeSpeed(int factor)
 
 void LaunchModel::launch()
 {
+    const auto &kept = kept_.paths();
+    const bool again = !kept.empty() && kept.back().orbit.launchSpeed() == speed() &&
+                       kept.back().orbit.launchHeight() == height() &&
+                       kept.back().orbit.launchAngle() == angle();
+    if (!again)
+        kept_.keep(orbit_);
     time_ = 0.0;
     phase_ = FlightPhase::Flying;
     // Launched from the surface below the circular speed, the body is down at once.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KeptPaths.h"
 #include "Orbit.h"
 
 namespace curves {
@@ -58,7 +59,8 @@ public:
     double angle() const { return orbit_.launchAngle(); }
     int timeSpeed() const { return timeSpeed_; }
 
-    // From anywhere: the flight starts again from the launch point.
+    // From anywhere: the flight starts again from the launch point. Its path joins the kept
+    // ones, unless it is the one launched last.
     void launch();
     // Pauses a flight, or goes on with a paused one; nothing otherwise.
     void togglePause();
@@ -73,6 +75,9 @@ public:
     const Orbit &orbit() const { return orbit_; }
     double flightTime() const { return time_; }
     OrbitState state() const { return orbit_.at(time_); }
+    // The paths launched since the last clearing, this one included once launched.
+    const KeptPaths &keptPaths() const { return kept_; }
+    void clearKeptPaths() { kept_.clear(); }
 
 private:
     void newPath(double speed, double height, double angle);
@@ -83,6 +88,7 @@ private:
     FlightPhase phase_ = FlightPhase::Ready;
     double time_ = 0.0;
     int timeSpeed_ = 1;
+    KeptPaths kept_;
 };
 
 } // namespace curves

@@ -198,6 +198,23 @@ TEST(KeptPaths, KeepEightTheOldestGoingFirst)
     EXPECT_EQ(kept.paths().front().number, 1);
 }
 
+TEST(LaunchModel, KeepsEachNewPathItLaunches)
+{
+    LaunchModel model;
+    EXPECT_TRUE(model.keptPaths().paths().empty());
+    model.setSpeed(9.0);
+    model.launch();
+    model.launch(); // the same path again
+    model.setAngle(10.0);
+    model.launch();
+    ASSERT_EQ(model.keptPaths().paths().size(), 2u);
+    EXPECT_EQ(model.keptPaths().paths()[0].orbit.launchAngle(), 0.0);
+    EXPECT_EQ(model.keptPaths().paths()[1].orbit.launchAngle(), 10.0);
+    model.clearKeptPaths();
+    EXPECT_TRUE(model.keptPaths().paths().empty());
+    EXPECT_EQ(model.phase(), FlightPhase::Flying);
+}
+
 TEST(LaunchModel, AnAngledFlightEndsWhereItsOrbitSays)
 {
     struct Case {
