@@ -2,6 +2,7 @@
 #include "LaunchModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace curves {
 
@@ -22,21 +23,39 @@ void LaunchModel::open()
     restart();
 }
 
-void LaunchModel::newPath(double speed, double height)
+void LaunchModel::newPath(double speed, double height, double angle)
 {
-    orbit_ = Orbit(std::clamp(speed, 0.0, kMaxSpeed), std::clamp(height, 0.0, kMaxHeight));
+    orbit_ = Orbit(std::clamp(speed, 0.0, kMaxSpeed), std::clamp(height, 0.0, kMaxHeight),
+                   std::clamp(angle, -kMaxAngle, kMaxAngle));
     endTime_ = flightEnd(orbit_);
     restart();
 }
 
 void LaunchModel::setSpeed(double kmPerS)
 {
-    newPath(kmPerS, height());
+    newPath(kmPerS, height(), angle());
 }
 
 void LaunchModel::setHeight(double km)
 {
-    newPath(speed(), km);
+    newPath(speed(), km, angle());
+}
+
+void LaunchModel::setAngle(double degrees)
+{
+    newPath(speed(), height(), degrees);
+}
+
+void LaunchModel::setLaunch(double kmPerS, double km, double degrees)
+{
+    newPath(kmPerS, km, degrees);
+}
+
+void LaunchModel::setLaunchVelocity(Vector2 kmPerS)
+{
+    const double speed = std::round(length(kmPerS) * 100.0) / 100.0;
+    const double degrees = std::round(std::atan2(kmPerS.y, kmPerS.x) * 180.0 / M_PI);
+    newPath(speed, height(), degrees);
 }
 
 void LaunchModel::setTimeSpeed(int factor)
@@ -46,6 +65,12 @@ void LaunchModel::setTimeSpeed(int factor)
 
 void LaunchModel::launch()
 {
+    const auto &kept = kept_.paths();
+    const bool again = !kept.empty() && kept.back().orbit.launchSpeed() == speed() &&
+                       kept.back().orbit.launchHeight() == height() &&
+                       kept.back().orbit.launchAngle() == angle();
+    if (!again)
+        kept_.keep(orbit_);
     time_ = 0.0;
     phase_ = FlightPhase::Flying;
     // Launched from the surface below the circular speed, the body is down at once.

@@ -14,13 +14,19 @@ constexpr double kTwoPi = 2.0 * M_PI;
 // A speed this close to v₁ or v₂, relative to v²(R+h)/GM, differs from it only by rounding.
 constexpr double kSnapTolerance = 64.0 * std::numeric_limits<double>::epsilon();
 
-// Newton's method stops once a step no longer changes the root beyond rounding; the cap only
-// guards against a pathological input looping for ever.
-constexpr int kNewtonCap = 100;
-
-bool converged(double step, double root)
+double dot(Vector2 a, Vector2 b)
 {
-    return std::abs(step) <= 4.0 * std::numeric_limits<double>::epsilon() * (1.0 + std::abs(root));
+    return a.x * b.x + a.y * b.y;
+}
+
+Vector2 scaled(Vector2 v, double k)
+{
+    return {v.x * k, v.y * k};
+}
+
+Vector2 sum(Vector2 a, Vector2 b)
+{
+    return {a.x + b.x, a.y + b.y};
 }
 
 } // namespace
@@ -41,49 +47,96 @@ double Orbit::escapeSpeed(double heightKm)
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a launch is said speed first.
-Orbit::Orbit(double speedKmPerS, double heightKm)
-    : speed_(speedKmPerS), height_(heightKm), r0_(kEarthRadiusKm + heightKm)
+Orbit::Orbit(double speedKmPerS, double heightKm, double angleDegrees)
+    : speed_(speedKmPerS), height_(heightKm), angle_(angleDegrees)
 {
-    double signedE = speed_ * speed_ * r0_ / kEarthGmKm3PerS2 - 1.0;
-    if (std::abs(signedE) <= kSnapTolerance)
-        signedE = 0.0;
-    else if (std::abs(signedE - 1.0) <= kSnapTolerance)
-        signedE = 1.0;
+    const double r0 = kEarthRadiusKm + heightKm;
+    const double v = speed_;
+    const bool straight = v == 0.0 || std::abs(angle_) == 90.0;
+    const bool horizontal = !straight && angle_ == 0.0;
+    const double theta = angle_ * M_PI / 180.0;
+    position0_ = {0.0, r0};
+    velocity0_ = straight     ? Vector2{0.0, angle_ < 0.0 ? -v : v}
+                 : horizontal ? Vector2{v, 0.0}
+                              : Vector2{v * std::cos(theta), v * std::sin(theta)};
 
-    e_ = std::abs(signedE);
-    atPerigee_ = signedE >= 0.0;
-    p_ = r0_ * (1.0 + signedE);
-    if (speed_ == 0.0)
+    // v²r/GM − 1: the signed eccentricity of a horizontal launch, snapped to the circle and to
+    // the parabola it stands for.
+    double signedE = v * v * r0 / kEarthGmKm3PerS2 - 1.0;
+    // 2GM − rv², which near the escape speed is the difference of nearly equal numbers: v² is
+    // split into its rounded value and the rounding error so that it keeps its digits.
+    const double square = v * v;
+    const double excess =
+        std::fma(-r0, square, 2.0 * kEarthGmKm3PerS2) - r0 * std::fma(v, v, -square);
+    const bool circle = horizontal && std::abs(signedE) <= kSnapTolerance;
+    const bool parabola = std::abs(excess / kEarthGmKm3PerS2) <= kSnapTolerance;
+    double alpha = excess / (r0 * kEarthGmKm3PerS2);
+    if (circle) {
+        signedE = 0.0;
+        alpha = 1.0 / r0;
+    } else if (parabola) {
+        signedE = 1.0;
+        alpha = 0.0;
+    }
+    start_ = {r0, r0 * velocity0_.y / std::sqrt(kEarthGmKm3PerS2), alpha};
+
+    const double momentum = position0_.x * velocity0_.y - position0_.y * velocity0_.x;
+    Vector2 eccentricity = {0.0, signedE >= 0.0 ? 1.0 : -1.0};
+    if (horizontal || straight) {
+        e_ = straight ? 1.0 : std::abs(signedE);
+        p_ = straight ? 0.0 : r0 * (1.0 + signedE);
+    } else {
+        const double radial = dot(position0_, velocity0_);
+        eccentricity = scaled(
+            sum(scaled(position0_, v * v - kEarthGmKm3PerS2 / r0), scaled(velocity0_, -radial)),
+            1.0 / kEarthGmKm3PerS2);
+        e_ = parabola ? 1.0 : length(eccentricity);
+        p_ = momentum * momentum / kEarthGmKm3PerS2;
+    }
+    towardsPerigee_ = scaled(eccentricity, 1.0 / length(eccentricity));
+    const double sense = momentum > 0.0 ? 1.0 : -1.0;
+    alongAtPerigee_ = {-sense * towardsPerigee_.y, sense * towardsPerigee_.x};
+
+    if (straight)
         kind_ = OrbitKind::Fall;
-    else if (signedE == 0.0)
+    else if (circle)
         kind_ = OrbitKind::Circle;
-    else if (signedE == 1.0)
+    else if (parabola)
         kind_ = OrbitKind::Parabola;
-    else if (signedE > 1.0)
+    else if (alpha < 0.0)
         kind_ = OrbitKind::Hyperbola;
     else
         kind_ = OrbitKind::Ellipse;
 
-    if (kind_ == OrbitKind::Parabola) {
-        a_ = std::numeric_limits<double>::infinity();
-        n_ = std::sqrt(kEarthGmKm3PerS2 / (p_ * p_ * p_));
-    } else {
-        a_ = r0_ / std::abs(1.0 - signedE);
-        n_ = std::sqrt(kEarthGmKm3PerS2 / (a_ * a_ * a_));
-    }
-    towardsPerigee_ = atPerigee_ ? Vector2{0.0, 1.0} : Vector2{0.0, -1.0};
-    alongAtPerigee_ = atPerigee_ ? Vector2{1.0, 0.0} : Vector2{-1.0, 0.0};
+    chi0_ = circle ? 0.0 : chiFromPerigee(r0, start_.sigma);
+    anomaly0_ = anomalyOf(position0_);
+    if (alpha > 0.0)
+        period_ = kTwoPi / (std::sqrt(kEarthGmKm3PerS2) * alpha * std::sqrt(alpha));
+}
+
+bool Orbit::launchedAtPerigee() const
+{
+    return angle_ == 0.0 && kind_ != OrbitKind::Fall && towardsPerigee_.y > 0.0;
+}
+
+double Orbit::semiMajorAxis() const
+{
+    if (kind_ == OrbitKind::Circle)
+        return start_.r0;
+    if (start_.alpha == 0.0)
+        return std::numeric_limits<double>::infinity();
+    return 1.0 / std::abs(start_.alpha);
 }
 
 std::optional<double> Orbit::period() const
 {
-    if (!closed())
-        return std::nullopt;
-    return kTwoPi / n_;
+    return period_;
 }
 
 double Orbit::perigeeRadius() const
 {
+    if (kind_ == OrbitKind::Circle)
+        return start_.r0;
     return p_ / (1.0 + e_);
 }
 
@@ -91,154 +144,147 @@ std::optional<double> Orbit::apogeeRadius() const
 {
     if (!closed())
         return std::nullopt;
-    return a_ * (1.0 + e_);
+    if (kind_ == OrbitKind::Circle)
+        return start_.r0;
+    return semiMajorAxis() * (1.0 + e_);
 }
 
-OrbitState Orbit::fromPerifocal(double time, Vector2 position, Vector2 velocity) const
+double Orbit::anomalyOf(Vector2 position) const
 {
-    const Vector2 &p = towardsPerigee_;
-    const Vector2 &q = alongAtPerigee_;
-    OrbitState state;
-    state.time = time;
-    state.position = {position.x * p.x + position.y * q.x, position.x * p.y + position.y * q.y};
-    state.velocity = {velocity.x * p.x + velocity.y * q.x, velocity.x * p.y + velocity.y * q.y};
-    return state;
+    const double anomaly =
+        std::atan2(dot(position, alongAtPerigee_), dot(position, towardsPerigee_));
+    return closed() && anomaly < 0.0 ? anomaly + kTwoPi : anomaly;
 }
 
-double Orbit::meanAnomalyAt(double time) const
+double Orbit::chiFromPerigee(double radius, double sigma) const
 {
-    return (atPerigee_ ? 0.0 : M_PI) + n_ * time;
-}
-
-double Orbit::solveKepler(double meanAnomaly) const
-{
-    // From π Newton's method converges for every e <= 1; from M + e sin M faster when e is small.
-    double E = e_ < 0.8 ? meanAnomaly + e_ * std::sin(meanAnomaly) : M_PI;
-    for (int i = 0; i < kNewtonCap; ++i) {
-        const double step = (E - e_ * std::sin(E) - meanAnomaly) / (1.0 - e_ * std::cos(E));
-        E -= step;
-        if (converged(step, E))
-            break;
+    // e sin E = σ√α and e cos E = 1 − rα, χ = E/√α; e sinh H and e cosh H alike for α < 0; χ = σ
+    // on the parabola, where both tend to it.
+    const double alpha = start_.alpha;
+    if (alpha > 0.0) {
+        const double root = std::sqrt(alpha);
+        return std::atan2(sigma * root, 1.0 - radius * alpha) / root;
     }
-    return E;
+    if (alpha < 0.0) {
+        const double root = std::sqrt(-alpha);
+        return std::atanh(sigma * root / (1.0 - radius * alpha)) / root;
+    }
+    return sigma;
 }
 
-double Orbit::solveHyperbolic(double meanAnomaly) const
+double Orbit::timeOver(double chi) const
 {
-    // e sinh H − H is convex for H > 0: after the first step Newton's method closes in from
-    // above.
-    const double M = std::abs(meanAnomaly);
-    double H = std::log(2.0 * M / e_ + 1.8);
-    for (int i = 0; i < kNewtonCap; ++i) {
-        const double step = (e_ * std::sinh(H) - H - M) / (e_ * std::cosh(H) - 1.0);
-        H -= step;
-        if (converged(step, H))
-            break;
-    }
-    return std::copysign(H, meanAnomaly);
+    return universalTime(start_, chi) / std::sqrt(kEarthGmKm3PerS2);
 }
 
-double Orbit::solveBarker(double time) const
+std::optional<double> Orbit::chiToRadius(double radius, bool inbound) const
 {
-    // D + D³/3 = 2nt has the root 2 sinh(asinh(3nt)/3); Newton's method takes it to the last
-    // bit.
-    const double B = 2.0 * n_ * time;
-    double D = 2.0 * std::sinh(std::asinh(1.5 * B) / 3.0);
-    for (int i = 0; i < kNewtonCap; ++i) {
-        const double step = (D + D * D * D / 3.0 - B) / (1.0 + D * D);
-        D -= step;
-        if (converged(step, D))
-            break;
-    }
-    return D;
+    // σ² = r²v²/GM − p = 2r − αr² − p at any point of the path.
+    const double alpha = start_.alpha;
+    const double sigma = std::sqrt(std::max(0.0, 2.0 * radius - alpha * radius * radius - p_));
+    double chi = chiFromPerigee(radius, inbound ? -sigma : sigma) - chi0_;
+    if (chi < 0.0 && closed())
+        chi += kTwoPi / std::sqrt(alpha);
+    if (chi < 0.0)
+        return std::nullopt;
+    return chi;
+}
+
+std::optional<double> Orbit::perigeeTime() const
+{
+    if (kind_ == OrbitKind::Fall)
+        return std::nullopt;
+    if (closed() && chi0_ >= 0.0)
+        return timeOver(kTwoPi / std::sqrt(start_.alpha) - chi0_);
+    return timeOver(-chi0_);
 }
 
 OrbitState Orbit::at(double time) const
 {
-    switch (kind_) {
-    case OrbitKind::Parabola: {
-        const double D = solveBarker(time);
-        const double rate = 2.0 * n_ / (1.0 + D * D);
-        return fromPerifocal(time, {p_ * (1.0 - D * D) / 2.0, p_ * D}, {-p_ * D * rate, p_ * rate});
-    }
-    case OrbitKind::Hyperbola: {
-        const double H = solveHyperbolic(n_ * time);
-        const double root = std::sqrt(e_ * e_ - 1.0);
-        const double rate = n_ / (e_ * std::cosh(H) - 1.0);
-        return fromPerifocal(time, {a_ * (e_ - std::cosh(H)), a_ * root * std::sinh(H)},
-                             {-a_ * std::sinh(H) * rate, a_ * root * std::cosh(H) * rate});
-    }
-    case OrbitKind::Circle:
-    case OrbitKind::Ellipse:
-    case OrbitKind::Fall:
-        break;
-    }
-    const double M = meanAnomalyAt(time);
-    const double E = solveKepler(M - kTwoPi * std::floor(M / kTwoPi));
-    const double root = std::sqrt(1.0 - e_ * e_);
-    const double rate = n_ / (1.0 - e_ * std::cos(E));
-    return fromPerifocal(time, {a_ * (std::cos(E) - e_), a_ * root * std::sin(E)},
-                         {-a_ * std::sin(E) * rate, a_ * root * std::cos(E) * rate});
+    // A closed path repeats: solving within one period keeps χ small for any time. A straight
+    // fall would pass through the centre, so it is not folded.
+    double t = time;
+    if (period_ && kind_ != OrbitKind::Fall)
+        t -= *period_ * std::floor(t / *period_);
+    const double rootGm = std::sqrt(kEarthGmKm3PerS2);
+    const UniversalSolution solution = solveUniversal(start_, rootGm * t);
+    const UniversalFunctions u = universalFunctions(solution.chi, start_.alpha);
+    const double r0 = start_.r0;
+    const double r = r0 * (1.0 - start_.alpha * u.u2) + start_.sigma * u.u1 + u.u2;
+    // Lagrange's coefficients; g from √GM t − U₃ = r₀U₁ + σ₀U₂ without the subtraction.
+    const double f = 1.0 - u.u2 / r0;
+    const double g = (r0 * u.u1 + start_.sigma * u.u2) / rootGm;
+    const double fDot = -rootGm * u.u1 / (r * r0);
+    const double gDot = 1.0 - u.u2 / r;
+    OrbitState state;
+    state.time = time;
+    state.position = sum(scaled(position0_, f), scaled(velocity0_, g));
+    state.velocity = sum(scaled(position0_, fDot), scaled(velocity0_, gDot));
+    return state;
 }
 
 std::optional<double> Orbit::impactTime() const
 {
-    // Only a path launched at its apogee comes down, and only if its perigee lies inside Earth.
-    if (atPerigee_ || perigeeRadius() >= kEarthRadiusKm)
+    if (launchedAtPerigee() || kind_ == OrbitKind::Circle || perigeeRadius() >= kEarthRadiusKm)
         return std::nullopt;
-    if (r0_ <= kEarthRadiusKm)
+    if (start_.r0 <= kEarthRadiusKm && start_.sigma <= 0.0)
         return 0.0;
-    // r = a(1 − e cos E) = R on the way down from the apogee (E = π) to the perigee (E = 2π).
-    const double cosE = std::clamp((1.0 - kEarthRadiusKm / a_) / e_, -1.0, 1.0);
-    const double E = kTwoPi - std::acos(cosE);
-    return std::max(0.0, (E - e_ * std::sin(E) - M_PI) / n_);
+    const auto chi = chiToRadius(kEarthRadiusKm, true);
+    if (!chi)
+        return std::nullopt;
+    return std::max(0.0, timeOver(*chi));
 }
 
 std::optional<double> Orbit::timeToReach(double radiusKm) const
 {
-    if (closed() || radiusKm < r0_)
+    if (closed() || radiusKm < perigeeRadius())
         return std::nullopt;
-    if (kind_ == OrbitKind::Parabola) {
-        const double D = std::sqrt(2.0 * radiusKm / p_ - 1.0);
-        return (D + D * D * D / 3.0) / (2.0 * n_);
-    }
-    const double H = std::acosh((1.0 + radiusKm / a_) / e_);
-    return (e_ * std::sinh(H) - H) / n_;
+    const auto chi = chiToRadius(radiusKm, false);
+    if (!chi)
+        return std::nullopt;
+    return timeOver(*chi);
 }
 
 std::optional<Vector2> Orbit::pointAtSweep(double sweep) const
 {
     if (kind_ == OrbitKind::Fall)
         return std::nullopt;
-    const double anomaly = (atPerigee_ ? 0.0 : M_PI) + sweep;
+    const double anomaly = anomaly0_ + sweep;
     const double denominator = 1.0 + e_ * std::cos(anomaly);
-    if (denominator <= 0.0 || (!closed() && std::abs(sweep) >= *sweepLimit()))
+    if (denominator <= 0.0 || (!closed() && std::abs(anomaly) >= *sweepLimit()))
         return std::nullopt;
-    const double r = p_ / denominator;
-    return fromPerifocal(0.0, {r * std::cos(anomaly), r * std::sin(anomaly)}, {}).position;
+    const double r = kind_ == OrbitKind::Circle ? start_.r0 : p_ / denominator;
+    return sum(scaled(towardsPerigee_, r * std::cos(anomaly)),
+               scaled(alongAtPerigee_, r * std::sin(anomaly)));
 }
 
 double Orbit::sweepAt(double time) const
 {
-    switch (kind_) {
-    case OrbitKind::Fall:
+    if (kind_ == OrbitKind::Fall)
         return 0.0;
-    case OrbitKind::Parabola:
-        return 2.0 * std::atan(solveBarker(time));
-    case OrbitKind::Hyperbola:
-        return 2.0 * std::atan(std::sqrt((e_ + 1.0) / (e_ - 1.0)) *
-                               std::tanh(solveHyperbolic(n_ * time) / 2.0));
-    case OrbitKind::Circle:
-    case OrbitKind::Ellipse:
-        break;
-    }
-    const double M = meanAnomalyAt(time);
-    const double revolutions = std::floor(M / kTwoPi);
-    const double E = solveKepler(M - kTwoPi * revolutions);
-    // ν in [0, 2π] for E in [0, 2π), whatever the eccentricity.
-    const double anomaly = 2.0 * std::atan2(std::sqrt(1.0 + e_) * std::sin(E / 2.0),
-                                            std::sqrt(1.0 - e_) * std::cos(E / 2.0));
-    return anomaly + kTwoPi * revolutions - (atPerigee_ ? 0.0 : M_PI);
+    if (!period_)
+        return anomalyOf(at(time).position) - anomaly0_;
+    // The eccentric anomaly counts whole revolutions as the time does, E = √α χ, and the true
+    // anomaly follows it without a jump: ν = E + 2 atan(β sin E / (1 − β cos E)),
+    // β = e/(1 + √(1 − e²)).
+    const double turns = std::floor(time / *period_);
+    const double chi =
+        solveUniversal(start_, std::sqrt(kEarthGmKm3PerS2) * (time - *period_ * turns)).chi;
+    const double root = std::sqrt(start_.alpha);
+    const double beta =
+        kind_ == OrbitKind::Circle ? 0.0 : e_ / (1.0 + std::sqrt(p_ * start_.alpha));
+    const auto trueAnomaly = [beta](double E) {
+        return E + 2.0 * std::atan(beta * std::sin(E) / (1.0 - beta * std::cos(E)));
+    };
+    const double start = root * chi0_;
+    return trueAnomaly(start + root * chi + kTwoPi * turns) - trueAnomaly(start);
+}
+
+double Orbit::perigeeSweep() const
+{
+    if (!closed())
+        return -anomaly0_;
+    return anomaly0_ == 0.0 ? 0.0 : kTwoPi - anomaly0_;
 }
 
 std::optional<double> Orbit::sweepLimit() const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "UniversalKepler.h"
+
 #include <optional>
 
 namespace curves {
@@ -26,22 +28,24 @@ struct OrbitState {
     double speed() const { return length(velocity); }
 };
 
-// Fall: launched at no speed, the body falls straight down (an ellipse squeezed to a segment).
+// Fall: a straight flight along a line through Earth's centre, launched at no speed or straight
+// up or down (an ellipse, parabola or hyperbola squeezed to a segment or a ray).
 enum class OrbitKind { Circle, Ellipse, Parabola, Hyperbola, Fall };
 
-// The path of a body launched horizontally with speed v from height h above Earth: the conic
-// with Earth's centre at a focus,
-//   e = v²(R+h)/GM − 1,
-// the launch point its perigee for e >= 0 and its apogee for e < 0 (then |e| is the
-// eccentricity). The launch point lies at (0, R+h) and the body starts along +x, so it flies
-// clockwise. Positions in time are exact: Kepler's equation E − e sin E = M for a closed path,
-// Barker's equation for the parabola and e sinh H − H = M for the hyperbola, each solved by
-// Newton's method to full double precision. A speed within rounding of the circular or the
-// escape speed is taken as that speed, so the circle and the parabola can be flown exactly.
+// The path of a body launched with speed v from height h above Earth at an angle θ to the
+// local horizontal (positive upward): the conic with Earth's centre at a focus found from the
+// launch position and velocity,
+//   e⃗ = ((v² − GM/r) r⃗ − (r⃗·v⃗) v⃗)/GM,  p = (r⃗ × v⃗)²/GM,  1/a = 2/r − v²/GM.
+// Launched horizontally (θ = 0) the launch point is the perigee for v ≥ v₁ and the apogee below
+// it, and e = |v²(R+h)/GM − 1|. The launch point lies at (0, R+h) and the body starts along
+// (cos θ, sin θ), so a horizontal launch flies clockwise. Positions in time come from Kepler's
+// problem in universal variables, exact to rounding for every kind, near e = 1 too. A speed
+// within rounding of the circular or the escape speed is taken as that speed, so the circle and
+// the parabola can be flown exactly.
 class Orbit {
 public:
     // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a launch is said speed first.
-    Orbit(double speedKmPerS, double heightKm);
+    Orbit(double speedKmPerS, double heightKm, double angleDegrees = 0.0);
 
     // v₁ = √(GM/(R+h)) and v₂ = √(2GM/(R+h)).
     static double circularSpeed(double heightKm);
@@ -49,13 +53,21 @@ public:
 
     double launchSpeed() const { return speed_; }
     double launchHeight() const { return height_; }
-    double launchRadius() const { return r0_; }
+    double launchAngle() const { return angle_; } // degrees
+    double launchRadius() const { return start_.r0; }
 
     double eccentricity() const { return e_; }
     OrbitKind kind() const { return kind_; }
-    bool closed() const { return e_ < 1.0 || kind_ == OrbitKind::Fall; }
-    // Whether the launch point is the perigee (else the apogee).
-    bool launchedAtPerigee() const { return atPerigee_; }
+    bool closed() const { return start_.alpha > 0.0; }
+    // Whether the launch point is the perigee: launched horizontally at v₁ or faster.
+    bool launchedAtPerigee() const;
+
+    // The conic's numbers: p = h²/GM, |a| (infinite for a parabola), the unit vector from Earth's
+    // centre towards the perigee and the one along the flight there (perpendicular to it).
+    double semiLatusRectum() const { return p_; }
+    double semiMajorAxis() const;
+    Vector2 towardsPerigee() const { return towardsPerigee_; }
+    Vector2 alongAtPerigee() const { return alongAtPerigee_; }
 
     // 2π√(a³/GM) for a closed path.
     std::optional<double> period() const;
@@ -63,12 +75,16 @@ public:
     // nearest may lie inside Earth); no farthest for an open path.
     double perigeeRadius() const;
     std::optional<double> apogeeRadius() const;
+    // When the body is at its perigee: for a closed path the first time after the launch, for an
+    // open one the only time (before the launch if it is already on its way out). None for a
+    // straight flight.
+    std::optional<double> perigeeTime() const;
 
     OrbitState at(double time) const;
 
     // When the body first reaches Earth's surface, if it does.
     std::optional<double> impactTime() const;
-    // When an open path first reaches the given distance from Earth's centre.
+    // When an open path, on its way out, reaches the given distance from Earth's centre.
     std::optional<double> timeToReach(double radiusKm) const;
 
     // The point of the conic at the given angle swept from the launch point in the direction
@@ -77,33 +93,38 @@ public:
     std::optional<Vector2> pointAtSweep(double sweep) const;
     // The angle swept from the launch point by the given time, counting whole revolutions.
     double sweepAt(double time) const;
-    // The largest sweep an open path tends to, either side of its perigee.
+    // The sweep from the launch point to the perigee: in [0, 2π) for a closed path, of either
+    // sign for an open one.
+    double perigeeSweep() const;
+    // The largest angle an open path tends to, either side of its perigee.
     std::optional<double> sweepLimit() const;
 
 private:
-    // The state from its position and velocity in the perifocal frame (x towards the perigee,
-    // y along the flight there).
-    OrbitState fromPerifocal(double time, Vector2 position, Vector2 velocity) const;
-    // The eccentric anomaly E in [0, 2π) of a mean anomaly M in [0, 2π).
-    double solveKepler(double meanAnomaly) const;
-    // The hyperbolic anomaly H of a mean anomaly M.
-    double solveHyperbolic(double meanAnomaly) const;
-    // tan(ν/2) of the parabola at a time.
-    double solveBarker(double time) const;
-    // The mean anomaly of a closed path at a time, with the whole revolutions it holds.
-    double meanAnomalyAt(double time) const;
+    // The true anomaly of a point: its angle from the perigee in the direction of flight.
+    double anomalyOf(Vector2 position) const;
+    // The universal anomaly of a point at distance r with r⃗·v⃗ = σ√GM, from the perigee; within
+    // (−π/√α, π/√α] for a closed path.
+    double chiFromPerigee(double radius, double sigma) const;
+    // The flight time over a universal anomaly from the launch point.
+    double timeOver(double chi) const;
+    // The universal anomaly from the launch to the first point at this distance on the way
+    // down (inbound) or up.
+    std::optional<double> chiToRadius(double radius, bool inbound) const;
 
     double speed_;
     double height_;
-    double r0_;
-    double e_;       // the eccentricity, >= 0
-    bool atPerigee_; // the launch point is the perigee (else the apogee)
+    double angle_;
+    Vector2 position0_;
+    Vector2 velocity0_;
+    UniversalStart start_;
+    double e_;
     OrbitKind kind_;
-    double p_; // semi-latus rectum h²/GM
-    double a_; // |semi-major axis|; unused for the parabola
-    double n_; // mean motion √(GM/|a|³), or √(GM/p³) for the parabola
+    double p_;
+    double chi0_; // the launch point's universal anomaly from the perigee
+    double anomaly0_;
+    std::optional<double> period_;
     Vector2 towardsPerigee_;
-    Vector2 alongAtPerigee_; // the direction of flight at the perigee
+    Vector2 alongAtPerigee_;
 };
 
 } // namespace curves

@@ -13,6 +13,79 @@ QString russianNumber(double value, int decimals)
     return QLocale(QLocale::Russian).toString(shown, 'f', decimals);
 }
 
+QString heightText(double radiusKm)
+{
+    const QString number = russianNumber(radiusKm - curves::kEarthRadiusKm, 1);
+    QString text = number + QStringLiteral(" км");
+    if (number.startsWith(QLatin1Char('-')))
+        text += QStringLiteral(" (под поверхностью Земли)");
+    return text;
+}
+
+QString eccentricityText(const curves::Orbit &orbit)
+{
+    constexpr int kFewest = 4;
+    constexpr int kMost = 17;
+    const double e = orbit.eccentricity();
+    const curves::OrbitKind kind = orbit.kind();
+    int decimals = kFewest;
+    if (kind == curves::OrbitKind::Ellipse || kind == curves::OrbitKind::Hyperbola) {
+        // The decimals at which the rounded value first leaves 0 and 1.
+        const auto disagrees = [&](int d) {
+            const double scale = std::pow(10.0, d);
+            const double shown = std::round(e * scale);
+            return shown == 0.0 || shown == scale;
+        };
+        while (decimals < kMost && disagrees(decimals))
+            ++decimals;
+    }
+    return russianNumber(e, decimals);
+}
+
+QString beyondTheMoonRemark(const curves::Orbit &orbit)
+{
+    constexpr double kMoonDistanceKm = 384400.0;
+    const auto apogee = orbit.apogeeRadius();
+    if (orbit.kind() == curves::OrbitKind::Fall || !apogee || *apogee <= kMoonDistanceKm)
+        return {};
+    return QStringLiteral("Апогей дальше Луны (384 400 км): так далеко путь тела решает уже не "
+                          "одно притяжение Земли, его меняют Луна и Солнце");
+}
+
+QString canonicalEquation(const curves::ConicGeometry &conic)
+{
+    // Concatenated, not arg(): Qt would read the "²" after a place marker as a digit of it.
+    const auto squared = [](double km) {
+        return russianNumber(km / 1000.0, 2) + QStringLiteral("²");
+    };
+    switch (conic.kind) {
+    case curves::OrbitKind::Circle:
+        return QStringLiteral("x² + y² = ") + squared(conic.a);
+    case curves::OrbitKind::Parabola:
+        return QStringLiteral("y² = 2·") + russianNumber(conic.p / 1000.0, 2) +
+               QStringLiteral("·x");
+    case curves::OrbitKind::Hyperbola:
+        return QStringLiteral("x²/") + squared(conic.a) + QStringLiteral(" − y²/") +
+               squared(conic.b) + QStringLiteral(" = 1");
+    case curves::OrbitKind::Ellipse:
+    case curves::OrbitKind::Fall:
+        break;
+    }
+    return QStringLiteral("x²/") + squared(conic.a) + QStringLiteral(" + y²/") + squared(conic.b) +
+           QStringLiteral(" = 1");
+}
+
+QString energyWords(const curves::Orbit &orbit)
+{
+    if (orbit.kind() == curves::OrbitKind::Parabola)
+        return QStringLiteral("E = 0 — парабола");
+    if (orbit.closed())
+        return orbit.kind() == curves::OrbitKind::Fall
+                   ? QStringLiteral("E < 0 — тело вернётся к Земле")
+                   : QStringLiteral("E < 0 — эллипс или окружность");
+    return QStringLiteral("E > 0 — гипербола");
+}
+
 QString flightDuration(double seconds)
 {
     // Days are counted in a double: a path within rounding of the escape speed has a period
@@ -45,6 +118,8 @@ QString kindWords(const curves::Orbit &orbit)
     case curves::OrbitKind::Circle:
         return QStringLiteral("окружность (e = 0, v = v₁)");
     case curves::OrbitKind::Ellipse:
+        if (orbit.launchAngle() != 0.0)
+            return QStringLiteral("эллипс (0 < e < 1, v < v₂)");
         return orbit.launchedAtPerigee() ? QStringLiteral("эллипс (0 < e < 1, v₁ < v < v₂)")
                                          : QStringLiteral("эллипс (0 < e < 1, v < v₁)");
     case curves::OrbitKind::Parabola:
@@ -54,7 +129,12 @@ QString kindWords(const curves::Orbit &orbit)
     case curves::OrbitKind::Fall:
         break;
     }
-    return QStringLiteral("отрезок прямой (падение отвесно, v = 0)");
+    if (orbit.launchSpeed() == 0.0)
+        return QStringLiteral("отрезок прямой (падение отвесно, v = 0)");
+    if (orbit.launchAngle() < 0.0)
+        return QStringLiteral("отрезок прямой (полёт отвесно вниз)");
+    return orbit.closed() ? QStringLiteral("отрезок прямой (отвесно вверх и обратно, v < v₂)")
+                          : QStringLiteral("луч (отвесно вверх без возврата, v ≥ v₂)");
 }
 
 int referenceCurveOf(curves::OrbitKind kind)

@@ -6,6 +6,8 @@
 #include "platform/Label.h"
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 using namespace curves::platform;
 using curves::FlightPhase;
@@ -34,6 +37,8 @@ constexpr std::array<int, 3> kTimeSpeeds{1, 10, 100};
 
 // How often the flight's numbers change while the body flies, in seconds on screen.
 constexpr double kReadoutSeconds = 0.1;
+// The most screen time one tick advances: after a stall the flight goes on, it does not jump.
+constexpr double kLongestTick = 0.25;
 
 QFont readoutFont()
 {
@@ -109,9 +114,40 @@ QSlider *addSpeedSlider(QWidget *client)
     return slider;
 }
 
+// A height box in whole km: a typed fraction ("10,92", or "10.92" from another layout) is not
+// read as its digits run together but rounded to the nearest km when the typing is finished.
+class HeightBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    QValidator::State validate(QString &input, int &position) const override
+    {
+        if (input.contains(QLatin1Char(',')) || input.contains(QLatin1Char('.')))
+            return kFraction.match(input).hasMatch() ? QValidator::Intermediate
+                                                     : QValidator::Invalid;
+        return QSpinBox::validate(input, position);
+    }
+
+    void fixup(QString &input) const override
+    {
+        QString number = input.trimmed();
+        number.replace(QLatin1Char('.'), QLatin1Char(','));
+        bool ok = false;
+        const double value = QLocale(QLocale::Russian).toDouble(number, &ok);
+        if (ok)
+            input = QString::number(
+                std::clamp(static_cast<int>(std::lround(value)), minimum(), maximum()));
+        else
+            QSpinBox::fixup(input);
+    }
+
+private:
+    const QRegularExpression kFraction{QStringLiteral("^\\s*\\d*[,.]\\d*\\s*$")};
+};
+
 QSpinBox *addHeightBox(QWidget *client)
 {
-    auto *box = new QSpinBox(client);
+    auto *box = new HeightBox(client);
     box->setObjectName(QStringLiteral("SpinEdit2"));
     box->setAccessibleName(QStringLiteral("Высота запуска, км"));
     box->setLocale(QLocale(QLocale::Russian));
@@ -144,14 +180,6 @@ double framesPerSecond(const QWidget *window)
     const QScreen *display = window->screen();
     const double rate = display != nullptr ? display->refreshRate() : 60.0;
     return std::clamp(rate, 24.0, 240.0);
-}
-
-QString heightText(double radiusKm)
-{
-    QString text = russianNumber(radiusKm - curves::kEarthRadiusKm, 1) + QStringLiteral(" км");
-    if (radiusKm < curves::kEarthRadiusKm)
-        text += QStringLiteral(" (под поверхностью Земли)");
-    return text;
 }
 
 } // namespace
@@ -192,6 +220,11 @@ TForm7::TForm7(LaunchModel &model, ReferenceOpener openReference)
       model_(model), openReference_(std::move(openReference)),
       tickSeconds_(1.0 / framesPerSecond(this))
 {
+    screenClock = [clock = std::make_shared<QElapsedTimer>()] {
+        if (!clock->isValid())
+            clock->start();
+        return static_cast<double>(clock->nsecsElapsed()) * 1e-9;
+    };
     setDesignedPlace(-4, -4, 1032, 742);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setAccessibleName(QStringLiteral("Рисунок: траектория спутника вокруг Земли"));
@@ -249,7 +282,9 @@ void TForm7::TrackBar1Change()
 
 void TForm7::Button1Click()
 {
-    setSpeed(Orbit::circularSpeed(model_.height()));
+    // The circle is a level launch at v₁; v₂ gives a parabola at any angle.
+    model_.setLaunch(Orbit::circularSpeed(model_.height()), model_.height(), 0.0);
+    showPath();
 }
 
 void TForm7::Button2Click()
@@ -305,7 +340,11 @@ void TForm7::Button7Click()
 
 void TForm7::Timer1Timer()
 {
-    model_.tick(tickSeconds_);
+    // The flight follows the time that passed, not the timer's nominal interval, which the
+    // timer does not keep.
+    const double now = screenClock();
+    model_.tick(std::clamp(now - lastTick_, 0.0, kLongestTick));
+    lastTick_ = now;
     // The numbers change ten times a second, as fast as they can be read: laying out their
     // text costs more than the rest of a tick.
     const bool readouts =
@@ -380,8 +419,9 @@ void TForm7::showPath()
     showSpeed();
     placeSpeedMarks();
     const Orbit &orbit = model_.orbit();
-    Label8->setText(QStringLiteral("Эксцентриситет: e = ") +
-                    russianNumber(orbit.eccentricity(), 4));
+    Label8->setText(QStringLiteral("Эксцентриситет: e = ") + eccentricityText(orbit));
+    remark_ = beyondTheMoonRemark(orbit);
+    shownPhase_.reset();
     Label9->setText(QStringLiteral("Траектория: ") + kindWords(orbit));
     const auto period = orbit.period();
     QString periodText = QStringLiteral("нет, траектория незамкнута");
@@ -427,9 +467,10 @@ void TForm7::showBody(bool withReadouts)
                                                               : OrbitView::Painting::Straight);
     if (phase != shownPhase_)
         showPhase(phase);
-    if (phase == FlightPhase::Flying && !Timer1.isActive())
+    if (phase == FlightPhase::Flying && !Timer1.isActive()) {
+        lastTick_ = screenClock();
         Timer1.start();
-    else if (phase != FlightPhase::Flying)
+    } else if (phase != FlightPhase::Flying)
         Timer1.stop();
 }
 
@@ -441,9 +482,13 @@ void TForm7::showPhase(FlightPhase phase)
     Button4->setEnabled(phase == FlightPhase::Flying || phase == FlightPhase::Paused);
     Button5->setEnabled(phase == FlightPhase::Paused);
     Button6->setEnabled(phase != FlightPhase::Ready);
-    Label13->setVisible(phase == FlightPhase::Landed || phase == FlightPhase::Escaped);
-    Label13->setText(phase == FlightPhase::Landed
-                         ? QStringLiteral("Спутник упал на Землю")
-                         : QStringLiteral("Тело удалилось на 10 радиусов Земли и больше не "
-                                          "вернётся: оно навсегда покидает Землю"));
+    const bool ended = phase == FlightPhase::Landed || phase == FlightPhase::Escaped;
+    Label13->setVisible(ended || !remark_.isEmpty());
+    if (!ended)
+        Label13->setText(remark_);
+    else
+        Label13->setText(phase == FlightPhase::Landed
+                             ? QStringLiteral("Спутник упал на Землю")
+                             : QStringLiteral("Тело удалилось на 10 радиусов Земли и больше не "
+                                              "вернётся: оно навсегда покидает Землю"));
 }

@@ -81,6 +81,9 @@ public:
     QLabel *const Label13;
     curves::platform::BitBtn *const BitBtn1;
     QTimer Timer1;
+    // Seconds on screen from any fixed moment; a tick advances the flight by the time passed
+    // since the last one. Tests put a clock of their own here.
+    std::function<double()> screenClock;
 
 private:
     // The controls, the picture and the path's numbers after the path changed.
@@ -101,5 +104,8 @@ private:
     ReferenceOpener openReference_;
     double tickSeconds_;
     int ticksSinceReadouts_ = 0;
+    double lastTick_ = 0.0;
+    // Said while the flight goes on: that the path reaches beyond the Moon.
+    QString remark_;
     std::optional<curves::FlightPhase> shownPhase_;
 };

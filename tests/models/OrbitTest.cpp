@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Orbit.h"
+#include "Integration.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,14 @@
 #include <functional>
 
 using namespace curves;
+using oracle::GM;
+using oracle::R;
+using Body = oracle::Body<double>;
+using oracle::integrate;
+using oracle::integratedImpact;
+using oracle::launched;
 
 namespace {
-
-constexpr double GM = 398600.0;
-constexpr double R = 6371.0;
 
 double v1(double h)
 {
@@ -21,53 +25,6 @@ double v1(double h)
 double v2(double h)
 {
     return std::sqrt(2.0 * GM / (R + h));
-}
-
-// Newton's law of gravitation integrated by the classical Runge-Kutta method at a small step:
-// the model's closed forms checked against a computation that shares nothing with them.
-struct Body {
-    Vector2 r;
-    Vector2 v;
-};
-
-Body derivative(const Body &b)
-{
-    const double d = std::hypot(b.r.x, b.r.y);
-    const double k = -GM / (d * d * d);
-    return {b.v, {k * b.r.x, k * b.r.y}};
-}
-
-Body plus(const Body &b, const Body &d, double h)
-{
-    return {{b.r.x + h * d.r.x, b.r.y + h * d.r.y}, {b.v.x + h * d.v.x, b.v.y + h * d.v.y}};
-}
-
-Body rk4Step(const Body &b, double h)
-{
-    const Body k1 = derivative(b);
-    const Body k2 = derivative(plus(b, k1, h / 2));
-    const Body k3 = derivative(plus(b, k2, h / 2));
-    const Body k4 = derivative(plus(b, k3, h));
-    Body next = b;
-    next.r.x += h / 6 * (k1.r.x + 2 * k2.r.x + 2 * k3.r.x + k4.r.x);
-    next.r.y += h / 6 * (k1.r.y + 2 * k2.r.y + 2 * k3.r.y + k4.r.y);
-    next.v.x += h / 6 * (k1.v.x + 2 * k2.v.x + 2 * k3.v.x + k4.v.x);
-    next.v.y += h / 6 * (k1.v.y + 2 * k2.v.y + 2 * k3.v.y + k4.v.y);
-    return next;
-}
-
-Body launched(double speed, double height)
-{
-    return {{0.0, R + height}, {speed, 0.0}};
-}
-
-// Integrates to `time` in steps of at most `step`.
-Body integrate(Body b, double time, double step)
-{
-    const int steps = static_cast<int>(std::ceil(time / step));
-    for (int i = 0; i < steps; ++i)
-        b = rk4Step(b, time / steps);
-    return b;
 }
 
 struct KindCase {
@@ -206,10 +163,10 @@ TEST_P(OrbitFlight, AgreesWithANumericalIntegration)
     const Body b = integrate(launched(f.speed, f.height), time, 0.25);
     const OrbitState s = orbit.at(time);
     const double tolerance = 1e-6 * s.radius();
-    EXPECT_NEAR(s.position.x, b.r.x, tolerance);
-    EXPECT_NEAR(s.position.y, b.r.y, tolerance);
-    EXPECT_NEAR(s.velocity.x, b.v.x, 1e-6 * s.speed());
-    EXPECT_NEAR(s.velocity.y, b.v.y, 1e-6 * s.speed());
+    EXPECT_NEAR(s.position.x, b.x, tolerance);
+    EXPECT_NEAR(s.position.y, b.y, tolerance);
+    EXPECT_NEAR(s.velocity.x, b.vx, 1e-6 * s.speed());
+    EXPECT_NEAR(s.velocity.y, b.vy, 1e-6 * s.speed());
 }
 
 TEST_P(OrbitFlight, SweepsTheConicItFlies)
@@ -269,23 +226,6 @@ TEST(Orbit, PerigeeAndApogee)
     EXPECT_FALSE(Orbit(13.0, 300.0).apogeeRadius());
 }
 
-// The first moment the integrated body is at Earth's surface, found by halving the last step.
-Body integratedImpact(Body b, double step, double &time)
-{
-    time = 0.0;
-    while (true) {
-        const Body next = rk4Step(b, step);
-        if (std::hypot(next.r.x, next.r.y) > R) {
-            b = next;
-            time += step;
-            continue;
-        }
-        if (step < 1e-7)
-            return next;
-        step /= 2;
-    }
-}
-
 TEST(Orbit, FallsToEarthWhereAndWhenTheIntegrationDoes)
 {
     for (const Flight &f : {Flight{5.0, 300.0}, Flight{7.0, 1000.0}, Flight{0.0, 2000.0}}) {
@@ -297,8 +237,8 @@ TEST(Orbit, FallsToEarthWhereAndWhenTheIntegrationDoes)
         EXPECT_NEAR(*impact, time, 1e-4) << f.speed;
         const OrbitState s = orbit.at(*impact);
         EXPECT_NEAR(s.radius(), R, 1e-9 * R);
-        EXPECT_NEAR(s.position.x, b.r.x, 1e-3) << f.speed;
-        EXPECT_NEAR(s.position.y, b.r.y, 1e-3) << f.speed;
+        EXPECT_NEAR(s.position.x, b.x, 1e-3) << f.speed;
+        EXPECT_NEAR(s.position.y, b.y, 1e-3) << f.speed;
     }
     // Straight down from 2000 km: no sideways motion at all.
     EXPECT_EQ(Orbit(0.0, 2000.0).at(*Orbit(0.0, 2000.0).impactTime()).position.x, 0.0);

@@ -77,11 +77,43 @@ TEST(OrbitTrace, AnEscapeUntilTenEarthRadii)
     EXPECT_EQ(table.back()[3], 63710.0);
 }
 
+TEST(OrbitTrace, AnAngledLaunch)
+{
+    // Straight up at 5 km/s from 300 km: along the vertical to the top and back to the ground.
+    const ToolResult up = runOrbitTrace("--speed 5 --height 300 --angle 90 --step 100");
+    EXPECT_EQ(up.exitCode, 0) << up.errors;
+    ASSERT_GE(up.lines.size(), 3u);
+    EXPECT_EQ(
+        up.lines[0].rfind("# скорость 5 км/с, высота 300 км, угол 90°: полёт по вертикали", 0), 0u);
+    EXPECT_EQ(up.lines.back(), "# тело упало на Землю");
+    const auto table = rows(up);
+    for (const auto &line : table)
+        EXPECT_EQ(line[1], 0.0) << line[0];
+    EXPECT_EQ(table.back()[3], 6371.0);
+    // Tilted 30 degrees at the circular speed: e = sin 30° = 0.5, an ellipse that meets Earth.
+    const ToolResult tilted = runOrbitTrace("--speed 7.729887582 --angle 30 --step 60");
+    EXPECT_EQ(tilted.exitCode, 0) << tilted.errors;
+    EXPECT_EQ(tilted.lines[0].rfind("# скорость 7.729887582 км/с, высота 300 км, угол 30°: эллипс, "
+                                    "e = 0.50000000",
+                                    0),
+              0u)
+        << tilted.lines[0];
+    EXPECT_EQ(tilted.lines.back(), "# тело упало на Землю");
+    // Plain decimals, and no "-0" for a height of zero.
+    const ToolResult zero = runOrbitTrace("--speed 8 --height -0 --step 100");
+    EXPECT_EQ(zero.exitCode, 0) << zero.errors;
+    EXPECT_EQ(zero.lines[0].rfind("# скорость 8 км/с, высота 0 км: эллипс", 0), 0u)
+        << zero.lines[0];
+}
+
 TEST(OrbitTrace, RefusesWhatItCannotTabulate)
 {
     for (const char *arguments :
-         {"", "--speed 20.5", "--speed -1", "--speed 9 --height 2001", "--speed 9 --step 0",
-          "--speed 9 --step x", "--speed", "--speed 9 --steps 3", "--speed 10.9317 --step 1"}) {
+         {"", "--speed 20.5", "--speed -1", "--speed 9 --height 40001", "--speed 9 --step 0",
+          "--speed 9 --step x", "--speed", "--speed 9 --steps 3", "--speed 10.9317 --step 1",
+          "--speed 0x10", "--speed inf", "--speed 1e1", "--speed 9 --height 3e2",
+          "--speed 9 --angle 91", "--speed 9 --angle -90.5", "--speed 9 --angle", "--speed .",
+          "--speed 9.0.1"}) {
         const ToolResult r = runOrbitTrace(arguments);
         EXPECT_EQ(r.exitCode, 2) << arguments;
         EXPECT_EQ(r.errors.rfind("orbit-trace: ", 0), 0u) << arguments;

@@ -3,7 +3,6 @@
 #include "TestApplication.h"
 
 #include "DocumentPath.h"
-#include "FlightTexts.h"
 #include "MotionModels.h"
 #include "PaintLog.h"
 #include "Unit2.h"
@@ -46,21 +45,27 @@ protected:
             createForm<TForm2>(
                 curve, [this](QWidget *parent) { return new RecordingBrowser(parent, documents); });
         });
+        // The window's screen time runs only as the test ticks.
+        window->screenClock = [this] { return screenNow; };
         showOnScreen(*window);
         return window;
     }
 
     static void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-    static void ticks(TForm7 &window, int count)
+    // Ticks as the timer would, each one frame of screen time after the last.
+    void ticks(TForm7 &window, int count)
     {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
+            screenNow += window.tickSeconds();
             window.Timer1Timer();
+        }
     }
 
     curves::MotionModels models;
     QStringList documents;
     bool timerRanUnderReference = true;
+    double screenNow = 0.0;
 };
 
 // What a screen reader says of a control.
@@ -82,7 +87,7 @@ TEST_F(Launch, OpensWithItsControlsOnTheCircleAt300Km)
     EXPECT_EQ(window->TrackBar1->minimum(), 0);
     EXPECT_EQ(window->TrackBar1->maximum(), 200);
     EXPECT_EQ(window->SpinEdit2->minimum(), 0);
-    EXPECT_EQ(window->SpinEdit2->maximum(), 2000);
+    EXPECT_EQ(window->SpinEdit2->maximum(), 40000);
     EXPECT_EQ(window->SpinEdit2->value(), 300);
     EXPECT_EQ(window->SpinEdit1->text(), QStringLiteral("7,73"));
     EXPECT_EQ(window->TrackBar1->value(), 77);
@@ -193,37 +198,45 @@ TEST_F(Launch, FliesPausesStepsAndStartsAgainWithTheReadoutsOfTheModel)
     const int n = 20 * window->ticksPerReadout();
     ticks(*window, n);
 
-    const auto readoutsAt = [&](double time) {
-        const curves::OrbitState s = Orbit(9.0, 300.0).at(time);
-        EXPECT_NEAR(models.launch().flightTime(), time, 1e-9);
-        EXPECT_EQ(window->Label4->text(), QStringLiteral("Время полёта: ") + flightDuration(time));
-        EXPECT_EQ(window->Label5->text(), QStringLiteral("Высота: ") +
-                                              russianNumber(s.radius() - 6371.0, 1) +
-                                              QStringLiteral(" км"));
-        EXPECT_EQ(window->Label6->text(), QStringLiteral("Скорость: ") +
-                                              russianNumber(s.speed(), 3) +
-                                              QStringLiteral(" км/с"));
+    // The readouts at a flight time, their numbers worked out apart from the program (Kepler's
+    // equation in 40 digits) and written out.
+    struct Readouts {
+        double time;
+        const char *duration;
+        const char *height;
+        const char *speed;
+        const char *distance;
+    };
+    const auto readoutsAt = [&](const Readouts &expected) {
+        EXPECT_NEAR(models.launch().flightTime(), expected.time, 1e-9);
+        EXPECT_EQ(window->Label4->text(),
+                  QStringLiteral("Время полёта: ") + QString::fromUtf8(expected.duration));
+        EXPECT_EQ(window->Label5->text(),
+                  QStringLiteral("Высота: ") + QString::fromUtf8(expected.height));
+        EXPECT_EQ(window->Label6->text(),
+                  QStringLiteral("Скорость: ") + QString::fromUtf8(expected.speed));
         EXPECT_EQ(window->Label7->text(), QStringLiteral("Расстояние от центра Земли: ") +
-                                              russianNumber(s.radius(), 1) + QStringLiteral(" км"));
+                                              QString::fromUtf8(expected.distance));
         // The body is drawn where the model has it.
-        const QPointF at = window->PaintBox1->toPixels(s.position);
+        const QPointF at = window->PaintBox1->toPixels(models.launch().state().position);
         const QPoint drawn = window->PaintBox1->bodyRect().center();
         EXPECT_LE((drawn - at.toPoint()).manhattanLength(), 2);
     };
-    const double perTick =
-        window->tickSeconds() * curves::LaunchModel::kFlightSecondsPerScreenSecond;
-    readoutsAt(n * perTick);
+    // One frame of 1/60 s at 540 flight seconds a second: 9 s a tick.
+    ASSERT_DOUBLE_EQ(window->tickSeconds(), 1.0 / 60.0);
+    ASSERT_EQ(n, 120);
+    readoutsAt({1080.0, "18 мин 00 с", "1\u00a0789,6 км", "7,693 км/с", "8\u00a0160,6 км"});
 
     click(window->Button4);
     EXPECT_EQ(window->Button4->text(), QStringLiteral("Про&должить"));
     EXPECT_FALSE(window->Timer1.isActive());
     EXPECT_TRUE(window->Button5->isEnabled());
     click(window->Button5);
-    readoutsAt(n * perTick + 60.0);
+    readoutsAt({1140.0, "19 мин 00 с", "1\u00a0925,6 км", "7,588 км/с", "8\u00a0296,6 км"});
 
     window->ComboBox1->setCurrentIndex(1); // ×10
     click(window->Button5);
-    readoutsAt(n * perTick + 60.0 + 600.0);
+    readoutsAt({1740.0, "29 мин 00 с", "3\u00a0330,2 км", "6,609 км/с", "9\u00a0701,2 км"});
     click(window->Button4);
     EXPECT_EQ(window->Button4->text(), QStringLiteral("П&ауза"));
     EXPECT_TRUE(window->Timer1.isActive());
@@ -232,13 +245,13 @@ TEST_F(Launch, FliesPausesStepsAndStartsAgainWithTheReadoutsOfTheModel)
     ticks(*window, 1);
     EXPECT_EQ(window->Label4->text(), shown);
     ticks(*window, window->ticksPerReadout() - 1);
-    readoutsAt(n * perTick + 660.0 + window->ticksPerReadout() * 10 * perTick);
+    readoutsAt({2280.0, "38 мин 00 с", "4\u00a0522,8 км", "5,889 км/с", "10\u00a0893,8 км"});
 
     click(window->Button6);
     EXPECT_EQ(models.launch().phase(), FlightPhase::Ready);
     EXPECT_FALSE(window->Timer1.isActive());
     EXPECT_FALSE(window->Button6->isEnabled());
-    readoutsAt(0.0);
+    readoutsAt({0.0, "0 с", "300,0 км", "9,000 км/с", "6\u00a0671,0 км"});
     EXPECT_EQ(window->Label4->text(), QStringLiteral("Время полёта: 0 с"));
 }
 
@@ -306,7 +319,7 @@ TEST_F(Launch, ATickIsOnScreenAtOnceWhereTheBodyAndTheTraceMoved)
     const QRect bodyBefore = view.bodyRect();
     PaintLog area;
     view.installEventFilter(&area);
-    window->Timer1Timer();
+    ticks(*window, 1);
 
     const QImage after = onScreen(view);
     EXPECT_TRUE(area.painted.isEmpty());
@@ -369,7 +382,7 @@ TEST_F(Launch, AFallEndsOnTheGroundWithItsCaption)
               QStringLiteral("Высота перигея: -4\u00a0606,2 км (под поверхностью Земли)"));
     click(window->Button3);
     for (int i = 0; i < 1000 && window->Timer1.isActive(); ++i)
-        window->Timer1Timer();
+        ticks(*window, 1);
     EXPECT_EQ(models.launch().phase(), FlightPhase::Landed);
     EXPECT_FALSE(window->Timer1.isActive());
     EXPECT_TRUE(window->Label13->isVisible());
@@ -437,31 +450,84 @@ TEST_F(Launch, AFallStraightDownHasNoPeriod)
               QStringLiteral("Высота перигея: -6\u00a0371,0 км (под поверхностью Земли)"));
     click(window->Button3);
     for (int i = 0; i < 1000 && window->Timer1.isActive(); ++i)
-        window->Timer1Timer();
+        ticks(*window, 1);
     EXPECT_EQ(window->Label13->text(), QStringLiteral("Спутник упал на Землю"));
     // Straight below the launch point.
     EXPECT_EQ(models.launch().state().position.x, 0.0);
 }
 
-TEST(FlightTexts, SayTimesAndNumbersInRussian)
+// A typed fraction of a km is rounded where it shows, not read as its digits run together.
+TEST_F(Launch, ATypedFractionOfAKmIsRoundedVisibly)
 {
-    const std::vector<std::pair<double, const char *>> durations{
-        {0.0, "0 с"},
-        {45.4, "45 с"},
-        {59.6, "1 мин 00 с"},
-        {3600.0, "1 ч 00 мин 00 с"},
-        {5422.48, "1 ч 30 мин 22 с"},
-        {90061.0, "1 сут 1 ч 01 мин"},
-        {1.2e8, "1\u00a0388 сут 21 ч 20 мин"},
-        {86400.0 * 123456789012.0, "123\u00a0456\u00a0789\u00a0012 сут 0 ч 00 мин"},
-    };
-    for (const auto &[seconds, text] : durations)
-        EXPECT_EQ(flightDuration(seconds), QString::fromUtf8(text)) << seconds;
-    // A period within rounding of the escape speed's: more seconds than any integer holds.
-    EXPECT_TRUE(flightDuration(3.2e24).endsWith(QStringLiteral(" мин")));
-    EXPECT_EQ(russianNumber(6671.0, 1), QStringLiteral("6\u00a0671,0"));
-    EXPECT_EQ(russianNumber(-0.04, 1), QStringLiteral("0,0"));
-    EXPECT_EQ(russianNumber(-2406.57, 1), QStringLiteral("-2\u00a0406,6"));
+    const auto window = open();
+    const struct {
+        const char *typed;
+        int km;
+    } cases[] = {{"10,92", 11}, {"10.4", 10}, {"1500", 1500}, {"39999,7", 40000}};
+    for (const auto &c : cases) {
+        window->SpinEdit2->setFocus();
+        window->SpinEdit2->selectAll();
+        QTest::keyClicks(window->SpinEdit2, QString::fromUtf8(c.typed));
+        QTest::keyClick(window->SpinEdit2, Qt::Key_Return);
+        EXPECT_EQ(window->SpinEdit2->value(), c.km) << c.typed;
+        EXPECT_EQ(window->SpinEdit2->text(), QString::number(c.km)) << c.typed;
+        EXPECT_EQ(models.launch().height(), c.km) << c.typed;
+    }
+}
+
+// On the ground at the first cosmic speed the body stays at 0,0 km, never "under the surface";
+// a body that has fallen is on the surface, not under it.
+TEST_F(Launch, AHeightThatRoundsToZeroIsOnTheSurface)
+{
+    const auto window = open();
+    window->SpinEdit2->setValue(0);
+    click(window->Button1);
+    click(window->Button3);
+    for (int i = 0; i < 20; ++i) {
+        ticks(*window, window->ticksPerReadout());
+        EXPECT_EQ(window->Label5->text(), QStringLiteral("Высота: 0,0 км")) << i;
+    }
+    window->SpinEdit2->setValue(300);
+    window->SpinEdit1->setValue(7.0);
+    click(window->Button3);
+    for (int i = 0; i < 1000 && window->Timer1.isActive(); ++i)
+        ticks(*window, 1);
+    ASSERT_EQ(models.launch().phase(), FlightPhase::Landed);
+    EXPECT_EQ(window->Label5->text(), QStringLiteral("Высота: 0,0 км"));
+}
+
+// The eccentricity shows the digits that agree with the kind; beyond the Moon the window says
+// that Earth alone no longer decides the path.
+TEST_F(Launch, TheEccentricityAgreesWithTheKind)
+{
+    const auto window = open();
+    // 7,73 is the box's rounding of the circle's 7,7299 it opens with: away and back.
+    window->SpinEdit1->setValue(9.0);
+    window->SpinEdit1->setValue(7.73);
+    EXPECT_EQ(window->Label8->text(), QStringLiteral("Эксцентриситет: e = 0,00003"));
+    EXPECT_FALSE(window->Label13->isVisible());
+    window->SpinEdit2->setValue(76);
+    window->SpinEdit1->setValue(11.12);
+    EXPECT_EQ(window->Label8->text(), QStringLiteral("Эксцентриситет: e = 0,9999998"));
+    // Worked out in 50 digits from the double nearest 11,12: (1 + e)a − R.
+    EXPECT_EQ(window->Label12->text(),
+              QStringLiteral("Высота апогея: 61\u00a0773\u00a0405\u00a0368,0 км"));
+    EXPECT_TRUE(window->Label13->isVisible());
+    EXPECT_TRUE(window->Label13->text().startsWith(QStringLiteral("Апогей дальше Луны")));
+}
+
+// The flight follows the screen time that passed, whatever the timer's own pace.
+TEST_F(Launch, FlightTimeFollowsTheTimeThatPassed)
+{
+    const auto window = open();
+    window->SpinEdit1->setValue(9.0);
+    click(window->Button3);
+    // Three late ticks of 20 ms and one stall of a whole second, taken as a quarter.
+    for (const double passed : {0.02, 0.02, 0.02, 1.0}) {
+        screenNow += passed;
+        window->Timer1Timer();
+    }
+    EXPECT_NEAR(models.launch().flightTime(), (0.06 + 0.25) * 540.0, 1e-9);
 }
 
 TEST_F(Launch, EscapeLeavesTheWindowAndTheChoicesStay)

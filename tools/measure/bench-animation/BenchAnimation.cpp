@@ -55,17 +55,24 @@ template <class Window> QWidget &drawingOf(Window &window)
 // also traces a new piece of its path.
 class TracingLaunch : public TForm7 {
 public:
-    explicit TracingLaunch(curves::LaunchModel &model) : TForm7(model, {}), model_(model) {}
+    // Each tick one frame of screen time after the last, as at the display's pace, however
+    // fast the benchmark calls it.
+    explicit TracingLaunch(curves::LaunchModel &model) : TForm7(model, {}), model_(model)
+    {
+        screenClock = [this] { return frames_ * tickSeconds(); };
+    }
 
     void Timer1Timer()
     {
         if (model_.flightTime() >= *model_.orbit().period())
             Button3Click();
+        ++frames_;
         TForm7::Timer1Timer();
     }
 
 private:
     curves::LaunchModel &model_;
+    double frames_ = 0.0;
 };
 
 template <> QWidget &drawingOf(TracingLaunch &window)
