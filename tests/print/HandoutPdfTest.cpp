@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reference window's handouts made by the real engine and read back by poppler's tools:
+// what is on which page, the paper, the page numbers, the diagram.
+#include "Poppler.h"
+#include "Scripted.h"
+#include "Unit2.h"
+
+#include <QColor>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using curves::platform::createForm;
+
+enum class Command { SavePdf, Worksheet };
+
+struct Case {
+    const char *name;
+    int curve;
+    Command command;
+    bool answers;   // the document's, when saved
+    bool allCurves; // the worksheet's
+    QString heading;
+    QStringList present;
+    QStringList absent;
+};
+
+const QString kEllipseExercise = QStringLiteral("Найдите полуоси, фокусы и эксцентриситет эллипса");
+const QString kEllipseAnswer = QStringLiteral("фокусы (±12; 0)");
+const QString kAnswersHeading = QStringLiteral("Ответы");
+
+const Case kCases[] = {
+    {"DocumentWithAnswers", 2, Command::SavePdf, true, false, QStringLiteral("Эллипс"),
+     {kEllipseExercise, kEllipseAnswer, QStringLiteral("Кривые второго порядка"),
+      QStringLiteral("Рисунок справа")},
+     {QStringLiteral("щёлкните")}},
+    {"DocumentWithoutAnswers", 2, Command::SavePdf, false, false, QStringLiteral("Эллипс"),
+     {kEllipseExercise, QStringLiteral("Рисунок справа")},
+     {kEllipseAnswer, QStringLiteral("щёлкните")}},
+    {"WorksheetOfOneCurve", 2, Command::Worksheet, false, false,
+     QStringLiteral("Эллипс — лист задач"),
+     {kEllipseExercise, kEllipseAnswer},
+     {QStringLiteral("Рисунок справа"), QStringLiteral("Каноническое уравнение")}},
+    {"WorksheetOfAllCurves", 3, Command::Worksheet, false, true,
+     QStringLiteral("Кривые второго порядка — лист задач"),
+     {QStringLiteral("Найдите центр и радиус окружности"), QStringLiteral("Центр (2; −5)"),
+      kEllipseExercise, QStringLiteral("Найдите фокус и директрису параболы"),
+      QStringLiteral("Найдите полуоси, фокусы, эксцентриситет и асимптоты гиперболы")},
+     {QStringLiteral("Рисунок справа")}},
+};
+
+// Texts are compared with their line breaks and runs of blanks as single blanks.
+QString simplified(const QString &text)
+{
+    return text.simplified();
+}
+
+class Handouts : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override
+    {
+        start_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(QStringLiteral(CURVES_ASSETS_DIR)));
+    }
+    void TearDown() override { QDir::setCurrent(start_); }
+
+    // The PDF the window makes for the case, saved where the scripted user chooses.
+    QString make(const Case &c)
+    {
+        const QString path = out_.filePath(QStringLiteral("handout.pdf"));
+        answers_.answers = c.answers;
+        answers_.worksheet = {c.allCurves, false};
+        answers_.pdfPath = path;
+        auto form = createForm<TForm2>(c.curve, TForm2::loadedBrowser, scripted(answers_));
+        form->show();
+        (c.command == Command::SavePdf ? form->PdfButton : form->WorksheetButton)->click();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QFileInfo::exists(path) || !answers_.told.isEmpty(); }, 60000));
+        EXPECT_EQ(answers_.told, QStringList());
+        return path;
+    }
+
+    QTemporaryDir out_;
+    ScriptedAnswers answers_;
+    QString start_;
+};
+
+TEST_P(Handouts, HoldWhatWasChosenOnNumberedA4Pages)
+{
+    const Case &c = GetParam();
+    const QString pdf = make(c);
+    EXPECT_TRUE(poppler::pageSize(pdf).endsWith(QStringLiteral("(A4)"))) << poppler::pageSize(pdf).toStdString();
+    const int pages = poppler::pageCount(pdf);
+    ASSERT_GE(pages, 2);
+    QString all;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = simplified(poppler::pageText(pdf, page));
+        EXPECT_TRUE(text.startsWith(c.heading)) << page << ": " << text.left(80).toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Страница %1 из %2").arg(page).arg(pages)))
+            << page;
+        all += text + QLatin1Char(' ');
+    }
+    for (const QString &text : c.present)
+        EXPECT_TRUE(all.contains(text)) << text.toStdString();
+    for (const QString &text : c.absent)
+        EXPECT_FALSE(all.contains(text)) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Handouts, ::testing::ValuesIn(kCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
