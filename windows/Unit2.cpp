@@ -46,14 +46,22 @@ struct Document {
     QSize shown;
 };
 const Document kDocuments[] = {
-    {QStringLiteral("e:Новая папка\\окружность.mht"), QStringLiteral("Окружность"),
-     QStringLiteral(":/curves/circle@2x.jpg"), {217, 217}},
-    {QStringLiteral("e:\\Новая папка\\эллипс.mht"), QStringLiteral("Эллипс"),
-     QStringLiteral(":/curves/ellipse@2x.jpg"), {345, 241}},
-    {QStringLiteral("e:\\Новая папка\\прабола.mht"), QStringLiteral("Парабола"),
-     QStringLiteral(":/curves/parabola@2x.jpg"), {241, 177}},
-    {QStringLiteral("e:\\Новая папка\\гипербола.mht"), QStringLiteral("Гипербола"),
-     QStringLiteral(":/curves/hyperbola@2x.jpg"), {257, 217}},
+    {QStringLiteral("e:Новая папка\\окружность.mht"),
+     QStringLiteral("Окружность"),
+     QStringLiteral(":/curves/circle@2x.jpg"),
+     {217, 217}},
+    {QStringLiteral("e:\\Новая папка\\эллипс.mht"),
+     QStringLiteral("Эллипс"),
+     QStringLiteral(":/curves/ellipse@2x.jpg"),
+     {345, 241}},
+    {QStringLiteral("e:\\Новая папка\\прабола.mht"),
+     QStringLiteral("Парабола"),
+     QStringLiteral(":/curves/parabola@2x.jpg"),
+     {241, 177}},
+    {QStringLiteral("e:\\Новая папка\\гипербола.mht"),
+     QStringLiteral("Гипербола"),
+     QStringLiteral(":/curves/hyperbola@2x.jpg"),
+     {257, 217}},
 };
 
 QByteArray resourceBytes(const QString &resource)
@@ -144,9 +152,9 @@ bool TForm2::controlKey(const QKeyEvent &event)
         return false;
     // The key of P or S whatever the layout: on the Russian one they give "з" and "ы".
     const auto onKey = [&event](Qt::Key latin, QChar russian) {
-        return event.key() == latin || (event.nativeScanCode() != 0 &&
-                                        event.nativeScanCode() ==
-                                            curves::platform::russianLayoutKeyCode(russian));
+        return event.key() == latin ||
+               (event.nativeScanCode() != 0 &&
+                event.nativeScanCode() == curves::platform::russianLayoutKeyCode(russian));
     };
     if (onKey(Qt::Key_P, u'з'))
         PrintButton->click();

@@ -7,10 +7,13 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +30,9 @@ struct Case {
     QString heading;
     QStringList present;
     QStringList absent;
+    // Texts that must stand on one page: a table's first and last rows, a heading and what
+    // follows it.
+    QList<QStringList> together;
 };
 
 const QString kEllipseExercise = QStringLiteral("Найдите полуоси, фокусы и эксцентриситет эллипса");
@@ -34,24 +40,55 @@ const QString kEllipseAnswer = QStringLiteral("фокусы (±12; 0)");
 const QString kAnswersHeading = QStringLiteral("Ответы");
 
 const Case kCases[] = {
-    {"DocumentWithAnswers", 2, Command::SavePdf, true, false, QStringLiteral("Эллипс"),
+    {"DocumentWithAnswers",
+     2,
+     Command::SavePdf,
+     true,
+     false,
+     QStringLiteral("Эллипс"),
      {kEllipseExercise, kEllipseAnswer, QStringLiteral("Кривые второго порядка"),
       QStringLiteral("Рисунок справа")},
-     {QStringLiteral("щёлкните")}},
-    {"DocumentWithoutAnswers", 2, Command::SavePdf, false, false, QStringLiteral("Эллипс"),
+     {QStringLiteral("щёлкните")},
+     {{QStringLiteral("эллиптический"), QStringLiteral("гиперболический")},
+      {QStringLiteral("малая полуось"), QStringLiteral("фокальный параметр")},
+      {QStringLiteral("Ответы"), QStringLiteral("фокусы (±12; 0)")}}},
+    {"DocumentWithoutAnswers",
+     2,
+     Command::SavePdf,
+     false,
+     false,
+     QStringLiteral("Эллипс"),
      {kEllipseExercise, QStringLiteral("Рисунок справа")},
-     {kEllipseAnswer, QStringLiteral("щёлкните")}},
-    {"WorksheetOfOneCurve", 2, Command::Worksheet, false, false,
+     {kEllipseAnswer, QStringLiteral("щёлкните")},
+     {{QStringLiteral("эллиптический"), QStringLiteral("гиперболический")},
+      {QStringLiteral("Упражнения"), kEllipseExercise}}},
+    {"WorksheetOfOneCurve",
+     2,
+     Command::Worksheet,
+     false,
+     false,
      QStringLiteral("Эллипс — лист задач"),
      {kEllipseExercise, kEllipseAnswer},
-     {QStringLiteral("Рисунок справа"), QStringLiteral("Каноническое уравнение")}},
-    {"WorksheetOfAllCurves", 3, Command::Worksheet, false, true,
+     {QStringLiteral("Рисунок справа"), QStringLiteral("Каноническое уравнение")},
+     {}},
+    {"WorksheetOfAllCurves",
+     3,
+     Command::Worksheet,
+     false,
+     true,
      QStringLiteral("Кривые второго порядка — лист задач"),
      {QStringLiteral("Найдите центр и радиус окружности"), QStringLiteral("Центр (2; −5)"),
       kEllipseExercise, QStringLiteral("Найдите фокус и директрису параболы"),
       QStringLiteral("Найдите полуоси, фокусы, эксцентриситет и асимптоты гиперболы")},
-     {QStringLiteral("Рисунок справа")}},
+     {QStringLiteral("Рисунок справа")},
+     {}},
 };
+
+// A failing case is named, not dumped as bytes.
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 // Texts are compared with their line breaks and runs of blanks as single blanks.
 QString simplified(const QString &text)
@@ -93,21 +130,74 @@ TEST_P(Handouts, HoldWhatWasChosenOnNumberedA4Pages)
 {
     const Case &c = GetParam();
     const QString pdf = make(c);
-    EXPECT_TRUE(poppler::pageSize(pdf).endsWith(QStringLiteral("(A4)"))) << poppler::pageSize(pdf).toStdString();
+    EXPECT_TRUE(poppler::pageSize(pdf).endsWith(QStringLiteral("(A4)")))
+        << poppler::pageSize(pdf).toStdString();
     const int pages = poppler::pageCount(pdf);
     ASSERT_GE(pages, 2);
     QString all;
+    QStringList texts;
     for (int page = 1; page <= pages; ++page) {
         const QString text = simplified(poppler::pageText(pdf, page));
         EXPECT_TRUE(text.startsWith(c.heading)) << page << ": " << text.left(80).toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Страница %1 из %2").arg(page).arg(pages)))
             << page;
         all += text + QLatin1Char(' ');
+        texts << text;
+    }
+    for (const QStringList &group : c.together) {
+        const auto holdsAll = [&group](const QString &text) {
+            return std::all_of(group.begin(), group.end(),
+                               [&text](const QString &one) { return text.contains(one); });
+        };
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), holdsAll))
+            << group.join(QStringLiteral(" / ")).toStdString();
     }
     for (const QString &text : c.present)
         EXPECT_TRUE(all.contains(text)) << text.toStdString();
     for (const QString &text : c.absent)
         EXPECT_FALSE(all.contains(text)) << text.toStdString();
+}
+
+TEST_P(Handouts, PutTheWindowsDiagramUnderItsHeadingOrLeaveTheAnswersApart)
+{
+    const Case &c = GetParam();
+    const QString pdf = make(c);
+    const int pages = poppler::pageCount(pdf);
+    if (c.command == Command::Worksheet) {
+        // From the first page of answers on no exercise, before it no answer.
+        const QString answersHeader = c.heading + QStringLiteral(", ответы");
+        int first = 0;
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = simplified(poppler::pageText(pdf, page));
+            if (first == 0 && text.startsWith(answersHeader))
+                first = page;
+            EXPECT_FALSE(text.contains(first == 0 ? kEllipseAnswer : kEllipseExercise)) << page;
+        }
+        EXPECT_GT(first, 1);
+        EXPECT_EQ(poppler::picturePages(pdf), QList<int>());
+        return;
+    }
+    // The diagram is the document's one raster picture; the rest are drawn as vectors.
+    int page = 1;
+    while (page <= pages &&
+           !poppler::pageText(pdf, page).contains(QStringLiteral("Рисунок справа")))
+        ++page;
+    ASSERT_LE(page, pages);
+    EXPECT_EQ(poppler::picturePages(pdf), QList<int>{page});
+    // Rendered, the band between the heading and the diagram's caption shows the diagram's
+    // inks: pixels of a clear colour, which no text on the page has.
+    const QRectF heading = poppler::wordBox(pdf, page, QStringLiteral("справа"));
+    const QRectF caption = poppler::wordBox(pdf, page, QStringLiteral("Чертёж:"));
+    ASSERT_FALSE(heading.isEmpty());
+    ASSERT_GT(caption.top(), heading.bottom() + 100);
+    const QImage rendered = poppler::renderedPage(pdf, page, 72);
+    ASSERT_FALSE(rendered.isNull());
+    int coloured = 0;
+    for (int y = int(heading.bottom()) + 2; y < int(caption.top()) - 2; ++y)
+        for (int x = 0; x < rendered.width(); ++x)
+            if (QColor(rendered.pixel(x, y)).hsvSaturation() > 100)
+                ++coloured;
+    EXPECT_GT(coloured, 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Handouts, ::testing::ValuesIn(kCases),

@@ -20,9 +20,8 @@ QString run(const QString &program, const QStringList &arguments)
 QString pageText(const QString &pdf, int page)
 {
     const QString number = QString::number(page);
-    return run(QStringLiteral("pdftotext"),
-               {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf,
-                QStringLiteral("-")});
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                             number, pdf, QStringLiteral("-")});
 }
 
 namespace {
@@ -54,11 +53,30 @@ QList<int> picturePages(const QString &pdf)
     // Two header lines, then one line per picture starting with its page.
     for (const QString &line : lines.mid(2)) {
         bool number = false;
-        const int page = line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toInt(&number);
+        const int page =
+            line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toInt(&number);
         if (number)
             pages << page;
     }
     return pages;
+}
+
+QRectF wordBox(const QString &pdf, int page, const QString &word)
+{
+    const QString number = QString::number(page);
+    const QString boxes =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
+                                          QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
+    const QRegularExpression box(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto match = box.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        if (found.captured(5) == word)
+            return QRectF(QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()),
+                          QPointF(found.captured(3).toDouble(), found.captured(4).toDouble()));
+    }
+    return {};
 }
 
 QImage renderedPage(const QString &pdf, int page, int dpi)
@@ -66,10 +84,9 @@ QImage renderedPage(const QString &pdf, int page, int dpi)
     QTemporaryDir folder;
     const QString number = QString::number(page);
     const QString stem = folder.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-                                     QStringLiteral("-r"), QString::number(dpi),
-                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                                     stem});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-f"), number, QStringLiteral("-l"), number, QStringLiteral("-r"),
+         QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stem});
     return QImage(stem + QStringLiteral(".png"));
 }
 

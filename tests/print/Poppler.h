@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,10 @@ QString pageSize(const QString &pdf);
 
 // The pages (from 1) that hold a raster picture, one entry per picture, as pdfimages lists.
 QList<int> picturePages(const QString &pdf);
+
+// The box (in points from the page's top left) of the first word on the page that is `word`,
+// as pdftotext -bbox places it; empty if there is none.
+QRectF wordBox(const QString &pdf, int page, const QString &word);
 
 // One page rendered by pdftoppm at `dpi`.
 QImage renderedPage(const QString &pdf, int page, int dpi);

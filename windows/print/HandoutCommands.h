@@ -10,10 +10,10 @@ namespace curves::print {
 
 // What a reference window hands out: its document, and worksheets of its curve or of all four.
 struct Handouts {
-    QString curve;        // the curve's name, as the document's heading has it
-    Handout document;     // the window's document; its answers are asked for each time
-    Handout worksheet;    // the exercises of the window's curve
-    Handout allCurves;    // the exercises of the four curves
+    QString curve;     // the curve's name, as the document's heading has it
+    Handout document;  // the window's document; its answers are asked for each time
+    Handout worksheet; // the exercises of the window's curve
+    Handout allCurves; // the exercises of the four curves
 };
 
 // The reference window's «Печать…», «Сохранить как PDF…» and «Лист задач…»: each asks what

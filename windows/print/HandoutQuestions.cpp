@@ -47,10 +47,10 @@ std::optional<WorksheetChoice> askWorksheet(QWidget *window, const QString &curv
     layout->addWidget(one);
     layout->addWidget(all);
     auto *buttons = new QDialogButtonBox(&dialog);
-    QPushButton *print = buttons->addButton(QStringLiteral("&Печать…"),
-                                            QDialogButtonBox::AcceptRole);
-    QPushButton *save = buttons->addButton(QStringLiteral("&Сохранить как PDF…"),
-                                           QDialogButtonBox::AcceptRole);
+    QPushButton *print =
+        buttons->addButton(QStringLiteral("&Печать…"), QDialogButtonBox::AcceptRole);
+    QPushButton *save =
+        buttons->addButton(QStringLiteral("&Сохранить как PDF…"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QDialogButtonBox::Cancel);
     layout->addWidget(buttons);
     QAbstractButton *chosen = nullptr;

@@ -23,8 +23,7 @@ struct Questions {
     // «С ответами» (true) or «Без ответов» (false); nothing when cancelled.
     std::function<std::optional<bool>(QWidget *window, const QString &title)> answers;
     // The worksheet's curves and way out; nothing when cancelled.
-    std::function<std::optional<WorksheetChoice>(QWidget *window, const QString &curve)>
-        worksheet;
+    std::function<std::optional<WorksheetChoice>(QWidget *window, const QString &curve)> worksheet;
     // The PDF's path, starting from the proposed one; empty when cancelled.
     std::function<QString(QWidget *window, const QString &proposed)> pdfFile;
     // With no printer installed: whether to save a PDF instead.

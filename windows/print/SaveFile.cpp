@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace curves::print {
 
@@ -22,8 +23,10 @@ QString saveWhole(const QString &path, const QByteArray &bytes)
     }
     if (file.write(bytes) == bytes.size() && file.commit())
         return {};
-    // The temporary file is gone by now; the target is as it was.
-    if (file.error() == QFileDevice::ResourceError)
+    // The temporary file is gone by now; the target is as it was. Qt reports a full disk as a
+    // plain write error once the data has been buffered; the room left tells it apart.
+    if (file.error() == QFileDevice::ResourceError ||
+        QStorageInfo(target.absolutePath()).bytesAvailable() < bytes.size())
         return QStringLiteral("Не удалось сохранить «%1»: на диске в папке «%2» не хватает "
                               "места. Освободите место или выберите другую папку.")
             .arg(name, folder);

@@ -166,8 +166,8 @@ void HandoutPages::layOut()
         options.insert(QStringLiteral("parts"), parts_);
         options.insert(QStringLiteral("title"), QStringLiteral("Лист задач"));
         options.insert(QStringLiteral("answersTitle"), QStringLiteral("Ответы"));
-        options.insert(QStringLiteral("answersHeading"), handout_.heading +
-                                                             QStringLiteral(", ответы"));
+        options.insert(QStringLiteral("answersHeading"),
+                       handout_.heading + QStringLiteral(", ответы"));
     } else if (!handout_.diagram.isEmpty()) {
         const QString type = QMimeDatabase().mimeTypeForData(handout_.diagram).name();
         options.insert(QStringLiteral("diagram"),
