@@ -96,15 +96,8 @@ QString simplified(const QString &text)
     return text.simplified();
 }
 
-class Handouts : public ::testing::TestWithParam<Case> {
+class Handouts : public ::testing::TestWithParam<Case>, InAssetsFolder {
 protected:
-    void SetUp() override
-    {
-        start_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(QStringLiteral(CURVES_ASSETS_DIR)));
-    }
-    void TearDown() override { QDir::setCurrent(start_); }
-
     // The PDF the window makes for the case, saved where the scripted user chooses.
     QString make(const Case &c)
     {
@@ -123,7 +116,6 @@ protected:
 
     QTemporaryDir out_;
     ScriptedAnswers answers_;
-    QString start_;
 };
 
 TEST_P(Handouts, HoldWhatWasChosenOnNumberedA4Pages)

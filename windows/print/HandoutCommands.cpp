@@ -98,8 +98,13 @@ void HandoutCommands::printOut(const Handout &handout, const QString &pdfName)
             saveAsPdf(handout, pdfName);
         return;
     }
-    // The printer's own paper, which is A4 unless it has been set up otherwise.
+    // The printer's own paper; A4 where it names none.
     QPrinter printer(QPrinter::HighResolution);
+    const QPageSize paper = QPrinterInfo(printer).defaultPageSize();
+    printer.setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::A4));
+    // The engine sends its pages as pictures of the printer's resolution: 300 dpi is sharp on
+    // paper and keeps a page's picture to a few tens of megabytes.
+    printer.setResolution(300);
     printer.setDocName(pdfName.chopped(4));
     bool failed = false;
     questions_.preview(window_, &printer, [this, &handout, &failed](QPrinter *target) {
