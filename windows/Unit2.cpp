@@ -132,6 +132,8 @@ TForm2::TForm2(int referenceCurve, const BrowserMaker &makeBrowser,
     WebBrowser1->setAccessibleName(QStringLiteral("Справочный документ"));
     place(WebBrowser1, 16, 16, 633, 678);
 
+    // Read out in Russian letters, as the reader would spell the Latin ones.
+    PdfButton->setAccessibleName(QStringLiteral("Сохранить как ПДФ…"));
     const bool known = referenceCurve >= 1 && referenceCurve <= 4;
     for (QPushButton *button : {PrintButton, PdfButton, WorksheetButton})
         button->setEnabled(known);

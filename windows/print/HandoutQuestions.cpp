@@ -51,6 +51,7 @@ std::optional<WorksheetChoice> askWorksheet(QWidget *window, const QString &curv
         buttons->addButton(QStringLiteral("&Печать…"), QDialogButtonBox::AcceptRole);
     QPushButton *save =
         buttons->addButton(QStringLiteral("&Сохранить как PDF…"), QDialogButtonBox::AcceptRole);
+    save->setAccessibleName(QStringLiteral("Сохранить как ПДФ…"));
     buttons->addButton(QDialogButtonBox::Cancel);
     layout->addWidget(buttons);
     QAbstractButton *chosen = nullptr;
