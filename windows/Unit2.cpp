@@ -29,10 +29,10 @@ Image *addDiagram(QWidget *client, const QString &name, const QString &resource,
     return image;
 }
 
-QPushButton *addButton(QWidget *client, const QString &name, const QString &text, QRect place)
+QPushButton *addButton(QWidget *client, const char *name, const QString &text, QRect place)
 {
     auto *button = new QPushButton(text, client);
-    button->setObjectName(name);
+    button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
     return button;
 }
@@ -118,12 +118,12 @@ TForm2::TForm2(int referenceCurve, const BrowserMaker &makeBrowser,
                                        "M; разность расстояний от M до фокусов равна 2a"))),
       BitBtn1(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"), QRect(904, 672, 75, 25),
                          [this] { BitBtn1Click(); })),
-      PrintButton(addButton(client(), QStringLiteral("PrintButton"), QStringLiteral("&Печать…"),
-                            QRect(664, 672, 80, 25))),
-      PdfButton(addButton(client(), QStringLiteral("PdfButton"),
-                          QStringLiteral("&Сохранить как PDF…"), QRect(750, 672, 148, 25))),
-      WorksheetButton(addButton(client(), QStringLiteral("WorksheetButton"),
-                                QStringLiteral("&Лист задач…"), QRect(664, 640, 110, 25))),
+      PrintButton(
+          addButton(client(), "PrintButton", QStringLiteral("&Печать…"), QRect(664, 672, 80, 25))),
+      PdfButton(addButton(client(), "PdfButton", QStringLiteral("&Сохранить как PDF…"),
+                          QRect(750, 672, 148, 25))),
+      WorksheetButton(addButton(client(), "WorksheetButton", QStringLiteral("&Лист задач…"),
+                                QRect(664, 640, 110, 25))),
       referenceCurve_(referenceCurve)
 {
     setDesignedPlace(266, 181, 696, 480);

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class QPrinter;
 
@@ -40,7 +41,7 @@ public:
                                 std::function<void(const QByteArray &pdf)> done)
     {
         QMetaObject::invokeMethod(
-            this, [done] { done({}); }, Qt::QueuedConnection);
+            this, [done = std::move(done)] { done({}); }, Qt::QueuedConnection);
     }
 
     // Prints the handout on `printer` (a real one or a preview's), laid out on its paper, and
@@ -49,7 +50,7 @@ public:
                               std::function<void(bool printed)> done)
     {
         QMetaObject::invokeMethod(
-            this, [done] { done(false); }, Qt::QueuedConnection);
+            this, [done = std::move(done)] { done(false); }, Qt::QueuedConnection);
     }
 
     // The program itself only navigates, zooms and prints; the two members below are for the tests
