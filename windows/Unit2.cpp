@@ -132,6 +132,10 @@ TForm2::TForm2(int referenceCurve, const BrowserMaker &makeBrowser,
     WebBrowser1->setAccessibleName(QStringLiteral("Справочный документ"));
     place(WebBrowser1, 16, 16, 633, 678);
 
+    // Tab goes as the buttons read: the worksheet's above, then the row with "Назад".
+    setTabOrder(WorksheetButton, PrintButton);
+    setTabOrder(PrintButton, PdfButton);
+    setTabOrder(PdfButton, BitBtn1);
     // Read out in Russian letters, as the reader would spell the Latin ones.
     PdfButton->setAccessibleName(QStringLiteral("Сохранить как ПДФ…"));
     const bool known = referenceCurve >= 1 && referenceCurve <= 4;

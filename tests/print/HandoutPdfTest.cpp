@@ -39,6 +39,29 @@ const QString kEllipseExercise = QStringLiteral("Найдите полуоси, 
 const QString kEllipseAnswer = QStringLiteral("фокусы (±12; 0)");
 const QString kAnswersHeading = QStringLiteral("Ответы");
 
+// The headings of the ellipse's document and of the worksheets.
+const QStringList kHeadings{
+    QStringLiteral("Определение"),
+    QStringLiteral("Рисунок справа"),
+    QStringLiteral("Каноническое уравнение"),
+    QStringLiteral("Параметры"),
+    QStringLiteral("Фокусы и директрисы"),
+    QStringLiteral("Параметрическое задание"),
+    QStringLiteral("Основные свойства"),
+    QStringLiteral("Пример"),
+    QStringLiteral("Эллипс как орбита"),
+    QStringLiteral("Кривые второго порядка"),
+    QStringLiteral("Конические сечения"),
+    QStringLiteral("Единое определение: эксцентриситет"),
+    QStringLiteral("Упражнения"),
+    QStringLiteral("Ответы"),
+    QStringLiteral("Лист задач"),
+    QStringLiteral("Окружность"),
+    QStringLiteral("Эллипс"),
+    QStringLiteral("Парабола"),
+    QStringLiteral("Гипербола"),
+};
+
 const Case kCases[] = {
     {"DocumentWithAnswers",
      2,
@@ -131,8 +154,12 @@ TEST_P(Handouts, HoldWhatWasChosenOnNumberedA4Pages)
     for (int page = 1; page <= pages; ++page) {
         const QString text = simplified(poppler::pageText(pdf, page));
         EXPECT_TRUE(text.startsWith(c.heading)) << page << ": " << text.left(80).toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("Страница %1 из %2").arg(page).arg(pages)))
-            << page;
+        const QString footer = QStringLiteral("Страница %1 из %2").arg(page).arg(pages);
+        EXPECT_TRUE(text.endsWith(footer)) << page << ": " << text.right(80).toStdString();
+        // No heading stands last on a page, away from what it heads.
+        const QString body = text.chopped(footer.size()).trimmed();
+        for (const QString &heading : kHeadings)
+            EXPECT_FALSE(body.endsWith(heading)) << page << ": " << heading.toStdString();
         all += text + QLatin1Char(' ');
         texts << text;
     }
