@@ -119,6 +119,8 @@ QString simplified(const QString &text)
     return text.simplified();
 }
 
+class FullDisk : public ::testing::Test, InAssetsFolder {};
+
 class Handouts : public ::testing::TestWithParam<Case>, InAssetsFolder {
 protected:
     // The PDF the window makes for the case, saved where the scripted user chooses.
@@ -217,6 +219,25 @@ TEST_P(Handouts, PutTheWindowsDiagramUnderItsHeadingOrLeaveTheAnswersApart)
             if (QColor(rendered.pixel(x, y)).hsvSaturation() > 100)
                 ++coloured;
     EXPECT_GT(coloured, 300);
+}
+
+// On a disk too small for the PDF (with-small-disks.sh): the user is told, and neither the
+// file nor a part of it is left.
+TEST_F(FullDisk, IsToldAndLeavesNothing)
+{
+    const QString full = qEnvironmentVariable("CURVES_FULL_DIR");
+    if (full.isEmpty())
+        GTEST_SKIP() << "needs the small disk of with-small-disks.sh";
+    ScriptedAnswers answers;
+    answers.pdfPath = QDir(full).filePath(QStringLiteral("Эллипс — справка.pdf"));
+    auto form = createForm<TForm2>(2, TForm2::loadedBrowser, scripted(answers));
+    form->show();
+    form->PdfButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.told.isEmpty(); }, 60000));
+    EXPECT_TRUE(answers.told.first().contains(QStringLiteral("не хватает места")))
+        << answers.told.first().toStdString();
+    EXPECT_EQ(QDir(full).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Handouts, ::testing::ValuesIn(kCases),

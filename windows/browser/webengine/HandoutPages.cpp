@@ -77,6 +77,9 @@ HandoutPages::~HandoutPages()
     page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
     if (engine_)
         engine_->pageDiscarded(renderer);
+    // The page answers the scripts still pending as it goes: they find nothing left to do.
+    ready_ = {};
+    delete view_;
 }
 
 void HandoutPages::prepare(const Handout &handout, const QPageLayout &layout,
