@@ -90,6 +90,15 @@ cat >"$folder/curves-pdf.ppd" <<PPD
 *DefaultPaperDimension: A4
 *PaperDimension A4/A4: "595 842"
 PPD
-lpadmin -p curves-pdf -E -v "file:$CURVES_PRINTED_FILE" -P "$folder/curves-pdf.ppd"
+# It warns that drivers are deprecated; only its failure is told.
+if ! lpadmin -p curves-pdf -E -v "file:$CURVES_PRINTED_FILE" -P "$folder/curves-pdf.ppd" \
+    2>"$folder/log/lpadmin"; then
+    cat "$folder/log/lpadmin" >&2
+    exit 1
+fi
 lpadmin -d curves-pdf
-"$@"
+# In the background, so that a timeout's signal still ends the server here.
+"$@" &
+command_pid=$!
+trap 'kill "$command_pid" 2>/dev/null; exit 143' TERM INT
+wait "$command_pid"
