@@ -14,7 +14,9 @@ folder=$(mktemp -d)
 chmod 0755 "$folder"
 cupsd_pid=
 finish() {
-    [ -z "$cupsd_pid" ] || { kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" || true; }
+    if [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null; then
+        wait "$cupsd_pid" || true
+    fi
     rm -rf "$folder"
 }
 trap finish EXIT

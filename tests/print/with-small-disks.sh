@@ -12,6 +12,7 @@ fi
 folder=$(mktemp -d)
 trap 'rmdir "$folder/full" "$folder/readonly" 2>/dev/null; rmdir "$folder"' EXIT
 mkdir "$folder/full" "$folder/readonly"
+# shellcheck disable=SC2016 # expanded by the inner shell
 unshare -m --propagation private bash -c '
     set -euo pipefail
     folder=$1
