@@ -2,11 +2,15 @@
 #pragma once
 
 #include "Browser.h"
+#include "HandoutCommands.h"
 #include "platform/BitBtn.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 
+#include <QPushButton>
+
 #include <functional>
+#include <memory>
 
 // "Математическая справка": the document on one second-order curve in the embedded browser,
 // and the curve's diagram beside it. Opened modally from the main window's reference menu.
@@ -18,7 +22,9 @@ public:
     static curves::Browser *loadedBrowser(QWidget *parent);
 
     // referenceCurve is the main window's choice: 1 circle, 2 ellipse, 3 parabola, 4 hyperbola.
-    explicit TForm2(int referenceCurve, const BrowserMaker &makeBrowser = loadedBrowser);
+    // The handouts ask their questions through `questions`: the window's dialogs unless told.
+    explicit TForm2(int referenceCurve, const BrowserMaker &makeBrowser = loadedBrowser,
+                    curves::print::Questions questions = curves::print::windowQuestions());
 
     // Shows the chosen curve's document and diagram; any other choice leaves both empty.
     void FormCreate() override;
@@ -30,11 +36,19 @@ public:
     curves::platform::Image *const Image3;
     curves::platform::Image *const Image4;
     curves::platform::BitBtn *const BitBtn1;
+    // Beside "Назад": the document printed or saved as PDF, and the worksheet.
+    QPushButton *const PrintButton;
+    QPushButton *const PdfButton;
+    QPushButton *const WorksheetButton;
 
 protected:
     // The document follows the window's factor through the browser's own zoom.
     void zoomedTo(double factor) override;
+    // Ctrl+P prints, Ctrl+S saves as PDF, by their keys in any layout.
+    bool controlKey(const QKeyEvent &event) override;
 
 private:
     const int referenceCurve_;
+    // None for a choice that names no curve.
+    std::unique_ptr<curves::print::HandoutCommands> handouts_;
 };

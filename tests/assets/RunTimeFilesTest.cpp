@@ -55,6 +55,10 @@ TEST(RulesText, IsUtf8NamingTheProgramsOwnCaptions)
           "Математическая справка", "Кривые второго порядка", "Помощь", "Правила пользования",
           "Полетели!!!", "Назад", "Выход", "e/Новая папка", "фон2.bmp", "фон3.bmp", "спутник2.bmp"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
+    // The reference window's handouts.
+    for (const char *caption :
+         {"Печать…", "Сохранить как PDF…", "Лист задач…", "С ответами", "Без ответов"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
     // The launch window's.
     for (const char *caption : {"Запуск спутника", "Пуск", "Пауза", "Шаг", "Продолжить", "Сначала",
                                 "Справка о кривой", "первая космическая", "вторая космическая"})

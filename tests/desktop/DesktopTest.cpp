@@ -593,7 +593,7 @@ TEST_F(Desktop, TabGoesRoundTheControlsOfEveryWindowInOrder)
         {"Запуск спутника",
          {"SpinEdit1", "TrackBar1", "Button1", "Button2", "SpinEdit2", "ComboBox1", "Button3",
           "Button7", "BitBtn1"}},
-        {"Математическая справка", {"BitBtn1"}},
+        {"Математическая справка", {"WorksheetButton", "PrintButton", "PdfButton", "BitBtn1"}},
         {"Правила пользования", {"Memo1", "BitBtn1"}},
     };
     for (const Kind &kind : kinds) {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit2.h"
+#include "BlankBrowser.h"
 #include "DocumentPath.h"
 #include "Error.h"
 #include "LoadBrowser.h"
 #include "TestApplication.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -162,6 +165,69 @@ TEST_F(ReferenceWindow, MissingModuleLeavesANoticeAndNavigatesNowhere)
     const auto labels = browser->findChildren<QLabel *>();
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.front()->text(), curves::browserMissingNotice());
+}
+
+} // namespace
+
+namespace {
+
+// Ctrl+P and Ctrl+S by their keys whatever the layout: the Latin letter, or on the Russian
+// layout the key's code with the letter it gives there.
+struct CommandKey {
+    const char *name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    quint32 keyCode; // X11 numbering, 0 for none
+    QString asked;   // the title of the question that follows; empty: the key does nothing
+};
+
+void PrintTo(const CommandKey &key, std::ostream *out)
+{
+    *out << key.name;
+}
+
+const CommandKey kCommandKeys[] = {
+    {"CtrlP", Qt::Key_P, Qt::ControlModifier, 33, QStringLiteral("Печать")},
+    {"CtrlS", Qt::Key_S, Qt::ControlModifier, 39, QStringLiteral("Сохранить как PDF")},
+    {"CtrlZeOnTheRussianLayout", u'З', Qt::ControlModifier, 33, QStringLiteral("Печать")},
+    {"CtrlYeruOnTheRussianLayout", u'Ы', Qt::ControlModifier, 39,
+     QStringLiteral("Сохранить как PDF")},
+    {"CtrlShiftP", Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, 33, {}},
+    {"AltP", Qt::Key_P, Qt::AltModifier, 33, {}},
+    {"CtrlOtherKey", Qt::Key_D, Qt::ControlModifier, 40, {}},
+};
+
+class ReferenceWindowKeys : public ::testing::TestWithParam<CommandKey> {};
+
+TEST_P(ReferenceWindowKeys, CtrlPPrintsAndCtrlSSavesOnTheirKeysInAnyLayout)
+{
+    const CommandKey &key = GetParam();
+    QStringList asked;
+    curves::print::Questions questions = curves::print::windowQuestions();
+    questions.answers = [&asked](QWidget *, const QString &title) -> std::optional<bool> {
+        asked << title;
+        return std::nullopt;
+    };
+    const auto form = createForm<TForm2>(
+        2, [](QWidget *parent) { return new BlankBrowser(parent); }, questions);
+    form->show();
+    QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.keyCode, 0, 0);
+    QApplication::sendEvent(form->WebBrowser1, &press);
+    EXPECT_EQ(asked, key.asked.isEmpty() ? QStringList() : QStringList{key.asked});
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReferenceWindowKeys, ::testing::ValuesIn(kCommandKeys),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ReferenceWindowHandouts, AreOfferedOnlyForACurve)
+{
+    for (int curve : {0, 1, 4, 5}) {
+        const auto form =
+            createForm<TForm2>(curve, [](QWidget *parent) { return new BlankBrowser(parent); });
+        const bool known = curve >= 1 && curve <= 4;
+        for (QPushButton *button : {form->PrintButton, form->PdfButton, form->WorksheetButton})
+            EXPECT_EQ(button->isEnabled(), known) << curve;
+    }
 }
 
 } // namespace

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Handout.h"
+
+#include <QByteArray>
+#include <QPageLayout>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <utility>
+
+class QPrinter;
 
 namespace curves {
 
@@ -26,7 +33,27 @@ public:
     // zoom, not a magnified picture). 1 until set; it holds for later documents too.
     virtual void setZoom(double factor) = 0;
 
-    // The program itself only navigates and zooms; the two members below are for the tests
+    // Lays the handout out on pages of `layout` (the paper's size, with its margins kept free
+    // by the engine) and gives the PDF to `done` once made; empty bytes when it could not be
+    // made (a document missing, no engine). `done` is called once, later, from the event loop.
+    // A browser without an engine makes none.
+    virtual void makeHandoutPdf(const Handout & /*handout*/, const QPageLayout & /*layout*/,
+                                std::function<void(const QByteArray &pdf)> done)
+    {
+        QMetaObject::invokeMethod(
+            this, [done = std::move(done)] { done({}); }, Qt::QueuedConnection);
+    }
+
+    // Prints the handout on `printer` (a real one or a preview's), laid out on its paper, and
+    // tells `done` whether it was printed. The printer must outlive the call to `done`.
+    virtual void printHandout(const Handout & /*handout*/, QPrinter * /*printer*/,
+                              std::function<void(bool printed)> done)
+    {
+        QMetaObject::invokeMethod(
+            this, [done = std::move(done)] { done(false); }, Qt::QueuedConnection);
+    }
+
+    // The program itself only navigates, zooms and prints; the two members below are for the tests
     // (and the tool that times an opening), which watch what the browser shows.
 
     // The current document's title, empty while there is none.

@@ -435,7 +435,7 @@ bool Form::handleWindowKey(const QKeyEvent &event)
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     // Shift too, which "+" takes on most layouts.
     if ((modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier)
-        return handleZoomKey(event.key());
+        return handleZoomKey(event.key()) || controlKey(event);
     if (modifiers != Qt::NoModifier)
         return false;
     if (event.key() == Qt::Key_F11) {

@@ -98,6 +98,8 @@ protected:
     // Called once the controls stand at a new factor, for content that follows it by other
     // means (a browser's own zoom).
     virtual void zoomedTo(double /*factor*/) {}
+    // The window's own Ctrl+letter commands, past the zoom keys; says whether the key was one.
+    virtual bool controlKey(const QKeyEvent & /*event*/) { return false; }
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

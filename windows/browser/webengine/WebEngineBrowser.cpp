@@ -3,10 +3,12 @@
 
 #include "DocumentFile.h"
 #include "Error.h"
+#include "HandoutPages.h"
 #include "SharedEngine.h"
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QPrinter>
 #include <QStackedLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -172,6 +174,56 @@ QString WebEngineBrowser::title() const
 void WebEngineBrowser::setLoadFinishedHandler(std::function<void(bool ok)> handler)
 {
     loadFinished_ = std::move(handler);
+}
+
+HandoutPages &WebEngineBrowser::handoutPages()
+{
+    if (!handoutPages_)
+        handoutPages_ = std::make_unique<HandoutPages>(engine_, this);
+    return *handoutPages_;
+}
+
+void WebEngineBrowser::makeHandoutPdf(const Handout &handout, const QPageLayout &layout,
+                                      std::function<void(const QByteArray &)> done)
+{
+    if (!engine_) {
+        QMetaObject::invokeMethod(
+            this, [done] { done({}); }, Qt::QueuedConnection);
+        return;
+    }
+    HandoutPages &pages = handoutPages();
+    pages.prepare(handout, layout, [&pages, layout, done](bool ready) {
+        if (!ready) {
+            done({});
+            return;
+        }
+        pages.view()->page()->printToPdf([done](const QByteArray &pdf) { done(pdf); }, layout);
+    });
+}
+
+void WebEngineBrowser::printHandout(const Handout &handout, QPrinter *printer,
+                                    std::function<void(bool)> done)
+{
+    if (!engine_) {
+        QMetaObject::invokeMethod(
+            this, [done] { done(false); }, Qt::QueuedConnection);
+        return;
+    }
+    HandoutPages &pages = handoutPages();
+    pages.prepare(handout, printer->pageLayout(), [&pages, printer, done](bool ready) {
+        if (!ready) {
+            done(false);
+            return;
+        }
+        QWebEngineView *view = pages.view();
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(view, &QWebEngineView::printFinished, view,
+                                 [once, done](bool printed) {
+                                     QObject::disconnect(*once);
+                                     done(printed);
+                                 });
+        view->print(printer);
+    });
 }
 
 } // namespace curves

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
+
 class QLabel;
 class QStackedLayout;
 class QWebEngineLoadingInfo;
@@ -15,6 +17,7 @@ class QWebEngineView;
 
 namespace curves {
 
+class HandoutPages;
 class SharedEngine;
 
 // The browser drawn by Qt WebEngine. It shows the engine's one page, taken over on the first
@@ -37,8 +40,14 @@ public:
     QString title() const override;
     void setLoadFinishedHandler(std::function<void(bool ok)> handler) override;
     void setZoom(double factor) override;
+    void makeHandoutPdf(const Handout &handout, const QPageLayout &layout,
+                        std::function<void(const QByteArray &pdf)> done) override;
+    void printHandout(const Handout &handout, QPrinter *printer,
+                      std::function<void(bool printed)> done) override;
 
 private:
+    HandoutPages &handoutPages();
+
     void takePage();
     void loadingChanged(const QWebEngineLoadingInfo &info);
     void showNotice();
@@ -56,6 +65,7 @@ private:
     bool showsPage_ = false;
     double zoom_ = 1.0;
     std::function<void(bool)> loadFinished_;
+    std::unique_ptr<HandoutPages> handoutPages_; // made on the first handout
 };
 
 } // namespace curves
