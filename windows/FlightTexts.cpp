@@ -54,7 +54,7 @@ QString kindWords(const curves::Orbit &orbit)
     case curves::OrbitKind::Fall:
         break;
     }
-    return QStringLiteral("отрезок прямой (падение отвесно, v = 0)");
+    return QStringLiteral("отрезок прямой (отвесное падение, v = 0)");
 }
 
 int referenceCurveOf(curves::OrbitKind kind)
