@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReferenceSources.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QString>
-#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +11,7 @@
 // The reference documents, as their generator fills in their shared sections and drawn
 // figures, typeset for a pupil: a number never parts from its unit and a dash never starts a
 // line at a line break; formulas and variables in running text are marked up as such; only
-// variables are italic; and no line of a figure crosses any of its labels.
+// variables are italic. The drawn figures have checks of their own (ReferenceFiguresTest.cpp).
 
 namespace {
 
@@ -87,82 +84,6 @@ TEST_P(ReferenceSource, SetsOnlyVariablesItalic)
     EXPECT_GT(variables, 50);
     // The hyperbola's e^t: Euler's number upright, never the script letter.
     EXPECT_FALSE(document.contains(QStringLiteral("ℯ")));
-}
-
-// The figure with its texts left out, and each text alone, drawn as the document sets them.
-struct Figure {
-    QString strokes;
-    QStringList texts;
-};
-
-Figure split(const QString &svg, const QString &textStyle)
-{
-    const QRegularExpression text(QStringLiteral("<text.*?</text>"),
-                                  QRegularExpression::DotMatchesEverythingOption);
-    const qsizetype bodyStart = svg.indexOf('>') + 1;
-    const QString opening = svg.left(bodyStart);
-    Figure figure{QString(svg).remove(text), {}};
-    for (auto match = text.globalMatch(svg); match.hasNext();) {
-        QString alone = match.next().captured();
-        alone.replace(QStringLiteral("<text "), QStringLiteral("<text ") + textStyle + ' ');
-        figure.texts.push_back(opening + alone + QStringLiteral("</svg>"));
-    }
-    return figure;
-}
-
-QImage drawn(const QString &svg)
-{
-    QSvgRenderer renderer(svg.toUtf8());
-    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
-}
-
-QRect inkBox(const QImage &image)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 230)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-// The font of the figures' texts, from the style sheet, as SVG attributes.
-QString figureTextStyle()
-{
-    const QRegularExpression rule(QStringLiteral("svg text \\{[^}]*font-size: (\\d+)px"));
-    const QString size = rule.match(documentSource("style.css")).captured(1);
-    EXPECT_FALSE(size.isEmpty());
-    return QStringLiteral("font-family=\"Liberation Serif\" font-size=\"%1\"").arg(size);
-}
-
-TEST_P(ReferenceSource, KeepsEveryLabelOfEveryFigureClearOfEveryLine)
-{
-    const QString document = expandedDocument(GetParam());
-    EXPECT_FALSE(document.contains(QStringLiteral("<!--figure:"))) << "a figure no code draws";
-    const QRegularExpression svg(QStringLiteral("<svg.*?</svg>"),
-                                 QRegularExpression::DotMatchesEverythingOption);
-    int labels = 0;
-    for (auto match = svg.globalMatch(document); match.hasNext();) {
-        const Figure figure = split(match.next().captured(), figureTextStyle());
-        const QImage strokes = drawn(figure.strokes);
-        ASSERT_FALSE(strokes.isNull());
-        for (const QString &text : figure.texts) {
-            const QRect box = inkBox(drawn(text));
-            ASSERT_TRUE(box.isValid()) << text.toStdString();
-            ++labels;
-            int crossing = 0;
-            for (int y = box.top(); y <= box.bottom(); ++y)
-                for (int x = box.left(); x <= box.right(); ++x)
-                    crossing += qGray(strokes.pixel(x, y)) < 200;
-            EXPECT_EQ(crossing, 0) << "label " << text.mid(text.lastIndexOf("<text")).toStdString();
-        }
-    }
-    EXPECT_GT(labels, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -140,7 +140,7 @@ QImage hyperbolaDiagram(QSize pixels, LabelLayer *labels)
     sheet.segment(sheet.at(-140, -140 * b / a), sheet.at(140, 140 * b / a), kGuide, true);
     sheet.segment(sheet.at(-140, 140 * b / a), sheet.at(140, -140 * b / a), kGuide, true);
     const QRectF box(sheet.at(-a, b), sheet.at(a, -b));
-    QPen frame(QColor(170, 170, 190), 1.0, Qt::DotLine);
+    QPen frame(QColor(ink::frame), 1.0, Qt::DotLine);
     sheet.painter().setPen(frame);
     sheet.painter().setBrush(Qt::NoBrush);
     sheet.painter().drawRect(box);

@@ -3,6 +3,7 @@
 
 #include "Inks.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QRegularExpression>
 
@@ -57,18 +58,22 @@ public:
                           dash ? QStringLiteral(" stroke-dasharray=\"%1\"").arg(dash) : QString());
     }
 
+    // `mark` names a small mark (an angle's arc, an arrowhead) as such, for the checks that
+    // keep the marks apart.
     void polyline(const std::vector<QPointF> &points, QRgb ink, double width = 2.5,
-                  const QString &fill = QStringLiteral("none"))
+                  const QString &fill = QStringLiteral("none"), const char *mark = nullptr)
     {
         if (points.size() < 2)
             return;
         QString d;
         for (size_t i = 0; i < points.size(); ++i)
             d += (i == 0 ? QStringLiteral("M") : QStringLiteral(" L")) + pointText(points[i]);
-        body_ += QStringLiteral("  <path d=\"%1%2\" fill=\"%3\" stroke=\"%4\" stroke-width=\"%5\" "
-                                "stroke-linejoin=\"round\"/>\n")
-                     .arg(d, fill == QLatin1String("none") ? QString() : QStringLiteral(" z"), fill,
-                          colour(ink), number(width));
+        body_ +=
+            QStringLiteral("  <path%6 d=\"%1%2\" fill=\"%3\" stroke=\"%4\" stroke-width=\"%5\" "
+                           "stroke-linejoin=\"round\"/>\n")
+                .arg(d, fill == QLatin1String("none") ? QString() : QStringLiteral(" z"), fill,
+                     colour(ink), number(width),
+                     mark ? QStringLiteral(" class=\"%1\"").arg(mark) : QString());
     }
 
     // A ray's arrowhead at `tip`, pointing away from `from`.
@@ -77,7 +82,7 @@ public:
         const QPointF d = tip - from;
         const double length = std::hypot(d.x(), d.y());
         const QPointF along = d / length * 9.0, across(-along.y() * 0.4, along.x() * 0.4);
-        polyline({tip, tip - along + across, tip - along - across}, ink, 1.0, colour(ink));
+        polyline({tip, tip - along + across, tip - along - across}, ink, 1.0, colour(ink), "arrow");
     }
 
     void dot(QPointF p, QRgb ink)
@@ -106,7 +111,7 @@ public:
         arrowhead(left, right, ink::axes);
         arrowhead(bottom, top, ink::axes);
         label(right + QPointF(-12, 18), QStringLiteral("x"));
-        label(top + QPointF(8, 12), QStringLiteral("y"));
+        label(top + QPointF(10, 14), QStringLiteral("y"));
     }
 
     // The angle at `vertex` from direction `from` to direction `to` (pixels), as an arc.
@@ -123,7 +128,7 @@ public:
             const double t = a + (b - a) * i / 16;
             points.push_back(vertex + QPointF(std::cos(t), std::sin(t)) * radius);
         }
-        polyline(points, ink, 1.2);
+        polyline(points, ink, 1.2, QStringLiteral("none"), "arc");
     }
 
     QString text() const { return body_ + QStringLiteral("</svg>"); }
@@ -135,12 +140,18 @@ private:
     QString body_;
 };
 
-// The hyperbola's main rectangle: a light frame, as in the window's diagram.
-constexpr QRgb frame = qRgb(170, 170, 190);
-
 QPointF unit(QPointF v)
 {
     return v / std::hypot(v.x(), v.y());
+}
+
+// The unit direction `from` turned towards `to` by `angle` radians.
+QPointF turned(QPointF from, QPointF to, double angle)
+{
+    const double a = std::atan2(from.y(), from.x()), b = std::atan2(to.y(), to.x());
+    const double delta = std::remainder(b - a, 2 * M_PI);
+    const double t = a + (delta < 0 ? -angle : angle);
+    return QPointF(std::cos(t), std::sin(t));
 }
 
 template <typename F> std::vector<QPointF> sampled(const Svg &svg, double from, double to, F at)
@@ -262,15 +273,21 @@ QString cone()
     return svg.text();
 }
 
-// The tangent and the normal at m (curve units) of a curve whose gradient there is `normal`.
-void tangentAndNormal(Svg &svg, QPointF m, QPointF normal, double tangentHalf, double normalLength)
+// The tangent at m (curve units) of a curve whose gradient there is `normal`, drawn `back`
+// and `ahead` units either side of m, and the normal, dashed, `normalLength` units inward.
+// Returns the tangent's ends in pixels, for its name.
+QLineF tangentAndNormal(Svg &svg, QPointF m, QPointF normal, double back, double ahead,
+                        double normalLength = 0)
 {
     const QPointF n = unit(normal), t(-n.y(), n.x());
-    svg.line(svg.at(m.x() - t.x() * tangentHalf, m.y() - t.y() * tangentHalf),
-             svg.at(m.x() + t.x() * tangentHalf, m.y() + t.y() * tangentHalf), ink::guide, 1.5);
-    svg.line(svg.at(m.x(), m.y()),
-             svg.at(m.x() - n.x() * normalLength, m.y() - n.y() * normalLength), ink::guide, 1.2,
-             "5 4");
+    const QLineF tangent(svg.at(m.x() - t.x() * back, m.y() - t.y() * back),
+                         svg.at(m.x() + t.x() * ahead, m.y() + t.y() * ahead));
+    svg.line(tangent.p1(), tangent.p2(), ink::guide, 1.5);
+    if (normalLength > 0)
+        svg.line(svg.at(m.x(), m.y()),
+                 svg.at(m.x() - n.x() * normalLength, m.y() - n.y() * normalLength), ink::guide,
+                 1.2, "5 4");
+    return tangent;
 }
 
 // The figures at the head of each document, in the units of its worked example.
@@ -288,13 +305,13 @@ QString circleFigure()
     const double t = 40 * M_PI / 180;
     const QPointF m(4 * std::cos(t), 4 * std::sin(t)), o = svg.at(0, 0), pm = svg.at(m.x(), m.y());
     svg.line(o, pm, ink::halfAxis, 2);
-    tangentAndNormal(svg, m, m, 3, 0);
+    const QLineF tangent = tangentAndNormal(svg, m, m, 3, 3);
     svg.dot(o, ink::focus);
     svg.dot(pm, ink::curve);
     svg.label(o + QPointF(-18, 18), QStringLiteral("O"));
     svg.label(pm + QPointF(7, -5), QStringLiteral("M"), ink::curve);
     svg.label((o + pm) / 2 + QPointF(-14, -4), QStringLiteral("R"), ink::halfAxis);
-    svg.label(svg.at(4.1, 4.5), QStringLiteral("касательная"), ink::guide);
+    svg.label(tangent.p2() + QPointF(8, -3), QStringLiteral("касательная"), ink::guide);
     return svg.text();
 }
 
@@ -317,10 +334,10 @@ QString ellipseFigure()
     markFoci(svg, p1, p2, pm);
     svg.label(pm + QPointF(4, -9), QStringLiteral("M"), ink::curve);
     svg.label(svg.at(-1.2, 1.52), QStringLiteral("r₁"), ink::radius);
-    svg.label(svg.at(3.44, 1.2), QStringLiteral("r₂"), ink::radius);
-    svg.label(svg.at(2.24, 0.24), QStringLiteral("a"), ink::halfAxis);
-    svg.label(svg.at(0.2, 2.08), QStringLiteral("b"), ink::halfAxis);
-    svg.label(svg.at(-6.25, 3.84) + QPointF(4, 0), QStringLiteral("d₁"), ink::guide);
+    svg.label(svg.at(2.52, 0.75), QStringLiteral("r₂"), ink::radius);
+    svg.label(svg.at(1.8, 0.24), QStringLiteral("a"), ink::halfAxis);
+    svg.label(svg.at(0.3, 2.08), QStringLiteral("b"), ink::halfAxis);
+    svg.label(svg.at(-6.25, 3.84) + QPointF(7, 0), QStringLiteral("d₁"), ink::guide);
     svg.label(svg.at(6.25, 3.84) + QPointF(-18, 0), QStringLiteral("d₂"), ink::guide);
     return svg.text();
 }
@@ -342,8 +359,8 @@ QString parabolaFigure()
     svg.dot(n, ink::guide);
     svg.label(f + QPointF(6, 18), QStringLiteral("F"), ink::focus);
     svg.label(m + QPointF(-20, -6), QStringLiteral("M"), ink::curve);
-    svg.label(n + QPointF(-14, -6), QStringLiteral("N"), ink::guide);
-    svg.label(svg.at(0, 0) + QPointF(-12, 18), QStringLiteral("O"));
+    svg.label(n + QPointF(-19, -7), QStringLiteral("N"), ink::guide);
+    svg.label(svg.at(0, 0) + QPointF(-16, 19), QStringLiteral("O"));
     svg.label(svg.at(-2, -5.5) + QPointF(-14, 0), QStringLiteral("d"), ink::guide);
     return svg.text();
 }
@@ -358,60 +375,63 @@ QString hyperbolaFigure()
     svg.axes();
     for (double side : {-1.0, 1.0}) {
         svg.line(svg.at(-5.25, side * 7), svg.at(5.25, -side * 7), ink::guide, 1, "6 4");
-        svg.line(svg.at(side * 1.8, 6.5), svg.at(side * 1.8, -6.5), ink::guide, 1, "2 4");
+        svg.line(svg.at(side * 1.8, 6.5), svg.at(side * 1.8, -6.5), ink::guide, 1, "8 3 2 3");
+        // The main rectangle dotted, as in the window's diagram.
+        svg.line(svg.at(-3, side * 4), svg.at(3, side * 4), ink::frame, 1, "2 3");
+        svg.line(svg.at(side * 3, -4), svg.at(side * 3, 4), ink::frame, 1, "2 3");
     }
-    svg.polyline({svg.at(-3, 4), svg.at(3, 4), svg.at(3, -4), svg.at(-3, -4), svg.at(-3, 4)}, frame,
-                 1);
     exampleHyperbola(svg, std::asinh(1.5)); // to y = ±6
     const QPointF pm = svg.at(3.75, 3), p1 = svg.at(-5, 0), p2 = svg.at(5, 0);
     svg.line(p1, pm, ink::radius);
     svg.line(p2, pm, ink::radius);
     markFoci(svg, p1, p2, pm);
-    svg.label(pm + QPointF(7, -2), QStringLiteral("M"), ink::curve);
-    svg.label(svg.at(-2.9, 1.4), QStringLiteral("r₁"), ink::radius);
+    svg.label(pm + QPointF(9, 7), QStringLiteral("M"), ink::curve);
+    svg.label(svg.at(-4.25, 0.9), QStringLiteral("r₁"), ink::radius);
     svg.label(svg.at(4.7, 1.4), QStringLiteral("r₂"), ink::radius);
     return svg.text();
 }
 
 QString ellipseTangent()
 {
-    // x²/25 + y²/9 = 1 and its point M(4; 1,8).
+    // x²/25 + y²/9 = 1 and its point M(3; 2,4), where the focal radii meet at nearly a right
+    // angle: room for the two angles' arcs and names.
     Svg svg(360, 200, QPointF(180, 100), 24,
             QStringLiteral("Чертёж: касательная и нормаль к эллипсу в точке M; лучи из фокусов "
                            "F₁ и F₂ в точку M образуют с нормалью равные углы"));
     svg.axes();
     exampleEllipse(svg);
-    const QPointF m(4, 1.8), f1(-4, 0), f2(4, 0);
-    tangentAndNormal(svg, m, QPointF(4.0 / 25, 1.8 / 9), 2.6, 2.2);
+    const QPointF m(3, 2.4), f1(-4, 0), f2(4, 0);
+    const QLineF tangent = tangentAndNormal(svg, m, QPointF(3.0 / 25, 2.4 / 9), 2.6, 2.0, 2.2);
     const QPointF pm = svg.at(m.x(), m.y()), p1 = svg.at(f1.x(), f1.y()),
                   p2 = svg.at(f2.x(), f2.y());
     svg.line(p1, pm, ink::radius);
     svg.line(pm, p2, ink::radius);
     svg.arrowhead(p1, (p1 + pm * 3) / 4, ink::radius);
-    svg.arrowhead(pm, (pm + p2) / 2, ink::radius);
-    // The equal angles between the inward normal and the two focal radii, named inside them.
-    const QPointF inward = unit(QPointF(-4.0 / 25, 1.8 / 9)); // in pixels, y down
+    svg.arrowhead(pm, pm + (p2 - pm) * 0.8, ink::radius); // beyond the angles' arcs
+    // The equal angles between the inward normal and the two focal radii, named inside them;
+    // each arc stops short of the normal, so the two read as two angles.
+    const QPointF inward = unit(QPointF(-3.0 / 25, 2.4 / 9)); // in pixels, y down
     for (const QPointF focus : {p1, p2}) {
         const QPointF toFocus = unit(focus - pm);
-        svg.arc(pm, inward, toFocus, 20, ink::radius);
+        svg.arc(pm, turned(inward, toFocus, 0.22), toFocus, 20, ink::radius);
         const QPointF name = pm + unit(inward + toFocus) * 32;
         svg.label(name + QPointF(-4, 4), QStringLiteral("α"), ink::radius);
     }
     markFoci(svg, p1, p2, pm);
-    svg.label(pm + QPointF(10, -6), QStringLiteral("M"), ink::curve);
-    svg.label(svg.at(2.3, 3.35), QStringLiteral("касательная"), ink::guide);
+    svg.label(pm + QPointF(7, -7), QStringLiteral("M"), ink::curve);
+    svg.label(tangent.p2() + QPointF(6, -6), QStringLiteral("касательная"), ink::guide);
     return svg.text();
 }
 
 QString parabolaTangent()
 {
     // y² = 8x: focus F(2; 0); rays from F reflected at three points of the parabola.
-    Svg svg(360, 260, QPointF(80, 130), 20,
+    Svg svg(360, 290, QPointF(80, 150), 20,
             QStringLiteral("Чертёж: лучи из фокуса F параболы после отражения идут параллельно "
                            "её оси; касательная в точке M"));
     svg.axes();
-    svg.line(svg.at(-2, 6.3), svg.at(-2, -6.3), ink::guide, 1.5, "6 4");
-    svg.polyline(sampled(svg, -6.3, 6.3, [](double y) { return QPointF(y * y / 8, y); }),
+    svg.line(svg.at(-2, 7.2), svg.at(-2, -6.8), ink::guide, 1.5, "6 4");
+    svg.polyline(sampled(svg, -6.8, 5.5, [](double y) { return QPointF(y * y / 8, y); }),
                  ink::curve);
     const QPointF f = svg.at(2, 0);
     for (const double y : {4.0, 2.0, -5.0}) {
@@ -421,28 +441,28 @@ QString parabolaTangent()
         svg.arrowhead(f, (f + m) / 2, ink::radius);
         svg.arrowhead(m, out, ink::radius);
     }
-    tangentAndNormal(svg, QPointF(2, 4), QPointF(-4, 4), 2.6, 0);
+    const QLineF tangent = tangentAndNormal(svg, QPointF(2, 4), QPointF(-4, 4), 3.5, 1.6);
     svg.dot(f, ink::focus);
     svg.dot(svg.at(2, 4), ink::curve);
     svg.label(f + QPointF(-16, 18), QStringLiteral("F"), ink::focus);
     svg.label(svg.at(2, 4) + QPointF(-18, -6), QStringLiteral("M"), ink::curve);
     svg.label(svg.at(-2, -6) + QPointF(-14, 0), QStringLiteral("d"), ink::guide);
-    svg.label(svg.at(4.4, 5.1), QStringLiteral("касательная"), ink::guide);
+    svg.label(tangent.p1() + QPointF(7, 4), QStringLiteral("касательная"), ink::guide);
     return svg.text();
 }
 
 QString hyperbolaTangent()
 {
     // x²/9 − y²/16 = 1 and its point M(3,75; 3).
-    Svg svg(360, 260, QPointF(180, 130), 20,
+    Svg svg(360, 260, QPointF(150, 130), 20,
             QStringLiteral("Чертёж: касательная к гиперболе в точке M делит пополам угол "
                            "F₁MF₂; луч из F₂ отражается так, будто вышел из F₁"));
     svg.axes();
-    exampleHyperbola(svg, 1.25);
+    exampleHyperbola(svg, 1.1); // below the tangent's upper end, which carries its name
     const QPointF m(3.75, 3), f1(-5, 0), f2(5, 0);
     const QPointF pm = svg.at(m.x(), m.y()), p1 = svg.at(f1.x(), f1.y()),
                   p2 = svg.at(f2.x(), f2.y());
-    tangentAndNormal(svg, m, QPointF(3.75 / 9, -3.0 / 16), 2.6, 0);
+    const QLineF tangent = tangentAndNormal(svg, m, QPointF(3.75 / 9, -3.0 / 16), 4.5, 3.5);
     svg.line(p1, pm, ink::guide, 1.2, "5 4");
     const QPointF away = pm + unit(pm - p1) * 80;
     svg.line(p2, pm, ink::radius);
@@ -451,7 +471,7 @@ QString hyperbolaTangent()
     svg.arrowhead(pm, away, ink::radius);
     markFoci(svg, p1, p2, pm);
     svg.label(pm + QPointF(-22, -6), QStringLiteral("M"), ink::curve);
-    svg.label(QPointF(192, 30), QStringLiteral("касательная"), ink::guide);
+    svg.label(tangent.p2() + QPointF(7, 9), QStringLiteral("касательная"), ink::guide);
     return svg.text();
 }
 
