@@ -94,10 +94,10 @@ const Document circle{
          return QStringList{QStringLiteral("(%1; %2)").arg(ru(-d / 2), ru(-e / 2)),
                             "R = " + ru(std::sqrt(d * d / 4 + e * e / 4 - f))};
      },
-     [](const Numbers &n) { // x² + y² + Dx − Ey + F = 0
-         const double d = n[3][2], e = -n[3][3], f = n[3][4];
-         return QStringList{"= " + ru(d * d + e * e - 4 * f) + " < 0",
-                            "= " + ru(d * d / 4 + e * e / 4 - f)};
+     [](const Numbers &n) { // x² + y² + 2Dx − 2Ey + F = 0
+         const double d = n[3][2] / 2, e = -n[3][3] / 2, f = n[3][4];
+         return QStringList{"D = " + ru(d), "E = " + ru(e), "F = " + ru(f),
+                            "= " + ru(d * d + e * e - f) + " < 0"};
      },
      [](const Numbers &n) { // tangent to x² + y² = R² at (x1; y1)
          const auto &g = n[4];

@@ -20,8 +20,8 @@ using curves::test::expandedDocument;
 
 QString removed(QString text, const char *pattern)
 {
-    return text.remove(
-        QRegularExpression(QLatin1String(pattern), QRegularExpression::DotMatchesEverythingOption));
+    return text.remove(QRegularExpression(QString::fromUtf8(pattern),
+                                          QRegularExpression::DotMatchesEverythingOption));
 }
 
 QString around(const QString &text, qsizetype at)
@@ -61,8 +61,9 @@ TEST_P(ReferenceSource, KeepsEveryDashOnTheLineOfTheWordBeforeIt)
     EXPECT_GT(document.count(QStringLiteral("&nbsp;—")), 3);
 }
 
-// Italic is for variables: no digit, function name, constant, unit or word is set italic,
-// in the text or in a figure, and nothing but <i> and a figure's italic names is italic.
+// Italic is for Latin variables: no digit, Greek letter, function name, constant, unit or
+// word is set italic, in the text or in a figure, and nothing but <i> and a figure's italic
+// names is italic.
 TEST_P(ReferenceSource, SetsOnlyVariablesItalic)
 {
     const QString document = expandedDocument(GetParam());
@@ -72,7 +73,7 @@ TEST_P(ReferenceSource, SetsOnlyVariablesItalic)
     const QRegularExpression italic(
         QStringLiteral("<i>(.*?)</i>|<tspan font-style=\"italic\">(.*?)</tspan>"));
     const QRegularExpression upright(
-        QStringLiteral("[0-9πℯА-Яа-яЁё]|(?<![A-Za-z])(cos|sin|ch|sh|tg|ln)(?![A-Za-z])|[<&]"));
+        QStringLiteral("[0-9ℯА-Яа-яЁёΑ-Ωα-ω]|(?<![A-Za-z])(cos|sin|ch|sh|tg|ln)(?![A-Za-z])|[<&]"));
     int variables = 0;
     for (auto match = italic.globalMatch(document); match.hasNext(); ++variables) {
         const auto found = match.next();
@@ -84,6 +85,72 @@ TEST_P(ReferenceSource, SetsOnlyVariablesItalic)
     EXPECT_GT(variables, 50);
     // The hyperbola's e^t: Euler's number upright, never the script letter.
     EXPECT_FALSE(document.contains(QStringLiteral("ℯ")));
+}
+
+// The text writes its formulas one way: indices and powers as <sub> and <sup>, never as
+// Unicode's small digits, and a fraction's slash spaced as in the displayed formulas.
+TEST_P(ReferenceSource, WritesIndicesAndFractionsAsItsFormulasDo)
+{
+    const QString body = removed(expandedDocument(GetParam()), "^.*<body>|<svg.*?</svg>");
+    const QRegularExpression small(QStringLiteral("[⁰¹²³⁴-⁹₀-₉]"));
+    for (auto match = small.globalMatch(body); match.hasNext();)
+        ADD_FAILURE() << "small digit in \""
+                      << around(body, match.next().capturedStart()).toStdString() << "\"";
+    const QRegularExpression formula(
+        QStringLiteral("<span class=\"m\">(.*?)</span>|<p class=\"formula\">(.*?)</p>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression tight(QStringLiteral("[^ ]/|/[^ ]"));
+    for (auto match = formula.globalMatch(body); match.hasNext();) {
+        const auto found = match.next();
+        // A unit's slash (км/с) is the unit's own.
+        const QString text = removed(found.captured(1) + found.captured(2), "<[^>]*>|км/с");
+        EXPECT_FALSE(tight.match(text).hasMatch())
+            << "unspaced slash in \"" << text.toStdString() << "\"";
+    }
+}
+
+// Where a text could be misread, it is not: a quantity is named one way in all documents
+// (c is half the distance between the foci, the general equation's linear terms are 2Dx and
+// 2Ey), decimals with commas are listed with semicolons, no paragraph opens with a bracket
+// that belongs to the formula before it, and a curve with two foci has the body in one of them.
+TEST_P(ReferenceSource, ReadsOneWayOnly)
+{
+    const QString document = expandedDocument(GetParam());
+    const char *misreadings[] = {
+        "фокусное расстояние",
+        "(?<!2)<i>(Dx|Ey)</i>",
+        "\\d,\\d+, \\d",
+        "<p>\\(",
+        "(эллипс|гипербол)[^.]{0,30}, в фокусе котор",
+    };
+    for (const char *pattern : misreadings) {
+        const QRegularExpression misreading(QString::fromUtf8(pattern));
+        const auto found = misreading.match(document);
+        EXPECT_FALSE(found.hasMatch())
+            << pattern << ": \"" << around(document, found.capturedStart()).toStdString() << "\"";
+    }
+}
+
+// e = v²/v₁² − 1 holds only for a launch at the first cosmic speed or faster: each paragraph
+// that gives it says so.
+TEST_P(ReferenceSource, GivesTheLaunchEccentricityWithItsRange)
+{
+    const QString document = expandedDocument(GetParam());
+    const QString law =
+        QStringLiteral("<i>e</i> = <i>v</i><sup>2</sup> / <i>v</i><sub>1</sub><sup>2</sup> − 1");
+    const QRegularExpression paragraph(QStringLiteral("<p[ >].*?</p>"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression range(QStringLiteral(
+        "<i>v</i> ≥ <i>v</i><sub>1</sub>|больше первой космической|больше <b>второй космической"));
+    int stated = 0;
+    for (auto match = paragraph.globalMatch(document); match.hasNext();) {
+        const QString text = match.next().captured();
+        if (!text.contains(law))
+            continue;
+        ++stated;
+        EXPECT_TRUE(range.match(text).hasMatch()) << text.toStdString();
+    }
+    EXPECT_GE(stated, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

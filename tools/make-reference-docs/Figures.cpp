@@ -91,11 +91,12 @@ public:
                      .arg(number(p.x()), number(p.y()), colour(ink));
     }
 
-    // Text with its baseline starting at `p`; Latin letters (the variables and points) italic.
+    // Text with its baseline starting at `p`; Latin letters (the variables and points) italic,
+    // Greek ones upright as Russian practice sets them.
     void label(QPointF p, const QString &text, QRgb ink = ink::axes)
     {
         QString marked = text.toHtmlEscaped();
-        marked.replace(QRegularExpression(QStringLiteral("([A-Za-zα]+)")),
+        marked.replace(QRegularExpression(QStringLiteral("([A-Za-z]+)")),
                        QStringLiteral("<tspan font-style=\"italic\">\\1</tspan>"));
         body_ += QStringLiteral("  <text x=\"%1\" y=\"%2\" fill=\"%3\">%4</text>\n")
                      .arg(number(p.x()), number(p.y()), colour(ink), marked);
