@@ -132,7 +132,7 @@ TEST_P(ReferenceSource, ReadsOneWayOnly)
 }
 
 // e = v²/v₁² − 1 holds only for a launch at the first cosmic speed or faster: each paragraph
-// that gives it says so.
+// that gives it, or leads to the displayed formula that does, says so.
 TEST_P(ReferenceSource, GivesTheLaunchEccentricityWithItsRange)
 {
     const QString document = expandedDocument(GetParam());
@@ -143,8 +143,13 @@ TEST_P(ReferenceSource, GivesTheLaunchEccentricityWithItsRange)
     const QRegularExpression range(QStringLiteral(
         "<i>v</i> ≥ <i>v</i><sub>1</sub>|больше первой космической|больше <b>второй космической"));
     int stated = 0;
+    QString before;
     for (auto match = paragraph.globalMatch(document); match.hasNext();) {
-        const QString text = match.next().captured();
+        QString text = match.next().captured();
+        // A displayed formula belongs to the sentence that leads to it.
+        if (text.startsWith(QStringLiteral("<p class=\"formula\">")))
+            text.prepend(before);
+        before = text;
         if (!text.contains(law))
             continue;
         ++stated;
