@@ -215,6 +215,7 @@ inline QLineF tangentAndNormal(Svg &svg, QPointF m, QPointF normal, double back,
 
 // The figures drawn in the other files, by the name the documents ask for them with.
 QString cone();
+QString dandelinSpheres();
 QString ellipseTangent();
 QString parabolaTangent();
 QString hyperbolaTangent();

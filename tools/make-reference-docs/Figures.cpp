@@ -62,6 +62,29 @@ QString ellipseFigure()
     return svg.text();
 }
 
+QString ellipseString()
+{
+    // The gardener's ellipse: a thread of length 2a = 10 tied at the foci (±4; 0), kept taut
+    // by a pencil at M, draws x²/25 + y²/9 = 1.
+    Svg svg(360, 220, QPointF(180, 110), 25,
+            QStringLiteral("Чертёж: построение эллипса нитью, закреплённой в фокусах F₁ и F₂ и "
+                           "натянутой карандашом в точке M"));
+    exampleEllipse(svg);
+    const double t = 1.15;
+    const QPointF m(5 * std::cos(t), 3 * std::sin(t)), pm = svg.at(m.x(), m.y()),
+                                                       p1 = svg.at(-4, 0), p2 = svg.at(4, 0);
+    svg.line(p1, pm, ink::radius, 1.5);
+    svg.line(pm, p2, ink::radius, 1.5);
+    // The pencil, leaning outward along the normal.
+    const QPointF out = unit(QPointF(m.x() / 25, -m.y() / 9)), side(-out.y(), out.x());
+    svg.polyline({pm, pm + out * 12 + side * 4, pm + out * 40 + side * 4, pm + out * 40 - side * 4,
+                  pm + out * 12 - side * 4},
+                 ink::axes, 1, QStringLiteral("#f3d27a"));
+    markFoci(svg, p1, p2, pm);
+    svg.label(pm + QPointF(-22, -11), QStringLiteral("M"), ink::curve);
+    return svg.text();
+}
+
 QString parabolaFigure()
 {
     // y² = 8x in units of 20 pixels: F(2; 0), the directrix x = −2, M(2; 4) and its foot N.
@@ -125,6 +148,10 @@ QString figure(const QString &name)
         return hyperbolaFigure();
     if (name == QLatin1String("cone"))
         return cone();
+    if (name == QLatin1String("dandelin"))
+        return dandelinSpheres();
+    if (name == QLatin1String("ellipse-string"))
+        return ellipseString();
     if (name == QLatin1String("ellipse-tangent"))
         return ellipseTangent();
     if (name == QLatin1String("parabola-tangent"))

@@ -90,4 +90,62 @@ QString cone()
     return svg.text();
 }
 
+QString dandelinSpheres()
+{
+    // The cone's section through its axis, in pixels (y down): the apex V, the two generators
+    // at α to the axis, and the plane seen edge-on, meeting them at A and B. Each sphere inside
+    // the cone and touching the plane has its centre on the axis, at t below V, with radius
+    // t·sin α; touching the plane makes the centre's distance to it that radius too.
+    Svg svg(360, 300, QPointF(0, 0), 1,
+            QStringLiteral("Чертёж: шары Данделена, вписанные в конус и касающиеся секущей "
+                           "плоскости в фокусах сечения"));
+    const double alpha = 24 * M_PI / 180;
+    const QPointF v(180, 14), left(-std::sin(alpha), std::cos(alpha)),
+        right(std::sin(alpha), std::cos(alpha));
+    for (const QPointF side : {left, right})
+        svg.line(v, v + side * 310, ink::guide, 1.2);
+    const QPointF a = v + left * 80, b = v + right * 157;
+    const QPointF along = unit(b - a), normal(-along.y(), along.x());
+    svg.line(a, b + along * 30, ink::guide, 1, "6 4"); // the plane
+    svg.line(a, b, ink::curve, 5); // the ellipse, edge-on, under the focal distances
+    const double s0 = QPointF::dotProduct(normal, v - a);
+    std::vector<double> depths;
+    for (const double side : {1.0, -1.0})
+        depths.push_back(s0 / (side * std::sin(alpha) - normal.y()));
+    std::vector<QPointF> foci, touches;
+    for (const double t : depths) {
+        const QPointF centre = v + QPointF(0, t);
+        const double r = t * std::sin(alpha);
+        std::vector<QPointF> rim;
+        for (int i = 0; i <= 96; ++i)
+            rim.push_back(centre + QPointF(std::cos(i * M_PI / 48), std::sin(i * M_PI / 48)) * r);
+        svg.polyline(rim, ink::guide, 1.2);
+        // The circle along which the sphere touches the cone, seen edge-on.
+        const double slant = t * std::cos(alpha);
+        svg.line(v + left * slant, v + right * slant, ink::guide, 1, "3 3");
+        touches.push_back(v + left * slant);
+        foci.push_back(centre - normal * QPointF::dotProduct(normal, centre - a));
+    }
+    // The point A of the section: its tangents to each sphere, to the plane and along the
+    // generator, are equal, so AF₁ + AF₂ = K₁K₂.
+    svg.line(touches[0], touches[1], ink::halfAxis, 2.5);
+    svg.line(a, foci[0], ink::radius, 2.5);
+    svg.line(a, foci[1], ink::radius, 2.5);
+    for (const QPointF k : touches)
+        svg.dot(k, ink::halfAxis);
+    for (const QPointF f : foci)
+        svg.dot(f, ink::focus);
+    svg.dot(a, ink::curve);
+    // A name centred `away` pixels from its point in the direction `towards`.
+    auto name = [&](QPointF at, QPointF towards, double away, const QString &text, QRgb ink) {
+        svg.label(at + unit(towards) * away + QPointF(-3.5 * text.size(), 5), text, ink);
+    };
+    name(a, QPointF(-1, 0.1), 19, QStringLiteral("M"), ink::curve);
+    name(touches[0], QPointF(-1, 0), 18, QStringLiteral("K₁"), ink::halfAxis);
+    name(touches[1], QPointF(-1, -0.6), 18, QStringLiteral("K₂"), ink::halfAxis);
+    name(foci[0], normal, 16, QStringLiteral("F₁"), ink::focus);
+    name(foci[1], normal, 15, QStringLiteral("F₂"), ink::focus);
+    return svg.text();
+}
+
 } // namespace docs
