@@ -112,7 +112,8 @@ TEST_P(ReferenceSource, WritesIndicesAndFractionsAsItsFormulasDo)
 // Where a text could be misread, it is not: a quantity is named one way in all documents
 // (c is half the distance between the foci, the general equation's linear terms are 2Dx and
 // 2Ey), decimals with commas are listed with semicolons, no paragraph opens with a bracket
-// that belongs to the formula before it, and a curve with two foci has the body in one of them.
+// that belongs to the formula before it, a curve with two foci has the body in one of them,
+// and every character entity is whole.
 TEST_P(ReferenceSource, ReadsOneWayOnly)
 {
     const QString document = expandedDocument(GetParam());
@@ -122,6 +123,7 @@ TEST_P(ReferenceSource, ReadsOneWayOnly)
         "\\d,\\d+, \\d",
         "<p>\\(",
         "(эллипс|гипербол)[^.]{0,30}, в фокусе котор",
+        "&(?![a-z]+;)", // an entity broken by markup shows as its letters
     };
     for (const char *pattern : misreadings) {
         const QRegularExpression misreading(QString::fromUtf8(pattern));
