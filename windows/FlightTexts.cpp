@@ -130,7 +130,7 @@ QString kindWords(const curves::Orbit &orbit)
         break;
     }
     if (orbit.launchSpeed() == 0.0)
-        return QStringLiteral("отрезок прямой (падение отвесно, v = 0)");
+        return QStringLiteral("отрезок прямой (отвесное падение, v = 0)");
     if (orbit.launchAngle() < 0.0)
         return QStringLiteral("отрезок прямой (полёт отвесно вниз)");
     return orbit.closed() ? QStringLiteral("отрезок прямой (отвесно вверх и обратно, v < v₂)")

@@ -163,9 +163,9 @@ QComboBox *addTimeSpeedBox(QWidget *client)
     auto *box = new QComboBox(client);
     box->setObjectName(QStringLiteral("ComboBox1"));
     box->setAccessibleName(QStringLiteral("Скорость времени"));
-    box->setAccessibleDescription(
-        QStringLiteral("При ×1 секунда на экране - 9 минут полёта: один оборот по окружности на "
-                       "высоте 300 км длится около 10 секунд"));
+    box->setAccessibleDescription(QStringLiteral(
+        "При ×1 секунда на экране\u00a0— 9 минут полёта: один оборот по окружности на "
+        "высоте 300\u00a0км длится около 10\u00a0секунд"));
     for (const int factor : kTimeSpeeds)
         box->addItem(QStringLiteral("×%1").arg(factor));
     // Its drop-down list is a control of its own to a screen reader, named after the box.
@@ -437,7 +437,7 @@ void TForm7::showPath()
     PaintBox1->showPath(orbit);
     PaintBox1->setAccessibleDescription(
         QStringLiteral("Траектория: ") + kindWords(orbit) +
-        QStringLiteral("; Земля в фокусе, в масштабе; отрезок внизу слева - ") +
+        QStringLiteral("; Земля в фокусе, в масштабе; отрезок внизу слева\u00a0— ") +
         russianNumber(PaintBox1->scaleBarKm(), 0) + QStringLiteral(" км"));
     showFlight();
 }

@@ -58,6 +58,15 @@ QString ru(double value, int decimals = 0)
     return value < -0.5 * std::pow(10.0, -decimals) ? QStringLiteral("−") + text : text;
 }
 
+// A number of five digits or more with its thousands apart, as the documents write it.
+QString grouped(double value)
+{
+    QString text = ru(value);
+    if (text.size() > 4)
+        text.insert(text.size() - 3, QChar(0x00a0));
+    return text;
+}
+
 // "+ 3" or "− 3": a term added in an equation.
 QString term(double value)
 {
@@ -94,10 +103,10 @@ const Document circle{
          return QStringList{QStringLiteral("(%1; %2)").arg(ru(-d / 2), ru(-e / 2)),
                             "R = " + ru(std::sqrt(d * d / 4 + e * e / 4 - f))};
      },
-     [](const Numbers &n) { // x² + y² + Dx − Ey + F = 0
-         const double d = n[3][2], e = -n[3][3], f = n[3][4];
-         return QStringList{"= " + ru(d * d + e * e - 4 * f) + " < 0",
-                            "= " + ru(d * d / 4 + e * e / 4 - f)};
+     [](const Numbers &n) { // x² + y² + 2Dx − 2Ey + F = 0
+         const double d = n[3][2] / 2, e = -n[3][3] / 2, f = n[3][4];
+         return QStringList{"D = " + ru(d), "E = " + ru(e), "F = " + ru(f),
+                            "= " + ru(d * d + e * e - f) + " < 0"};
      },
      [](const Numbers &n) { // tangent to x² + y² = R² at (x1; y1)
          const auto &g = n[4];
@@ -115,6 +124,13 @@ const Document circle{
          const double h = g[0], v1 = g[3], r = g[4];
          const double v = v1 * std::sqrt(r / (r + h));
          return QStringList{"v ≈ " + ru(v, 1), "≈ " + ru(2 * M_PI * (r + h) / v / 60)};
+     },
+     [](const Numbers &n) { // x² + xy + y² − F = 0, turned through 45°
+         const double a = 1, b = 0.5, c = 1, f = -n[7][2];
+         const double along = a + b, across = a - b; // the coefficients in the turned axes
+         return QStringList{
+             "δ = 1 − 0,25 = " + ru(a * c - b * b, 2), "= " + ru(a * c * f - f * b * b, 2),
+             QStringLiteral("x′2 / %1 + y′2 / %2 = 1").arg(ru(-f / along), ru(-f / across))};
      }}};
 
 const Document ellipse{
@@ -158,6 +174,13 @@ const Document ellipse{
      [](const Numbers &n) { // the apogee's speed by Kepler's second law
          const double v = n[6][0], e = std::pow(v / n[5][4], 2) - 1;
          return QStringList{"≈ " + ru(v * (1 - e) / (1 + e), 2)};
+     },
+     [](const Numbers &n) { // the polar equation of a launch at height h, speed v
+         const auto &g = n[7];
+         const double h = g[0], v = g[1], gm = g[4] * 1000 + g[5], r0 = g[8] + h;
+         const double v1 = std::sqrt(gm / r0), q = v * v / (v1 * v1), e = q - 1, p = r0 * q;
+         return QStringList{"= " + ru(r0),     "≈ " + ru(v1, 2), "≈ " + ru(q, 3),
+                            "e ≈ " + ru(e, 3), "≈ " + ru(p),     "≈ " + grouped(p / (1 - e))};
      }}};
 
 const Document parabola{
@@ -194,6 +217,21 @@ const Document parabola{
      },
      [](const Numbers &n) { // v2 ∝ 1/√r, at twice the distance
          return QStringList{"≈ " + ru(n[6][1] / std::sqrt(2.0), 1)};
+     },
+     [](const Numbers &n) { // a cone of half-angle α cut at angles β to its axis
+         const auto &g = n[7];
+         const double alpha = g[0] * M_PI / 180;
+         QStringList expected;
+         for (int i = 1; i <= 3; ++i) {
+             const double e = std::cos(g[size_t(i)] * M_PI / 180) / std::cos(alpha);
+             if (std::abs(e - 1) < 1e-9)
+                 expected << "e = 1"
+                          << "— парабола";
+             else
+                 expected << "≈ " + ru(e, 2) + (e < 1 ? " < 1" : " > 1")
+                          << (e < 1 ? "— эллипс" : "— гипербола");
+         }
+         return expected;
      }}};
 
 const Document hyperbola{
@@ -236,6 +274,15 @@ const Document hyperbola{
          const double v = g[0], v1 = g[2], v2 = g[4];
          return QStringList{"≈ " + ru(std::pow(v / v1, 2) - 1, 2), ru(v2 * v2, 2),
                             "≈ " + ru(std::sqrt(v * v - v2 * v2), 2)};
+     },
+     [](const Numbers &n) { // x² − y² − 2Dx + 2Ey − F = 0
+         const auto &g = n[7];
+         const double a = 1, c = -1, d = -g[2] / 2, e = g[3] / 2, f = -g[4];
+         const double det = a * c * f - a * e * e - c * d * d;
+         // (x + D)² − (y − E)² = 0 when the determinant vanishes: two lines through (−D; E).
+         return QStringList{"δ = " + ru(a * c), "= " + ru(det), "пара пересекающихся прямых",
+                            QStringLiteral("y = x %1").arg(term(e + d)),
+                            QStringLiteral("y = −x %1").arg(term(e - d))};
      }}};
 
 class ReferenceExercises : public ::testing::TestWithParam<Document> {};

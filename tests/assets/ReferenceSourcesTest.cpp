@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReferenceSources.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QString>
-#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +11,7 @@
 // The reference documents, as their generator fills in their shared sections and drawn
 // figures, typeset for a pupil: a number never parts from its unit and a dash never starts a
 // line at a line break; formulas and variables in running text are marked up as such; only
-// variables are italic; and no line of a figure crosses any of its labels.
+// variables are italic. The drawn figures have checks of their own (ReferenceFiguresTest.cpp).
 
 namespace {
 
@@ -23,8 +20,8 @@ using curves::test::expandedDocument;
 
 QString removed(QString text, const char *pattern)
 {
-    return text.remove(
-        QRegularExpression(QLatin1String(pattern), QRegularExpression::DotMatchesEverythingOption));
+    return text.remove(QRegularExpression(QString::fromUtf8(pattern),
+                                          QRegularExpression::DotMatchesEverythingOption));
 }
 
 QString around(const QString &text, qsizetype at)
@@ -64,8 +61,9 @@ TEST_P(ReferenceSource, KeepsEveryDashOnTheLineOfTheWordBeforeIt)
     EXPECT_GT(document.count(QStringLiteral("&nbsp;—")), 3);
 }
 
-// Italic is for variables: no digit, function name, constant, unit or word is set italic,
-// in the text or in a figure, and nothing but <i> and a figure's italic names is italic.
+// Italic is for Latin variables: no digit, Greek letter, function name, constant, unit or
+// word is set italic, in the text or in a figure, and nothing but <i> and a figure's italic
+// names is italic.
 TEST_P(ReferenceSource, SetsOnlyVariablesItalic)
 {
     const QString document = expandedDocument(GetParam());
@@ -75,7 +73,7 @@ TEST_P(ReferenceSource, SetsOnlyVariablesItalic)
     const QRegularExpression italic(
         QStringLiteral("<i>(.*?)</i>|<tspan font-style=\"italic\">(.*?)</tspan>"));
     const QRegularExpression upright(
-        QStringLiteral("[0-9πℯА-Яа-яЁё]|(?<![A-Za-z])(cos|sin|ch|sh|tg|ln)(?![A-Za-z])|[<&]"));
+        QStringLiteral("[0-9ℯА-Яа-яЁёΑ-Ωα-ω]|(?<![A-Za-z])(cos|sin|ch|sh|tg|ln)(?![A-Za-z])|[<&]"));
     int variables = 0;
     for (auto match = italic.globalMatch(document); match.hasNext(); ++variables) {
         const auto found = match.next();
@@ -89,80 +87,77 @@ TEST_P(ReferenceSource, SetsOnlyVariablesItalic)
     EXPECT_FALSE(document.contains(QStringLiteral("ℯ")));
 }
 
-// The figure with its texts left out, and each text alone, drawn as the document sets them.
-struct Figure {
-    QString strokes;
-    QStringList texts;
-};
-
-Figure split(const QString &svg, const QString &textStyle)
+// The text writes its formulas one way: indices and powers as <sub> and <sup>, never as
+// Unicode's small digits, and a fraction's slash spaced as in the displayed formulas.
+TEST_P(ReferenceSource, WritesIndicesAndFractionsAsItsFormulasDo)
 {
-    const QRegularExpression text(QStringLiteral("<text.*?</text>"),
-                                  QRegularExpression::DotMatchesEverythingOption);
-    const qsizetype bodyStart = svg.indexOf('>') + 1;
-    const QString opening = svg.left(bodyStart);
-    Figure figure{QString(svg).remove(text), {}};
-    for (auto match = text.globalMatch(svg); match.hasNext();) {
-        QString alone = match.next().captured();
-        alone.replace(QStringLiteral("<text "), QStringLiteral("<text ") + textStyle + ' ');
-        figure.texts.push_back(opening + alone + QStringLiteral("</svg>"));
+    const QString body = removed(expandedDocument(GetParam()), "^.*<body>|<svg.*?</svg>");
+    const QRegularExpression small(QStringLiteral("[⁰¹²³⁴-⁹₀-₉]"));
+    for (auto match = small.globalMatch(body); match.hasNext();)
+        ADD_FAILURE() << "small digit in \""
+                      << around(body, match.next().capturedStart()).toStdString() << "\"";
+    const QRegularExpression formula(
+        QStringLiteral("<span class=\"m\">(.*?)</span>|<p class=\"formula\">(.*?)</p>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression tight(QStringLiteral("[^ ]/|/[^ ]"));
+    for (auto match = formula.globalMatch(body); match.hasNext();) {
+        const auto found = match.next();
+        // A unit's slash (км/с) is the unit's own.
+        const QString text = removed(found.captured(1) + found.captured(2), "<[^>]*>|км/с");
+        EXPECT_FALSE(tight.match(text).hasMatch())
+            << "unspaced slash in \"" << text.toStdString() << "\"";
     }
-    return figure;
 }
 
-QImage drawn(const QString &svg)
-{
-    QSvgRenderer renderer(svg.toUtf8());
-    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
-}
-
-QRect inkBox(const QImage &image)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 230)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-// The font of the figures' texts, from the style sheet, as SVG attributes.
-QString figureTextStyle()
-{
-    const QRegularExpression rule(QStringLiteral("svg text \\{[^}]*font-size: (\\d+)px"));
-    const QString size = rule.match(documentSource("style.css")).captured(1);
-    EXPECT_FALSE(size.isEmpty());
-    return QStringLiteral("font-family=\"Liberation Serif\" font-size=\"%1\"").arg(size);
-}
-
-TEST_P(ReferenceSource, KeepsEveryLabelOfEveryFigureClearOfEveryLine)
+// Where a text could be misread, it is not: a quantity is named one way in all documents
+// (c is half the distance between the foci, the general equation's linear terms are 2Dx and
+// 2Ey), decimals with commas are listed with semicolons, no paragraph opens with a bracket
+// that belongs to the formula before it, a curve with two foci has the body in one of them,
+// and every character entity is whole.
+TEST_P(ReferenceSource, ReadsOneWayOnly)
 {
     const QString document = expandedDocument(GetParam());
-    EXPECT_FALSE(document.contains(QStringLiteral("<!--figure:"))) << "a figure no code draws";
-    const QRegularExpression svg(QStringLiteral("<svg.*?</svg>"),
-                                 QRegularExpression::DotMatchesEverythingOption);
-    int labels = 0;
-    for (auto match = svg.globalMatch(document); match.hasNext();) {
-        const Figure figure = split(match.next().captured(), figureTextStyle());
-        const QImage strokes = drawn(figure.strokes);
-        ASSERT_FALSE(strokes.isNull());
-        for (const QString &text : figure.texts) {
-            const QRect box = inkBox(drawn(text));
-            ASSERT_TRUE(box.isValid()) << text.toStdString();
-            ++labels;
-            int crossing = 0;
-            for (int y = box.top(); y <= box.bottom(); ++y)
-                for (int x = box.left(); x <= box.right(); ++x)
-                    crossing += qGray(strokes.pixel(x, y)) < 200;
-            EXPECT_EQ(crossing, 0) << "label " << text.mid(text.lastIndexOf("<text")).toStdString();
-        }
+    const char *misreadings[] = {
+        "фокусное расстояние",
+        "(?<!2)<i>(Dx|Ey)</i>",
+        "\\d,\\d+, \\d",
+        "<p>\\(",
+        "(эллипс|гипербол)[^.]{0,30}, в фокусе котор",
+        "&(?![a-z]+;)", // an entity broken by markup shows as its letters
+    };
+    for (const char *pattern : misreadings) {
+        const QRegularExpression misreading(QString::fromUtf8(pattern));
+        const auto found = misreading.match(document);
+        EXPECT_FALSE(found.hasMatch())
+            << pattern << ": \"" << around(document, found.capturedStart()).toStdString() << "\"";
     }
-    EXPECT_GT(labels, 8);
+}
+
+// e = v²/v₁² − 1 holds only for a launch at the first cosmic speed or faster: each paragraph
+// that gives it, or leads to the displayed formula that does, says so.
+TEST_P(ReferenceSource, GivesTheLaunchEccentricityWithItsRange)
+{
+    const QString document = expandedDocument(GetParam());
+    const QString law =
+        QStringLiteral("<i>e</i> = <i>v</i><sup>2</sup> / <i>v</i><sub>1</sub><sup>2</sup> − 1");
+    const QRegularExpression paragraph(QStringLiteral("<p[ >].*?</p>"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression range(QStringLiteral(
+        "<i>v</i> ≥ <i>v</i><sub>1</sub>|больше первой космической|больше <b>второй космической"));
+    int stated = 0;
+    QString before;
+    for (auto match = paragraph.globalMatch(document); match.hasNext();) {
+        QString text = match.next().captured();
+        // A displayed formula belongs to the sentence that leads to it.
+        if (text.startsWith(QStringLiteral("<p class=\"formula\">")))
+            text.prepend(before);
+        before = text;
+        if (!text.contains(law))
+            continue;
+        ++stated;
+        EXPECT_TRUE(range.match(text).hasMatch()) << text.toStdString();
+    }
+    EXPECT_GE(stated, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,10 +4,13 @@
 
 #include "PictureFiles.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace picturefiles;
 
@@ -80,3 +83,33 @@ TEST(RulesText, CallsEachAnimationASchemeAndPointsToTheTrueOrbit)
 }
 
 } // namespace
+
+// The list of contents names every numbered section, under the section's own heading, and the
+// text is set as the reference documents are: a number keeps its unit and a dash the word
+// before it on one line.
+TEST(RulesText, ListsEverySectionAndBindsUnitsAndDashes)
+{
+    const QString text = QString::fromUtf8(bytesOf(runtimeSource("1.txt")));
+    const QString contents = text.section('\n', 2, 2);
+    ASSERT_TRUE(contents.startsWith(QStringLiteral("Содержание:")));
+    const QRegularExpression heading(QStringLiteral("\n(\\d+)\\. ([^\n]*[^.\n])\\.?\n"));
+    int sections = 0;
+    for (auto match = heading.globalMatch(text); match.hasNext(); ++sections) {
+        const auto found = match.next();
+        EXPECT_TRUE(contents.contains(found.captured(1) + QStringLiteral(". ") + found.captured(2)))
+            << "section " << found.captured(1).toStdString() << " not in the contents";
+    }
+    EXPECT_GE(sections, 6);
+    for (const char *pattern : {"\\d[ \\n]+(км|мин|сек|раз|с\\b)", "[^\\x{00a0}]—"}) {
+        const QRegularExpression loose(QString::fromUtf8(pattern));
+        for (auto match = loose.globalMatch(text); match.hasNext();) {
+            const auto found = match.next();
+            ADD_FAILURE()
+                << "breakable space in \""
+                << text.mid(std::max<qsizetype>(0, found.capturedStart() - 20), 40).toStdString()
+                << "\"";
+        }
+    }
+    // The rules name only what the package installs.
+    EXPECT_FALSE(text.contains(QStringLiteral("orbit-trace")));
+}

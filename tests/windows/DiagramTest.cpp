@@ -336,24 +336,46 @@ TEST_P(ShownDiagram, EveryStrokeOfTheDrawingSurvives)
     EXPECT_EQ(lost, 0);
 }
 
-// Every name is clear of every line: drawn without its names, the diagram has no
-// stroke pixel inside any name's box (a formula sits on its own panel, over the lines).
-TEST_P(ShownDiagram, NoStrokeCrossesALabel)
+// Every name is clear of every line by a margin, at each size the picture is stored in:
+// drawn without its names, the diagram has no stroke pixel in or near any name's box (a
+// formula sits on its own panel, over the lines). An equal-length mark stands clear of
+// every line but the segment it marks.
+TEST_P(ShownDiagram, EveryNameAndMarkStandsClearOfTheLines)
 {
     const pictures::Diagram &diagram =
         pictures::diagrams().at(static_cast<size_t>(GetParam().referenceCurve - 1));
-    pictures::LabelLayer labels{false, {}};
-    const QImage strokes =
-        diagram.draw(diagram.shown, &labels).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(labels.boxes.empty());
-    for (const QRectF &box : labels.boxes) {
-        const QRect pixels = box.toAlignedRect() & strokes.rect();
-        int crossing = 0;
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-            for (int x = pixels.left(); x <= pixels.right(); ++x)
-                crossing += luma(strokes.pixel(x, y)) < 200;
-        EXPECT_EQ(crossing, 0) << GetParam().name << ": label at " << box.x() << ", " << box.y()
-                               << " (" << box.width() << " x " << box.height() << ")";
+    for (const QSize size : {diagram.stored, diagram.shown * 2}) {
+        const double scale = double(size.width()) / diagram.shown.width();
+        pictures::LabelLayer labels{false, {}, {}};
+        const QImage strokes = diagram.draw(size, &labels).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(labels.boxes.empty());
+        // In the shown picture's pixels: a name keeps 2 of them, a mark 8.
+        auto darkNear = [&](const QRectF &box, double margin, auto excluded) {
+            const QRect pixels =
+                box.adjusted(-margin, -margin, margin, margin).toAlignedRect() & strokes.rect();
+            int dark = 0;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x)
+                    dark += luma(strokes.pixel(x, y)) < 200 && !excluded(QPointF(x, y));
+            return dark;
+        };
+        for (const QRectF &box : labels.boxes)
+            EXPECT_EQ(darkNear(box, 2 * scale, [](QPointF) { return false; }), 0)
+                << GetParam().name << " at " << size.width() << " px: name at " << box.x() << ", "
+                << box.y() << " (" << box.width() << " x " << box.height() << ")";
+        for (const auto &[box, segment] : labels.marks) {
+            auto onMark = [&, box = box, segment = segment](QPointF p) {
+                const QPointF d = segment.p2() - segment.p1();
+                const double across = std::abs(d.x() * (p.y() - segment.p1().y()) -
+                                               d.y() * (p.x() - segment.p1().x())) /
+                                      std::hypot(d.x(), d.y());
+                return box.adjusted(-scale, -scale, scale, scale).contains(p) ||
+                       across <= 2 * scale;
+            };
+            EXPECT_EQ(darkNear(box, 8 * scale, onMark), 0)
+                << GetParam().name << " at " << size.width() << " px: mark at " << box.x() << ", "
+                << box.y();
+        }
     }
 }
 

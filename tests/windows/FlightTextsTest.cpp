@@ -94,7 +94,7 @@ TEST(FlightTexts, SayTheSignOfTheEnergyWithTheKind)
 TEST(FlightTexts, NameStraightFlightsAndAngledEllipses)
 {
     EXPECT_EQ(kindWords(Orbit(0.0, 300.0)),
-              QStringLiteral("отрезок прямой (падение отвесно, v = 0)"));
+              QStringLiteral("отрезок прямой (отвесное падение, v = 0)"));
     EXPECT_EQ(kindWords(Orbit(5.0, 300.0, 90.0)),
               QStringLiteral("отрезок прямой (отвесно вверх и обратно, v < v₂)"));
     EXPECT_EQ(kindWords(Orbit(12.0, 300.0, 90.0)),

@@ -121,7 +121,14 @@ TEST_F(Launch, OpensWithItsControlsOnTheCircleAt300Km)
     };
     for (const auto &[control, name] : names)
         EXPECT_EQ(spoken(control), name) << control->objectName().toStdString();
-    EXPECT_FALSE(window->PaintBox1->accessibleDescription().isEmpty());
+    // A screen reader says a hyphen as one: the descriptions use the dash, bound to its word.
+    for (const QWidget *described :
+         {static_cast<QWidget *>(window->PaintBox1), static_cast<QWidget *>(window->ComboBox1)}) {
+        const QString description = described->accessibleDescription();
+        EXPECT_FALSE(description.isEmpty()) << described->objectName().toStdString();
+        EXPECT_FALSE(description.contains(QStringLiteral(" - "))) << description.toStdString();
+        EXPECT_FALSE(description.contains(QStringLiteral(" —"))) << description.toStdString();
+    }
     // On this desktop a list box says its choice; the caption beside it is its label.
     EXPECT_EQ(window->ComboBox1->accessibleName(), QStringLiteral("Скорость времени"));
     EXPECT_EQ(window->Label3->buddy(), window->ComboBox1);
@@ -438,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
         Reference{5.0, "эллипс (0 < e < 1, v < v₁)", "e:\\Новая папка\\эллипс.mht"},
         Reference{secondMark, "парабола (e = 1, v = v₂)", "e:\\Новая папка\\прабола.mht"},
         Reference{13.0, "гипербола (e > 1, v > v₂)", "e:\\Новая папка\\гипербола.mht"},
-        Reference{0.0, "отрезок прямой (падение отвесно, v = 0)", "e:\\Новая папка\\эллипс.mht"}));
+        Reference{0.0, "отрезок прямой (отвесное падение, v = 0)", "e:\\Новая папка\\эллипс.mht"}));
 
 TEST_F(Launch, AFallStraightDownHasNoPeriod)
 {

@@ -21,19 +21,6 @@ QPointF middle(QPointF a, QPointF b)
     return (a + b) / 2.0;
 }
 
-// Two short strokes across a segment's middle: marks segments of equal length.
-void equalMark(Sheet &sheet, QPointF from, QPointF to, const QColor &colour)
-{
-    const QPointF d = to - from;
-    const double length = std::hypot(d.x(), d.y());
-    const QPointF along = d / length, across(-along.y() * 5, along.x() * 5);
-    const QPointF mid = middle(from, to);
-    for (double offset : {-2.0, 2.0}) {
-        const QPointF c = mid + along * offset;
-        sheet.segment(c - across, c + across, colour, false, 1.4);
-    }
-}
-
 } // namespace
 
 const std::array<Diagram, 4> &diagrams()
@@ -66,12 +53,12 @@ QImage circleDiagram(QSize pixels, LabelLayer *labels)
     sheet.segment(b, c, kRadius, true);
     sheet.segment(c, d, kRadius, true);
     sheet.segment(sheet.at(0, 0), a, kHalfAxis, false, 1.6);
-    sheet.label(middle(sheet.at(0, 0), a) + QPointF(-14, 3), "R", {}, 12, kHalfAxis.darker(120));
+    sheet.label(middle(sheet.at(0, 0), a) + QPointF(-15, 5), "R", {}, 12, kHalfAxis.darker(120));
     sheet.point(sheet.at(0, 0), {}, {});
-    sheet.point(a, "A", QPointF(-11, -3), kCurve);
+    sheet.point(a, "A", QPointF(-12, -5), kCurve);
     sheet.point(b, "B", QPointF(4, -4), kCurve);
     sheet.point(c, "C", QPointF(4, 12), kCurve);
-    sheet.point(d, "D", QPointF(-12, 11), kCurve);
+    sheet.point(d, "D", QPointF(-13, 14), kCurve);
     return sheet.finish();
 }
 
@@ -93,8 +80,8 @@ QImage ellipseDiagram(QSize pixels, LabelLayer *labels)
     const QPointF f1 = sheet.at(-c, 0), f2 = sheet.at(c, 0);
     sheet.segment(f1, m, kRadius, false, 1.5);
     sheet.segment(f2, m, kRadius, false, 1.5);
-    sheet.label(f1 + (m - f1) * 0.35 + QPointF(-8, -7), "r", "1", 0, kRadius.darker(120));
-    sheet.label(middle(f2, m) + QPointF(5, 0), "r", "2", 0, kRadius.darker(120));
+    sheet.label(f1 + (m - f1) * 0.35 + QPointF(-9, -9), "r", "1", 0, kRadius.darker(120));
+    sheet.label(middle(f2, m) + QPointF(7, 0), "r", "2", 0, kRadius.darker(120));
     sheet.point(f1, "F1", QPointF(-8, 18), kFocus);
     sheet.point(f2, "F2", QPointF(-8, 18), kFocus);
     sheet.point(m, "M", QPointF(5, -6), kCurve);
@@ -105,23 +92,23 @@ QImage ellipseDiagram(QSize pixels, LabelLayer *labels)
 QImage parabolaDiagram(QSize pixels, LabelLayer *labels)
 {
     // y^2 = 2px with p = 44 pixels: focus at (p/2, 0), directrix x = -p/2.
-    Sheet sheet(QSize(241, 177), pixels, QPointF(70, 86), 1, labels);
+    Sheet sheet(QSize(241, 177), pixels, QPointF(70, 100), 1, labels);
     const double p = 44;
     sheet.axes("x", "y");
-    sheet.segment(sheet.at(-p / 2, 84), sheet.at(-p / 2, -90), kGuide, true, 1.5);
+    sheet.segment(sheet.at(-p / 2, 98), sheet.at(-p / 2, -76), kGuide, true, 1.5);
     sheet.painter().save();
-    sheet.painter().translate(sheet.at(-p / 2, -79) + QPointF(-5, 0));
+    sheet.painter().translate(sheet.at(-p / 2, -70) + QPointF(-8, 0));
     sheet.painter().rotate(-90);
     sheet.label(QPointF(0, 0), QString::fromUtf8("директриса"), {}, 13, kGuide.darker(130));
     sheet.painter().restore();
     sheet.curve(
-        sampled(sheet, -74, 84, 240, [p](double y) { return QPointF(y * y / (2 * p), y); }));
-    const double my = 62, mx = my * my / (2 * p);
+        sampled(sheet, -76, 96, 240, [p](double y) { return QPointF(y * y / (2 * p), y); }));
+    const double my = 76, mx = my * my / (2 * p);
     const QPointF m = sheet.at(mx, my), f = sheet.at(p / 2, 0), n = sheet.at(-p / 2, my);
     sheet.segment(m, f, kRadius, false, 1.6);
     sheet.segment(m, n, kRadius, false, 1.6);
-    equalMark(sheet, m, f, kRadius);
-    equalMark(sheet, m, n, kRadius);
+    sheet.equalMark(m, f, kRadius, 0.6); // past the middle, where the curve is farther off
+    sheet.equalMark(m, n, kRadius);
     sheet.point(f, "F", QPointF(-4, 18), kFocus);
     sheet.point(n, "N", QPointF(-15, -4), kGuide.darker(120));
     sheet.point(m, "M", QPointF(7, 12), kCurve);
@@ -135,12 +122,12 @@ QImage hyperbolaDiagram(QSize pixels, LabelLayer *labels)
     // x^2/9 - y^2/16 = 1; foci at c = sqrt(a^2 + b^2) = 55.
     Sheet sheet(QSize(257, 217), pixels, QPointF(128, 100), 1, labels);
     const double a = 33, b = 44, c = std::sqrt(a * a + b * b);
-    sheet.axes("x", "y", QPointF(-20, -3)); // between the asymptotes
+    sheet.axes("x", "y", QPointF(-26, 13)); // between the asymptotes, under r1
     // The asymptotes y = ±(b/a)x and the main rectangle that gives them.
     sheet.segment(sheet.at(-140, -140 * b / a), sheet.at(140, 140 * b / a), kGuide, true);
     sheet.segment(sheet.at(-140, 140 * b / a), sheet.at(140, -140 * b / a), kGuide, true);
     const QRectF box(sheet.at(-a, b), sheet.at(a, -b));
-    QPen frame(QColor(170, 170, 190), 1.0, Qt::DotLine);
+    QPen frame(QColor(ink::frame), 1.0, Qt::DotLine);
     sheet.painter().setPen(frame);
     sheet.painter().setBrush(Qt::NoBrush);
     sheet.painter().drawRect(box);
@@ -155,7 +142,8 @@ QImage hyperbolaDiagram(QSize pixels, LabelLayer *labels)
     const QPointF f1 = sheet.at(-c, 0), f2 = sheet.at(c, 0);
     sheet.segment(f1, m, kRadius, false, 1.5);
     sheet.segment(f2, m, kRadius, false, 1.5);
-    sheet.label(f1 + (m - f1) * 0.55 + QPointF(0, -12), "r", "1", 0, kRadius.darker(120));
+    // Above r1 where it crosses into the main rectangle, clear of its dotted top edge.
+    sheet.label(sheet.at(-14, 31), "r", "1", 0, kRadius.darker(120));
     sheet.label(middle(f2, m) + QPointF(6, 4), "r", "2", 0, kRadius.darker(120));
     sheet.point(f1, "F1", QPointF(-22, 14), kFocus);
     sheet.point(f2, "F2", QPointF(5, 14), kFocus);

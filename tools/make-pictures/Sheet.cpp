@@ -72,7 +72,7 @@ void Sheet::axes(const QString &xName, const QString &yName, std::optional<QPoin
     const int size = labelSize_;
     // Clear of the arrowheads, of the axes and of a curve that passes near them.
     label(QPointF(w - size * 0.7, origin_.y() + size + 1), xName);
-    label(QPointF(origin_.x() + 7, size * 0.85), yName);
+    label(QPointF(origin_.x() + 8, size * 0.85 - 1), yName);
     label(origin_ + originName.value_or(QPointF(-size * 1.05, size)), "O");
 }
 
@@ -90,6 +90,23 @@ void Sheet::segment(QPointF from, QPointF to, const QColor &colour, bool dashed,
         pen.setDashPattern({4.0, 3.0});
     painter_.setPen(pen);
     painter_.drawLine(from, to);
+}
+
+void Sheet::equalMark(QPointF from, QPointF to, const QColor &colour, double at)
+{
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    const QPointF along = d / length, across(-along.y() * 5, along.x() * 5);
+    const QPointF mid = from + d * at;
+    QRectF box;
+    for (double offset : {-2.0, 2.0}) {
+        const QPointF c = mid + along * offset;
+        segment(c - across, c + across, colour, false, 1.4);
+        box |= QRectF(c - across, c + across).normalized().adjusted(-0.7, -0.7, 0.7, 0.7);
+    }
+    if (labels_ != nullptr)
+        labels_->marks.emplace_back(painter_.transform().mapRect(box),
+                                    painter_.transform().map(QLineF(from, to)));
 }
 
 void Sheet::point(QPointF at, const QString &name, QPointF shift, const QColor &colour)

@@ -4,19 +4,23 @@
 #include "Inks.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace pictures {
 
 // Where a sheet's names are, in the picture's pixels. With `drawn` false they
 // are left off, so that the strokes they must keep clear of can be seen alone.
+// Equal-length marks are noted with the segment they mark.
 struct LabelLayer {
     bool drawn = true;
     std::vector<QRectF> boxes;
+    std::vector<std::pair<QRectF, QLineF>> marks;
 };
 
 // A white drawing sheet with a mathematical coordinate system (y up, origin anywhere on
@@ -43,6 +47,9 @@ public:
     // size 0 is the sheet's label size.
     void label(QPointF pixel, const QString &text, const QString &subscript = {}, int size = 0,
                const QColor &colour = Qt::black);
+    // Two short strokes across the segment from `from` to `to`, at the fraction `at` of its
+    // length: marks segments of equal length.
+    void equalMark(QPointF from, QPointF to, const QColor &colour, double at = 0.5);
     // A formula centred on a light panel at `centre`, over whatever lies beneath it.
     void formula(QPointF centre, const QString &text, int size);
 
