@@ -18,6 +18,7 @@ an initial speed of 7.9, 11.2 or 42.1 km/s and launches the satellite; a model
 in which a slider for the initial speed turns a circle into an ellipse, a
 parabola and a hyperbola; and a mathematical reference document on each curve.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StagingModes.cmake)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
