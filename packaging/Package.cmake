@@ -5,7 +5,13 @@
 # install_manifest.txt).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME curves)
-set(CPACK_PACKAGE_CONTACT "Curves maintainers <maintainers@users.noreply.c-seed-ef253f74.example>")
+# The project has no address that answers mail, so the package's Maintainer is whoever builds
+# it and answers for it, "Name <address>", given to scripts/make-package.sh as Debian's own
+# tools take it (DEBFULLNAME, DEBEMAIL).
+set(CURVES_MAINTAINER "" CACHE STRING "The package's maintainer: \"Name <address>\" of whoever builds it")
+if(CURVES_MAINTAINER)
+    set(CPACK_PACKAGE_CONTACT ${CURVES_MAINTAINER})
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "second-order curves and motion in Earth's gravity, for schools")
 set(CPACK_PACKAGE_DESCRIPTION "\
 A desktop program for pupils and teachers, in Russian, about the second-order
@@ -18,7 +24,6 @@ an initial speed of 7.9, 11.2 or 42.1 km/s and launches the satellite; a model
 in which a slider for the initial speed turns a circle into an ellipse, a
 parabola and a hyperbola; and a mathematical reference document on each curve.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StagingModes.cmake)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

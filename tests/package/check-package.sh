@@ -39,8 +39,15 @@ for tree in "$build" "$second"; do
         fail "$tree is not a tree scripts/make-package.sh made; the check builds the package in a clean one"
     fi
 done
+# Whoever builds the package maintains it; a check run by nobody in particular names itself,
+# at an address of the domain kept for names that are none.
+if [ -z "${DEBEMAIL:-}" ]; then
+    export DEBFULLNAME="Curves package check" DEBEMAIL=package-check@curves.invalid
+fi
 deb=$(LC_ALL=C "$root/scripts/make-package.sh" "$build" "$@" | tail -n 1)
 echo "ok: built $deb"
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "${DEBFULLNAME:-${DEBEMAIL%@*}} <$DEBEMAIL>" ] ||
+    fail "the package's maintainer is $(dpkg-deb -f "$deb" Maintainer), not whoever built it, $DEBEMAIL"
 # The second from a copy of the sources such as "git clone" makes under the umask 077 of a
 # cautious administrator (folders 0700, files 0600), built under that umask too: the modes in
 # the package are the install rules' alone.
