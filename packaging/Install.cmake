@@ -3,14 +3,40 @@
 # the engine's helper in libexec/curves/, the run-time files and reference documents in
 # share/curves/, the desktop entry, AppStream metadata, icons, manual page, licence and
 # changelog where the desktop and Debian look.
+# Every folder and file is open to every user (0755, 0644, programs 0755) whatever the umask
+# of whoever builds or installs. The files get their modes from the rules below; the folders
+# the install makes on the way (lib/curves, share/metainfo, ...) would take the umask, so the
+# install notes which of the folders it puts files into, and of their parents, are already
+# there, and at its end opens every other folder above an installed file.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(icon_theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+set(icon_sizes 16 22 24 32 48 64 128 256)
+set(folders ${CMAKE_INSTALL_BINDIR} ${CURVES_MODULE_DIR} ${CURVES_HELPER_DIR}
+    ${CMAKE_INSTALL_DATADIR}/curves ${CMAKE_INSTALL_DATADIR}/metainfo
+    ${CMAKE_INSTALL_DATADIR}/applications ${CMAKE_INSTALL_MANDIR}/man1
+    ${CMAKE_INSTALL_MANDIR}/ru/man1 ${CMAKE_INSTALL_DOCDIR} ${icon_theme}/scalable/apps)
+foreach(size ${icon_sizes})
+    list(APPEND folders ${icon_theme}/${size}x${size}/apps)
+endforeach()
+install(CODE "
+    set(curves_kept_folders)
+    foreach(folder ${folders})
+        set(folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${folder}\")
+        while(NOT IS_DIRECTORY \"\${folder}\")
+            get_filename_component(folder \"\${folder}\" DIRECTORY)
+        endwhile()
+        list(APPEND curves_kept_folders \"\${folder}\")
+    endforeach()
+")
+
 install(TARGETS curves RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS curves_webengine LIBRARY DESTINATION ${CURVES_MODULE_DIR})
 install(TARGETS curves-engine-process RUNTIME DESTINATION ${CURVES_HELPER_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/runtime/ ${PROJECT_SOURCE_DIR}/assets/e
     DESTINATION ${CMAKE_INSTALL_DATADIR}/curves)
 
-set(icon_theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-foreach(size 16 22 24 32 48 64 128 256)
+foreach(size ${icon_sizes})
     install(FILES ${PROJECT_SOURCE_DIR}/assets/icon-${size}.png
         DESTINATION ${icon_theme}/${size}x${size}/apps RENAME ${CURVES_APP_ID}.png)
 endforeach()
@@ -72,16 +98,16 @@ configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/curves.metainfo.xml.in
 install(FILES ${PROJECT_BINARY_DIR}/${CURVES_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The entry starts the program in its data folder. That path is absolute, so it is written
-# at install time, when the prefix is final (CPack installs under a prefix of its own). Its
-# mode is the one every installed file has, whatever the checkout's.
+# at install time, when the prefix is final (CPack installs under a prefix of its own), and
+# installed as every other file is.
 install(CODE "
     set(CURVES_APP_ID ${CURVES_APP_ID})
     set(CURVES_INSTALLED_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/curves\")
-    set(entry \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${CURVES_APP_ID}.desktop\")
-    configure_file(\"${PROJECT_SOURCE_DIR}/assets/desktop/curves.desktop.in\" \"\$ENV{DESTDIR}\${entry}\" @ONLY
+    configure_file(\"${PROJECT_SOURCE_DIR}/assets/desktop/curves.desktop.in\"
+        \"${PROJECT_BINARY_DIR}/installed-entry/${CURVES_APP_ID}.desktop\" @ONLY)
+    file(INSTALL \"${PROJECT_BINARY_DIR}/installed-entry/${CURVES_APP_ID}.desktop\"
+        DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
-    message(STATUS \"Installing: \$ENV{DESTDIR}\${entry}\")
 ")
 
 # Manual page and changelog compressed the way Debian's tools check for.
@@ -103,3 +129,16 @@ add_custom_target(curves_compressed_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/man/c
 install(FILES ${PROJECT_BINARY_DIR}/man/curves.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_BINARY_DIR}/man/ru/curves.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 install(FILES ${PROJECT_BINARY_DIR}/changelog.gz ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Last: the folders made on the way, which took the umask, opened (see the top).
+install(CODE "
+    foreach(file \${CMAKE_INSTALL_MANIFEST_FILES})
+        get_filename_component(folder \"\$ENV{DESTDIR}\${file}\" DIRECTORY)
+        list(FIND curves_kept_folders \"\${folder}\" kept)
+        while(kept EQUAL -1 AND NOT folder STREQUAL \"/\")
+            file(CHMOD \"\${folder}\" PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+            get_filename_component(folder \"\${folder}\" DIRECTORY)
+            list(FIND curves_kept_folders \"\${folder}\" kept)
+        endwhile()
+    endforeach()
+")

@@ -5,7 +5,13 @@
 # install_manifest.txt).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME curves)
-set(CPACK_PACKAGE_CONTACT "Curves maintainers <maintainers@users.noreply.c-seed-ef253f74.example>")
+# The project has no address that answers mail, so the package's Maintainer is whoever builds
+# it and answers for it, "Name <address>", given to scripts/make-package.sh as Debian's own
+# tools take it (DEBFULLNAME, DEBEMAIL).
+set(CURVES_MAINTAINER "" CACHE STRING "The package's maintainer: \"Name <address>\" of whoever builds it")
+if(CURVES_MAINTAINER)
+    set(CPACK_PACKAGE_CONTACT ${CURVES_MAINTAINER})
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "second-order curves and motion in Earth's gravity, for schools")
 set(CPACK_PACKAGE_DESCRIPTION "\
 A desktop program for pupils and teachers, in Russian, about the second-order

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package in a tree of its own, with Debian's hardening flags, without the
-# tests and tools, and prints the package's path.
-# Usage: scripts/make-package.sh [BUILD_DIR [extra cmake arguments...]]
+# tests and tools, and prints the package's path. Its Maintainer field names whoever builds it,
+# as Debian's own tools do: DEBFULLNAME and DEBEMAIL (or -DCURVES_MAINTAINER="Name <address>").
+# Usage: [DEBFULLNAME=... DEBEMAIL=...] scripts/make-package.sh [BUILD_DIR [extra cmake arguments...]]
 # (the packages it needs: scripts/install-packages.sh scripts/build-packages.txt)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +17,9 @@ if [ -e "$build/install_manifest.txt" ] && [ ! -e "$mark" ]; then
     echo "make-package.sh: $build was installed with cmake --install; package from another tree" >&2
     exit 1
 fi
+# What cpack makes takes the umask: its staging folders (usr/ in the package) and the modes
+# of the archive's members. A package is the same, and open to everyone, whoever builds it.
+umask 022
 mkdir -p "$build"
 touch "$mark"
 
@@ -33,11 +37,19 @@ flags() { (cd "$root" && dpkg-buildflags --get "$1"); }
 cxxflags="$(flags CPPFLAGS) $(flags CXXFLAGS) -ffile-prefix-map=$(realpath "$build")=."
 ldflags=$(flags LDFLAGS)
 
+maintainer=()
+if [ -n "${DEBEMAIL:-}" ]; then
+    maintainer=("-DCURVES_MAINTAINER=${DEBFULLNAME:-${DEBEMAIL%@*}} <$DEBEMAIL>")
+fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
     -DBUILD_TESTING=OFF -DCURVES_BUILD_TOOLS=OFF -DCMAKE_SKIP_RPATH=ON -DCMAKE_AUTOMOC_PATH_PREFIX=ON \
     "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
     "-DCMAKE_SHARED_LINKER_FLAGS=$ldflags" "-DCMAKE_MODULE_LINKER_FLAGS=$ldflags" \
-    "-DCMAKE_STRIP=$root/packaging/strip.sh" "$@" >/dev/null
+    "-DCMAKE_STRIP=$root/packaging/strip.sh" "${maintainer[@]}" "$@" >/dev/null
+if ! grep -q '^CURVES_MAINTAINER:STRING=.' "$build/CMakeCache.txt"; then
+    echo "make-package.sh: say who maintains the package: DEBFULLNAME=\"Your Name\" DEBEMAIL=you@example.org $0" >&2
+    exit 2
+fi
 cmake --build "$build" -j "$(nproc)"
 # The run-time folders have Cyrillic names, which cpack's archiver cannot store under the
 # C locale a fresh login or a service may have.

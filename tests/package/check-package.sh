@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package twice from clean trees and finds the two byte for byte the same,
-# then checks it as a school's administrator would meet it: lintian (pedantic) finds no error
-# or warning, and every other tag it or the AppStream validator reports is explained in the
-# README; the desktop entry and the metainfo validate, compose and name the same categories.
-# Then, as root (or with sudo without a password), it installs the package onto this machine,
-# starts the installed program from an empty home in a folder that holds none of its files,
-# opens a motion window and a reference document and sees no error box, ends it with "Выход",
-# purges the package and finds nothing of it left behind, nor anything new in the whole tree.
+# Builds the Debian package twice from clean trees, the second time from a copy of the
+# sources under umask 077, finds the two byte for byte the same and every mode in it the
+# standard one, then checks it as a school's administrator would meet it: lintian (pedantic)
+# finds no error or warning, and every other tag it or the AppStream validator reports is
+# explained in the README; the desktop entry and the metainfo validate, compose and name the
+# same categories. Then, as root (or with sudo without a password), it installs the package
+# onto this machine, starts the installed program from an empty home in a folder that holds
+# none of its files, opens a motion window and a reference document and sees no error box,
+# ends it with "Выход", purges the package and finds nothing of it left behind, nor anything
+# new in the whole tree.
 # Usage: check-package.sh [BUILD_DIR [extra cmake arguments...]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -37,9 +39,26 @@ for tree in "$build" "$second"; do
         fail "$tree is not a tree scripts/make-package.sh made; the check builds the package in a clean one"
     fi
 done
+# Whoever builds the package maintains it; a check run by nobody in particular names itself,
+# at an address of the domain kept for names that are none.
+if [ -z "${DEBEMAIL:-}" ]; then
+    export DEBFULLNAME="Curves package check" DEBEMAIL=package-check@curves.invalid
+fi
 deb=$(LC_ALL=C "$root/scripts/make-package.sh" "$build" "$@" | tail -n 1)
 echo "ok: built $deb"
-again=$(LC_ALL=C "$root/scripts/make-package.sh" "$second" "$@" | tail -n 1)
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "${DEBFULLNAME:-${DEBEMAIL%@*}} <$DEBEMAIL>" ] ||
+    fail "the package's maintainer is $(dpkg-deb -f "$deb" Maintainer), not whoever built it, $DEBEMAIL"
+# The second from a copy of the sources such as "git clone" makes under the umask 077 of a
+# cautious administrator (folders 0700, files 0600), built under that umask too: the modes in
+# the package are the install rules' alone.
+(
+    umask 077
+    mkdir "$work/sources"
+    tar -C "$root" --exclude=./.git --exclude='./build*' -cf - . |
+        tar -C "$work/sources" --no-same-permissions -xf -
+    LC_ALL=C "$work/sources/scripts/make-package.sh" "$second" "$@" | tail -n 1
+) >"$work/second-deb"
+again=$(cat "$work/second-deb")
 if ! cmp -s "$deb" "$again"; then
     dpkg-deb -x "$deb" "$work/first"
     dpkg-deb -x "$again" "$work/second"
@@ -47,8 +66,20 @@ if ! cmp -s "$deb" "$again"; then
         "$(diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$again") | head -n 6)" \
         "$(diff <(dpkg-deb -I "$deb") <(dpkg-deb -I "$again") | head -n 6)"
 fi
-rm -rf "$second"
-echo "ok: a second build from a clean tree beside the first gives the same bytes"
+rm -rf "$second" "$work/sources"
+echo "ok: a second build, from a copy of the sources under umask 077, gives the same bytes"
+
+# Every folder 0755, every file 0644 but the two programs, all root's.
+dpkg-deb -c "$deb" | while read -r mode owner _ _ _ path; do
+    case $mode:$path in
+    d*:*) want=drwxr-xr-x ;;
+    -*:./usr/bin/curves | -*:./usr/libexec/curves/curves-engine-process) want=-rwxr-xr-x ;;
+    *) want=-rw-r--r-- ;;
+    esac
+    [ "$mode $owner" = "$want root/root" ] || echo "$mode $owner $path"
+done >"$work/modes"
+[ ! -s "$work/modes" ] || fail "files and folders of non-standard modes or owners: $(head -n 5 "$work/modes")"
+echo "ok: every folder 0755, every file 0644 but the programs 0755, all root's"
 
 # Tags that are not errors or warnings may stay only where the README says why.
 explained() { # tag-lines...

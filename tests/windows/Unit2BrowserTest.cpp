@@ -359,14 +359,16 @@ std::vector<pid_t> zygoteTree(const std::multimap<pid_t, pid_t> &children)
     return tree;
 }
 
-// The engine's page processes: the processes at the bottom of the zygote's tree.
+// The engine's page processes: the processes at the bottom of the zygote's tree. Under the
+// engine's sandbox (any user but root) the zygote forks them through a second zygote, which
+// is left at the bottom once they have gone.
 std::vector<pid_t> pageProcesses()
 {
     const std::multimap<pid_t, pid_t> children = childrenByParent();
     const std::vector<pid_t> tree = zygoteTree(children);
     std::vector<pid_t> found;
     for (std::size_t i = 1; i < tree.size(); ++i)
-        if (children.count(tree[i]) == 0)
+        if (children.count(tree[i]) == 0 && !commandLine(tree[i]).contains("--type=zygote"))
             found.push_back(tree[i]);
     return found;
 }
