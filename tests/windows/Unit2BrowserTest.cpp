@@ -594,3 +594,50 @@ TEST_F(ReferenceBrowser, NoOpenGLDriverIsLoaded)
 }
 
 } // namespace
+
+// The longest the main thread's event loop stayed away while it ran, in milliseconds.
+class LongestAbsence {
+public:
+    LongestAbsence()
+    {
+        clock_.start();
+        QObject::connect(&tick_, &QTimer::timeout,
+                         [this] { longest_ = std::max(longest_, clock_.restart()); });
+        tick_.start(50);
+    }
+    qint64 milliseconds() const { return std::max(longest_, clock_.elapsed()); }
+
+private:
+    QTimer tick_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
+// The engine's zygote stopped while a page process serves a window: the engine asks the zygote
+// about that process once the window has gone, on the main thread, and would wait for ever. The
+// program stays responsive, and the next opening ends in the notice within the load's bound.
+TEST_F(ReferenceBrowser, AStoppedZygoteWedgesNothing)
+{
+    std::vector<pid_t> zygote;
+    {
+        const auto form = openShown(1);
+        ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+        for (const pid_t pid : engineHelpers())
+            if (commandLine(pid).contains("--type=zygote"))
+                zygote.push_back(pid);
+        ASSERT_EQ(zygote.size(), 1u);
+        ::kill(zygote.front(), SIGSTOP);
+    }
+    const auto resume = qScopeGuard([&] { ::kill(zygote.front(), SIGCONT); });
+    LongestAbsence absence;
+    // The closed window's page process ends by itself or is ended within seconds.
+    EXPECT_TRUE(pageProcessesEnd() || pageProcessesEnd());
+    const auto form = openShown(2);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(waitForLoad(), std::optional<bool>(false));
+    EXPECT_LT(clock.elapsed(), 12000);
+    EXPECT_TRUE(visibleNotice(*form).contains(QStringLiteral("«эллипс.mht»")));
+    EXPECT_LT(absence.milliseconds(), 5000);
+    EXPECT_TRUE(errors_.isEmpty());
+}
