@@ -641,3 +641,34 @@ TEST_F(ReferenceBrowser, AStoppedZygoteWedgesNothing)
     EXPECT_LT(absence.milliseconds(), 5000);
     EXPECT_TRUE(errors_.isEmpty());
 }
+
+// As root the engine's zygote makes an empty "locales" folder beside the helper program as it
+// starts; none stays beside it while the engine runs, nor one made before, while one with
+// files in it is left alone.
+TEST_F(ReferenceBrowser, NoEmptyLocalesFolderStaysBesideTheHelper)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root's zygote makes the folder";
+    const QString locales =
+        QFileInfo(QString::fromLocal8Bit(qgetenv("QTWEBENGINEPROCESS_PATH"))).absolutePath() +
+        QStringLiteral("/locales");
+    {
+        const auto form = openShown(1);
+        ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+        EXPECT_FALSE(QFileInfo::exists(locales));
+    }
+    ASSERT_TRUE(QDir().mkdir(locales));
+    {
+        const auto form = openShown(2);
+        ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+        EXPECT_FALSE(QFileInfo::exists(locales));
+    }
+    ASSERT_TRUE(QDir().mkdir(locales));
+    const auto remove = qScopeGuard([&] { QDir(locales).removeRecursively(); });
+    QFile kept(locales + QStringLiteral("/ru.pak"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    const auto form = openShown(3);
+    ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+    EXPECT_TRUE(kept.exists());
+}

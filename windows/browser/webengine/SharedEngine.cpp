@@ -3,6 +3,7 @@
 
 #include "DocumentCopy.h"
 #include "EngineWatchdog.h"
+#include "HelperLocales.h"
 #include "LinkingTables.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace curves {
 
@@ -163,6 +165,12 @@ QUrl SharedEngine::holdDocument(const QString &fileName, const QByteArray &bytes
             return QUrl::fromLocalFile(heldDocument_->filePath(fileName));
     }
     return {};
+}
+
+void SharedEngine::loadEnded()
+{
+    if (geteuid() == 0)
+        removeEmptyHelperLocalesFolder();
 }
 
 void SharedEngine::releaseDocument()
