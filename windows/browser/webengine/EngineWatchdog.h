@@ -40,8 +40,4 @@ private:
     std::thread watcher_;
 };
 
-// Ends (SIGKILL) every process below this one that the engine started: its zygote, its
-// zygote's helper and page processes, its utility processes.
-void endEngineProcesses();
-
 } // namespace curves
