@@ -151,7 +151,8 @@ back() { press_until_gone "$reference" alt+Cyrillic_en '"Назад"'; }
 engine_processes() { processes_with "$mark" | grep -vx "$app" || true; }
 
 # The engine's page processes: the processes at the bottom of what its sandboxed zygote has
-# forked (the zygote's own helper sits in between when the sandbox is on).
+# forked (the zygote inside the sandbox sits in between when the sandbox is on, and is at the
+# bottom itself when no page is served).
 page_processes() {
     local pid line zygote= up
     for pid in $(pgrep -P "$app"); do
@@ -165,7 +166,8 @@ page_processes() {
         while [ -n "$up" ] && [ "$up" -gt 1 ] && [ "$up" != "$zygote" ]; do
             up=$(ps -o ppid= -p "$up" | tr -d ' ')
         done
-        [ "$up" != "$zygote" ] || [ "$pid" = "$zygote" ] || echo "$pid"
+        [ "$up" != "$zygote" ] || [[ $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) == *--type=zygote* ]] ||
+            echo "$pid"
     done
     return 0
 }
@@ -258,9 +260,10 @@ engine_expected=any quit_program "$work/zygote"
 # program must not wedge. The next opening shows the notice within 8 s and "Выход" ends the
 # program ("quit"), or SIGTERM, sent while the main thread may still wait, ends it within 10 s
 # ("TERM"); either way no process of the engine, the stopped zygote included, is left.
+# The zygote, and with the sandbox on the zygote inside it, which forks the page processes.
 engine_zygote() {
     local pid line
-    for pid in $(pgrep -P "$app"); do
+    for pid in $(engine_processes); do
         line=$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) || continue
         [[ $line == *--type=zygote* && $line != *--no-zygote-sandbox* ]] && echo "$pid"
     done

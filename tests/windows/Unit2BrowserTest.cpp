@@ -359,14 +359,15 @@ std::vector<pid_t> zygoteTree(const std::multimap<pid_t, pid_t> &children)
     return tree;
 }
 
-// The engine's page processes: the processes at the bottom of the zygote's tree.
+// The engine's page processes: the processes at the bottom of the zygote's tree, but the
+// zygote's own (with the sandbox on, the zygote inside it has none when no page is served).
 std::vector<pid_t> pageProcesses()
 {
     const std::multimap<pid_t, pid_t> children = childrenByParent();
     const std::vector<pid_t> tree = zygoteTree(children);
     std::vector<pid_t> found;
     for (std::size_t i = 1; i < tree.size(); ++i)
-        if (children.count(tree[i]) == 0)
+        if (children.count(tree[i]) == 0 && !commandLine(tree[i]).contains("--type=zygote"))
             found.push_back(tree[i]);
     return found;
 }
@@ -622,13 +623,19 @@ TEST_F(ReferenceBrowser, AStoppedZygoteWedgesNothing)
     {
         const auto form = openShown(1);
         ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
-        for (const pid_t pid : engineHelpers())
+        // With the sandbox on, the zygote that forks page processes runs inside it, below the
+        // one started: both are stopped.
+        for (const pid_t pid : zygoteTree(childrenByParent()))
             if (commandLine(pid).contains("--type=zygote"))
                 zygote.push_back(pid);
-        ASSERT_EQ(zygote.size(), 1u);
-        ::kill(zygote.front(), SIGSTOP);
+        ASSERT_FALSE(zygote.empty());
+        for (const pid_t pid : zygote)
+            ::kill(pid, SIGSTOP);
     }
-    const auto resume = qScopeGuard([&] { ::kill(zygote.front(), SIGCONT); });
+    const auto resume = qScopeGuard([&] {
+        for (const pid_t pid : zygote)
+            ::kill(pid, SIGCONT);
+    });
     LongestAbsence absence;
     // The closed window's page process ends by itself or is ended within seconds.
     EXPECT_TRUE(pageProcessesEnd() || pageProcessesEnd());
