@@ -51,13 +51,20 @@ EngineWatchdog::~EngineWatchdog()
 void EngineWatchdog::watch()
 {
     std::unique_lock lock(mutex_);
+    // Since when the main thread has been seen sleeping at every look: one that runs in between
+    // (it starts the engine, say) does not wait on it.
+    Clock::time_point asleepSince = Clock::now();
     while (!stopRequested_.wait_for(lock, kBeat, [this] { return stopping_; })) {
+        const Clock::time_point now = Clock::now();
+        if (!sleeps(mainThread_))
+            asleepSince = now;
         const Clock::time_point last{Clock::duration(lastBeat_.load())};
-        if (Clock::now() - last < bound_ || !sleeps(mainThread_))
+        if (now - last < bound_ || now - asleepSince < bound_)
             continue;
         endEngineProcesses();
         // Once is enough for one wait: the next look counts from here.
-        lastBeat_ = Clock::now().time_since_epoch().count();
+        lastBeat_ = now.time_since_epoch().count();
+        asleepSince = now;
     }
 }
 
