@@ -17,7 +17,7 @@ namespace curves {
 // on the main thread and waits for the answer without a bound: a stopped zygote never answers,
 // and the main thread would never come back (no repaint, no window, no signal handled). A
 // thread of its own watches the main thread's event loop; when the loop has not come back
-// within the bound and the main thread sleeps meanwhile (it waits, it does not compute), it
+// within the bound and the main thread has slept throughout (it waits, it does not compute), it
 // ends every process of the engine, which ends the wait. The engine then shows a notice in
 // place of every document, as after its zygote was killed.
 class EngineWatchdog : public QObject {
