@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SignalQuit.h"
 
+#include "LateEnd.h"
+
 #include <QCoreApplication>
 
 #include <csignal>
@@ -21,6 +23,7 @@ void noteSignal(int number)
 {
     const unsigned char byte = static_cast<unsigned char>(number);
     [[maybe_unused]] const ssize_t written = ::write(signalWriter, &byte, 1);
+    armLateEnd(number);
 }
 
 } // namespace
@@ -32,6 +35,7 @@ SignalQuit::SignalQuit()
     signalWriter = pipe_[1];
     notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+        disarmLateEnd();
         unsigned char byte = 0;
         if (::read(pipe_[0], &byte, 1) != 1)
             return;
@@ -41,6 +45,7 @@ SignalQuit::SignalQuit()
         // not make the later ones look handled.
         QCoreApplication::exit(128 + signal_);
     });
+    prepareLateEnd();
     struct sigaction action {};
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);

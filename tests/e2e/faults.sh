@@ -151,7 +151,8 @@ back() { press_until_gone "$reference" alt+Cyrillic_en '"Назад"'; }
 engine_processes() { processes_with "$mark" | grep -vx "$app" || true; }
 
 # The engine's page processes: the processes at the bottom of what its sandboxed zygote has
-# forked (the zygote's own helper sits in between when the sandbox is on).
+# forked (the zygote inside the sandbox sits in between when the sandbox is on, and is at the
+# bottom itself when no page is served).
 page_processes() {
     local pid line zygote= up
     for pid in $(pgrep -P "$app"); do
@@ -165,7 +166,8 @@ page_processes() {
         while [ -n "$up" ] && [ "$up" -gt 1 ] && [ "$up" != "$zygote" ]; do
             up=$(ps -o ppid= -p "$up" | tr -d ' ')
         done
-        [ "$up" != "$zygote" ] || [ "$pid" = "$zygote" ] || echo "$pid"
+        [ "$up" != "$zygote" ] || [[ $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) == *--type=zygote* ]] ||
+            echo "$pid"
     done
     return 0
 }
@@ -252,6 +254,102 @@ open_reference 2
 expect_browser notice "the zygote killed: the next opening"
 back
 engine_expected=any quit_program "$work/zygote"
+
+# --- the engine's zygote stopped while a page process serves a window ------------------------
+# The engine asks its zygote about the closed window's page process on the main thread: the
+# program must not wedge. The next opening shows the notice within 8 s and "Выход" ends the
+# program ("quit"), or SIGTERM, sent while the main thread may still wait, ends it within 10 s
+# ("TERM"); either way no process of the engine, the stopped zygote included, is left.
+# The zygote, and with the sandbox on the zygote inside it, which forks the page processes.
+engine_zygote() {
+    local pid line
+    for pid in $(engine_processes); do
+        line=$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) || continue
+        [[ $line == *--type=zygote* && $line != *--no-zygote-sandbox* ]] && echo "$pid"
+    done
+    return 0
+}
+
+zygote_stopped_during_retire() { # quit|TERM
+    local name=stopped-zygote-$1 zygote engine start
+    run_folder "$name"
+    start_program "$work/$name"
+    open_reference 1
+    expect_browser document "before the zygote is stopped: the circle's document"
+    zygote=$(engine_zygote)
+    [ -n "$zygote" ] || fail "no zygote found"
+    kill -STOP $zygote
+    engine=$(engine_processes)
+    back
+    # The closed window's page process ends by itself or is ended after 5 s.
+    for _ in $(seq 100); do [ -n "$(page_processes)" ] || break; sleep 0.1; done
+    if [ "$1" = TERM ]; then
+        kill -TERM "$app"
+        for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+        kill -0 "$app" 2>/dev/null && fail "SIGTERM did not end the program within 10 s of the zygote stopping"
+        expect_ended "$engine" "SIGTERM"
+        [ -z "$(find "$work/$name/tmp" -mindepth 1)" ] || fail "left in the temporary folder: $(find "$work/$name/tmp" -mindepth 1)"
+        echo "ok: the zygote stopped, SIGTERM ended the program and its engine, nothing left"
+        return 0
+    fi
+    start=$SECONDS
+    open_reference 2
+    expect_browser notice "the zygote stopped during a retire: the next opening"
+    [ $((SECONDS - start)) -le 8 ] || fail "the notice took $((SECONDS - start)) s to come"
+    back
+    engine_expected=any quit_program "$work/$name"
+    expect_ended "$engine" "the program"
+}
+
+# --- TMPDIR naming a missing folder, XDG_RUNTIME_DIR set ------------------------------------
+# The document's private copy goes to /tmp, not to a folder made from the missing name or at
+# the root; it lives only while the engine reads it, so the root is watched meanwhile.
+missing_tmpdir() {
+    local name=missing-tmpdir watcher seen=$work/missing-tmpdir-seen
+    run_folder "$name"
+    launch=(env TMPDIR="$work/$name/missing")
+    start_program "$work/$name"
+    launch=()
+    (while :; do compgen -G '/curves-*' >>"$seen" || true; done) &
+    watcher=$!
+    pids+=($watcher)
+    open_reference 2
+    expect_browser document "TMPDIR missing: the ellipse's document"
+    kill "$watcher"
+    wait "$watcher" 2>/dev/null || true
+    [ ! -s "$seen" ] || fail "a document's copy was made at the root: $(sort -u "$seen" | head -3)"
+    back
+    quit_program "$work/$name"
+    [ ! -e "$work/$name/missing" ] || fail "the missing temporary folder was made"
+    echo "ok: with TMPDIR missing, the document's copy was made in neither the missing folder nor the root"
+}
+
+# --- as root, the empty "locales" folder the engine's zygote makes beside the helper ---------
+# One left by an earlier run goes when the program starts the engine, the zygote's own once
+# the first document is shown, and none comes back when the program is killed: nothing of it
+# stays beside the helper, however the program ends.
+helper_locales_as_root() {
+    local name=locales locales engine
+    locales=$(dirname "$program")/../libexec/curves/locales
+    [ -d "$(dirname "$locales")" ] || { echo "skipped: no helper beside the program"; return 0; }
+    [ ! -e "$locales" ] || fail "a locales folder is beside the helper before the case"
+    mkdir "$locales"
+    run_folder "$name"
+    start_program "$work/$name"
+    open_reference 1
+    expect_browser document "as root: the circle's document"
+    [ ! -e "$locales" ] || fail "as root the locales folder stays beside the helper while the engine runs"
+    engine=$(engine_processes)
+    kill -KILL "$app"
+    wait "$app" 2>/dev/null || true
+    expect_ended "$engine" "the program killed"
+    [ ! -e "$locales" ] || fail "as root the program killed left the locales folder beside the helper"
+    echo "ok: as root no locales folder stays beside the helper, the program killed included"
+}
+
+for ending in quit TERM; do zygote_stopped_during_retire "$ending"; done
+missing_tmpdir
+if [ "$(id -u)" -eq 0 ]; then helper_locales_as_root; fi
 
 # --- archives whole to the check that the engine cannot show --------------------------------
 run_folder damaged

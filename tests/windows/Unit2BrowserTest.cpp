@@ -359,9 +359,8 @@ std::vector<pid_t> zygoteTree(const std::multimap<pid_t, pid_t> &children)
     return tree;
 }
 
-// The engine's page processes: the processes at the bottom of the zygote's tree. Under the
-// engine's sandbox (any user but root) the zygote forks them through a second zygote, which
-// is left at the bottom once they have gone.
+// The engine's page processes: the processes at the bottom of the zygote's tree, but the
+// zygote's own (with the sandbox on, the zygote inside it has none when no page is served).
 std::vector<pid_t> pageProcesses()
 {
     const std::multimap<pid_t, pid_t> children = childrenByParent();
@@ -596,3 +595,87 @@ TEST_F(ReferenceBrowser, NoOpenGLDriverIsLoaded)
 }
 
 } // namespace
+
+// The longest the main thread's event loop stayed away while it ran, in milliseconds.
+class LongestAbsence {
+public:
+    LongestAbsence()
+    {
+        clock_.start();
+        QObject::connect(&tick_, &QTimer::timeout,
+                         [this] { longest_ = std::max(longest_, clock_.restart()); });
+        tick_.start(50);
+    }
+    qint64 milliseconds() const { return std::max(longest_, clock_.elapsed()); }
+
+private:
+    QTimer tick_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
+// The engine's zygote stopped while a page process serves a window: the engine asks the zygote
+// about that process once the window has gone, on the main thread, and would wait for ever. The
+// program stays responsive, and the next opening ends in the notice within the load's bound.
+TEST_F(ReferenceBrowser, AStoppedZygoteWedgesNothing)
+{
+    std::vector<pid_t> zygote;
+    {
+        const auto form = openShown(1);
+        ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+        // With the sandbox on, the zygote that forks page processes runs inside it, below the
+        // one started: both are stopped.
+        for (const pid_t pid : zygoteTree(childrenByParent()))
+            if (commandLine(pid).contains("--type=zygote"))
+                zygote.push_back(pid);
+        ASSERT_FALSE(zygote.empty());
+        for (const pid_t pid : zygote)
+            ::kill(pid, SIGSTOP);
+    }
+    const auto resume = qScopeGuard([&] {
+        for (const pid_t pid : zygote)
+            ::kill(pid, SIGCONT);
+    });
+    LongestAbsence absence;
+    // The closed window's page process ends by itself or is ended within seconds.
+    EXPECT_TRUE(pageProcessesEnd() || pageProcessesEnd());
+    const auto form = openShown(2);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(waitForLoad(), std::optional<bool>(false));
+    EXPECT_LT(clock.elapsed(), 12000);
+    EXPECT_TRUE(visibleNotice(*form).contains(QStringLiteral("«эллипс.mht»")));
+    EXPECT_LT(absence.milliseconds(), 5000);
+    EXPECT_TRUE(errors_.isEmpty());
+}
+
+// As root the engine's zygote makes an empty "locales" folder beside the helper program as it
+// starts; none stays beside it while the engine runs, nor one made before, while one with
+// files in it is left alone.
+TEST_F(ReferenceBrowser, NoEmptyLocalesFolderStaysBesideTheHelper)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root's zygote makes the folder";
+    const QString locales =
+        QFileInfo(QString::fromLocal8Bit(qgetenv("QTWEBENGINEPROCESS_PATH"))).absolutePath() +
+        QStringLiteral("/locales");
+    {
+        const auto form = openShown(1);
+        ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+        EXPECT_FALSE(QFileInfo::exists(locales));
+    }
+    ASSERT_TRUE(QDir().mkdir(locales));
+    {
+        const auto form = openShown(2);
+        ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+        EXPECT_FALSE(QFileInfo::exists(locales));
+    }
+    ASSERT_TRUE(QDir().mkdir(locales));
+    const auto remove = qScopeGuard([&] { QDir(locales).removeRecursively(); });
+    QFile kept(locales + QStringLiteral("/ru.pak"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    const auto form = openShown(3);
+    ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
+    EXPECT_TRUE(kept.exists());
+}

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserEnvironment.h"
 
+#include "HelperLocales.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QList>
 #include <QLoggingCategory>
 #include <QtGlobal>
@@ -24,24 +25,6 @@ namespace {
 // The handler the engine's configuration notices would otherwise reach; set once, before the
 // application object exists, and read from whichever thread the engine logs on.
 QtMessageHandler nextHandler = nullptr;
-
-// As root the engine runs without its sandbox, and its helper processes, looking for their
-// translations before Qt has told them where they are installed, make an empty "locales"
-// folder beside the helper program (Chromium's own default). They find the installed ones
-// all the same; the folder, which no package owns, goes when the program ends.
-QString helperLocalesFolder()
-{
-    const QByteArray helper = qgetenv("QTWEBENGINEPROCESS_PATH");
-    const QString folder = helper.isEmpty()
-                               ? QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath)
-                               : QFileInfo(QString::fromLocal8Bit(helper)).absolutePath();
-    return folder + QStringLiteral("/locales");
-}
-
-void removeHelperLocalesFolder()
-{
-    QDir().rmdir(helperLocalesFolder());
-}
 
 // The engine's helper program installed with the browser module (EngineProcess.cpp), unless
 // told otherwise or not installed: Qt's own is then used.
@@ -207,8 +190,8 @@ void prepareBrowserEngine()
 
     if (geteuid() == 0) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        if (!QFileInfo::exists(helperLocalesFolder()))
-            qAddPostRoutine(removeHelperLocalesFolder);
+        removeEmptyHelperLocalesFolder();
+        qAddPostRoutine(removeEmptyHelperLocalesFolder);
     }
 
     if (nextHandler == nullptr)

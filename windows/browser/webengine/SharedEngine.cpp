@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SharedEngine.h"
 
+#include "DocumentCopy.h"
+#include "EngineWatchdog.h"
+#include "HelperLocales.h"
 #include "LinkingTables.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace curves {
 
@@ -60,6 +63,11 @@ protected:
 // while it still works, it could leave a shared-memory file behind.
 constexpr std::chrono::seconds kRetiredProcessGrace{5};
 
+// Far longer than any call the engine makes on the main thread takes, its start under the
+// sanitizers included; well within the load's bound, so that a wedged opening still ends in
+// the notice in time.
+constexpr std::chrono::seconds kMainThreadBound{3};
+
 // By then the engine has let go of what served the page, its renderer's channel among it.
 constexpr std::chrono::milliseconds kHeapTrimDelay{500};
 
@@ -87,6 +95,7 @@ SharedEngine::SharedEngine(QObject *parent) : QObject(parent), profile_(new QWeb
     settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
 
+    new EngineWatchdog(this, kMainThreadBound);
     makePage();
     // The engine has loaded its libraries by now.
     releaseLinkingTables();
@@ -151,17 +160,17 @@ QUrl SharedEngine::holdDocument(const QString &fileName, const QByteArray &bytes
     releaseDocument();
     // The temporary folder, or where the engine keeps its shared memory when that folder is
     // full or read-only.
-    for (const QString &place : {QDir::tempPath(), QStringLiteral("/dev/shm")}) {
-        auto folder = std::make_unique<QTemporaryDir>(place + QStringLiteral("/curves-XXXXXX"));
-        if (!folder->isValid())
-            continue;
-        QFile copy(folder->filePath(fileName));
-        if (copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.flush()) {
-            heldDocument_ = std::move(folder);
-            return QUrl::fromLocalFile(copy.fileName());
-        }
+    for (const QString &place : {usableTemporaryFolder(), QStringLiteral("/dev/shm")}) {
+        if ((heldDocument_ = writePrivateCopy(place, fileName, bytes)))
+            return QUrl::fromLocalFile(heldDocument_->filePath(fileName));
     }
     return {};
+}
+
+void SharedEngine::loadEnded()
+{
+    if (geteuid() == 0)
+        removeEmptyHelperLocalesFolder();
 }
 
 void SharedEngine::releaseDocument()

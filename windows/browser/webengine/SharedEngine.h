@@ -50,6 +50,10 @@ public:
     QUrl holdDocument(const QString &fileName, const QByteArray &bytes);
     void releaseDocument();
 
+    // Called whenever a load has ended, by then the engine has started its processes: what it
+    // made that it should not have is removed.
+    void loadEnded();
+
     // Whether the engine may load this address: a local file or inline data.
     static bool allows(const QUrl &url);
 

@@ -145,6 +145,7 @@ void WebEngineBrowser::endLoad(bool ok)
     loading_.clear();
     loadBound_.stop();
     engine_->releaseDocument();
+    engine_->loadEnded();
     if (!ok)
         showNotice();
     report(ok);
