@@ -180,17 +180,22 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     });
 }
 
-double Form::fittingFactor() const
+QSize Form::designedSize() const
 {
-    const QScreen *display = screen();
-    if (display == nullptr)
-        return 1.0;
-    // Before the window is on screen its frame is not known: a title bar of the style's
-    // height stands in for it. The menu bar grows with the factor, so it counts as content.
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int menu = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
-    const QSize available = display->availableGeometry().size() - QSize(0, titleBar);
-    return Zoom::fitting(normalGeometry().size() + QSize(0, menu), available);
+    return designedPlace_.isValid() ? designedPlace_.size() : normalGeometry().size();
+}
+
+int Form::menuHeightAt(double factor) const
+{
+    const QWidget *menu = menuWidget();
+    if (menu == nullptr)
+        return 0;
+    // The bar is as high as its text and the style's margins round it, which stay.
+    const QVariant kept = menu->property(kDesignedFontKey);
+    const QFont font = kept.isValid() ? kept.value<QFont>() : menu->font();
+    const QFontMetrics now(menu->font());
+    return menu->sizeHint().height() - now.height() +
+           QFontMetrics(zoomedFont(font, factor)).height();
 }
 
 void Form::applyZoom(double factor)
@@ -208,7 +213,10 @@ void Form::applyZoom(double factor)
     }
     recentre();
     fitClientToControls();
-    restored_ = placeOnScreen(zoomed(designedPlace_, factor));
+    restored_ = screen() != nullptr
+                    ? placeOnScreen(
+                          zoomed(designedPlace_, factor).translated(screen()->geometry().topLeft()))
+                    : zoomed(designedPlace_, factor);
     // A hidden window too: the rules window comes back at its new size.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         setGeometry(restored_);
@@ -224,9 +232,10 @@ void Form::setDesignedPlace(int left, int top, int width, int height)
     setWindowState(state);
 }
 
-QRect Form::placeOnScreen(const QRect &normal) const
+QRect Form::placeOnScreen(const QRect &normal, const QScreen *display) const
 {
-    const QScreen *display = screen();
+    if (display == nullptr)
+        display = screen();
     if (display == nullptr)
         return normal;
     // Before the window has a frame of its own, its owner's is the best guess.
@@ -322,18 +331,43 @@ void Form::showEvent(QShowEvent *event)
         // Where a window manager maximizes the window, its geometry now is the one it is
         // restored to. Where none does (a bare X server, a kiosk), a maximized window
         // covers the screen by itself.
-        // Shown again, it keeps the place it had (the zoom keeps that at the factor).
-        QRect place =
-            placeOnScreen(firstShowing ? zoomed(designedPlace_, factor_) : normalGeometry());
-        restored_ = place;
-        if (state.testFlag(Qt::WindowMaximized) && !windowManagerMaximizes() && screen() != nullptr)
-            place = screen()->availableGeometry();
-        if (geometry() != place) {
-            setGeometry(place);
-            setWindowState(state);
+        // Shown again, it keeps the place it had (the zoom keeps that at the factor). Every
+        // window opens on its owner's screen: the pupils see on the projector what the
+        // teacher opens there.
+        if (QScreen *display = openingScreen()) {
+            QRect place = placeOnScreen(showingPlace(firstShowing, *display), display);
+            restored_ = place;
+            if (state.testFlag(Qt::WindowMaximized) && !windowManagerMaximizes())
+                place = display->availableGeometry();
+            if (screen() != display)
+                setScreen(display);
+            if (geometry() != place) {
+                setGeometry(place);
+                setWindowState(state);
+            }
         }
     }
     QMainWindow::showEvent(event);
+}
+
+QScreen *Form::openingScreen() const
+{
+    if (const QWindow *window = windowHandle(); window != nullptr && window->transientParent())
+        return window->transientParent()->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+QRect Form::showingPlace(bool firstShowing, const QScreen &display) const
+{
+    // Designed places count from the corner of the screen the window opens on.
+    if (firstShowing)
+        return zoomed(designedPlace_, factor_).translated(display.geometry().topLeft());
+    const QRect normal = normalGeometry();
+    const QScreen *was = QGuiApplication::screenAt(normal.center());
+    if (was == &display)
+        return normal;
+    const QPoint from = was != nullptr ? was->geometry().topLeft() : QPoint();
+    return normal.translated(display.geometry().topLeft() - from);
 }
 
 void Form::changeEvent(QEvent *event)
