@@ -188,6 +188,10 @@ TEST_F(Desktop, TheMainWindowsContentFillsTheScreenAndEveryWindowIsAtItsFactor)
     if (factor > 1.0) {
         EXPECT_GE(spans, 0.9);
         EXPECT_LE(spans, 1.0); // no scrolling at the fit
+        // Not a step short: the next one, menu bar and all, would not fit the window.
+        const double next = factor + 0.05;
+        const QSize larger = zoomed(QSize(1032, 742), next) + QSize(0, main->menuHeightAt(next));
+        EXPECT_TRUE(larger.width() > main->width() || larger.height() > main->height()) << next;
     } else {
         // Fits as designed already, or nearly: a smaller fit would only blur the pictures.
         EXPECT_LT(std::min(double(room.width()) / 1032, double(room.height()) / 742),
