@@ -11,6 +11,7 @@
 #include "X11Window.h"
 #include "platform/WindowSystem.h"
 
+#include <QAbstractButton>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -120,6 +121,17 @@ private:
     QWidget *main_;
     std::function<void(curves::platform::Form &)> check_;
 };
+
+// A control as the focus order goes: its name, or a button's text.
+inline QString focusName(const QWidget *control)
+{
+    if (control == nullptr)
+        return QStringLiteral("nothing");
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control);
+        button != nullptr && control->objectName().isEmpty())
+        return button->text();
+    return control->objectName();
+}
 
 // Waits until the window manager (if any) has put the window where it wants it.
 inline void settle(curves::platform::Form &window, bool maximized)

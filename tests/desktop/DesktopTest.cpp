@@ -376,7 +376,8 @@ TEST_F(Desktop, EveryWindowMinimizedByItselfOrWithItsOwnerComesBackOnTopAndTakes
                     std::string(kind.title) + (button == &x ? " by itself" : " with its owner");
                 button->requestMinimized();
                 EXPECT_TRUE(QTest::qWaitFor([&] {
-                    return minimized(*button) && (!modal || minimized(owner));
+                    // A modal window goes to the task bar with its owner, either way.
+                    return minimized(*button) && (!modal || (minimized(owner) && minimized(x)));
                 })) << which
                     << ": " << stateOf(x) << ", owner " << stateOf(owner);
                 // A user's click on the task bar comes well after the program has heard of
@@ -399,17 +400,6 @@ TEST_F(Desktop, EveryWindowMinimizedByItselfOrWithItsOwnerComesBackOnTopAndTakes
         });
         openTheMenuByF10(kind);
     }
-}
-
-// A control as the focus order goes: its name, or a button's text.
-QString focusName(const QWidget *control)
-{
-    if (control == nullptr)
-        return QStringLiteral("nothing");
-    if (const auto *button = qobject_cast<const QAbstractButton *>(control);
-        button != nullptr && control->objectName().isEmpty())
-        return button->text();
-    return control->objectName();
 }
 
 TEST_F(Desktop, TabGoesRoundTheControlsOfEveryWindowInOrder)

@@ -6,6 +6,7 @@
 #include "BitBtn.h"
 #include "DrawingLayer.h"
 #include "Label.h"
+#include "MenuFocus.h"
 #include "WindowSystem.h"
 #include "Zoom.h"
 
@@ -480,8 +481,7 @@ bool Form::handleWindowKey(const QKeyEvent &event)
         auto *bar = qobject_cast<QMenuBar *>(menuWidget());
         if (bar == nullptr || bar->actions().isEmpty())
             return false;
-        bar->setFocus(Qt::MenuBarFocusReason);
-        bar->setActiveAction(bar->actions().first());
+        MenuFocus::openFirstMenu(*bar);
         return true;
     }
     QAbstractButton *pressed = nullptr;
