@@ -266,14 +266,24 @@ void Form::reserveRoomFor(std::initializer_list<QWidget *> controls)
     mayShow_.insert(mayShow_.end(), controls.begin(), controls.end());
 }
 
+bool Form::mayShow(const QWidget *control) const
+{
+    return !control->isHidden() ||
+           std::find(mayShow_.begin(), mayShow_.end(), control) != mayShow_.end();
+}
+
 QPoint Form::centredOrigin() const
 {
-    if (factor_ == 1.0 || !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
-        client_->layout() != nullptr)
+    // Maximized at factor 1 the controls keep their designed places; in full screen the
+    // content stands in the middle at every factor.
+    const Qt::WindowStates state = windowState();
+    if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
+        (factor_ == 1.0 && !state.testFlag(Qt::WindowFullScreen)) || client_->layout() != nullptr)
         return QPoint();
+    // Captions hidden now count too, so that the content does not move when they show.
     const QRect used = QRect(QPoint(0, 0), designedPlace_.size())
                            .united(placesUnited(
-                               client_, [](const QWidget *control) { return !control->isHidden(); },
+                               client_, [this](const QWidget *control) { return mayShow(control); },
                                designedGeometry));
     const QSize room =
         scrollArea_->size() - zoomed(QSize(used.right() + 1, used.bottom() + 1), factor_);
@@ -303,11 +313,8 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 
 void Form::fitClientToControls()
 {
-    const auto mayShow = [this](QWidget *control) {
-        return std::find(mayShow_.begin(), mayShow_.end(), control) != mayShow_.end();
-    };
     const QRect used = placesUnited(
-        client_, [&](QWidget *control) { return !control->isHidden() || mayShow(control); },
+        client_, [this](const QWidget *control) { return mayShow(control); },
         [](const QWidget *control) { return control->geometry(); });
     client_->setMinimumSize(used.isEmpty() ? QSize() : QSize(used.right() + 1, used.bottom() + 1));
 }
@@ -376,6 +383,14 @@ void Form::changeEvent(QEvent *event)
     // Un-maximized by the window manager: it restores whatever place it remembers, which may
     // lie partly off the screen; the window goes to its designed place instead, once the
     // window manager has settled the frame it draws round a normal window.
+    // The window system may give the window its new size before it says the new state (out
+    // of full screen, maximized again): the content is centred for the state it ends in.
+    if (event->type() == QEvent::WindowStateChange && designedPlace_.isValid()) {
+        QTimer::singleShot(0, this, [this] {
+            if (recentre())
+                fitClientToControls();
+        });
+    }
     if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
         const auto *change = static_cast<QWindowStateChangeEvent *>(event);
         const Qt::WindowStates sized =

@@ -83,8 +83,9 @@ public:
 
     // The factor the content is shown at now.
     double zoomFactor() const { return factor_; }
-    // Where the content's corner stands on client(): (0, 0), but in a maximized or full-screen
-    // window zoomed to a factor other than 1, whose content is centred where it leaves room.
+    // Where the content's corner stands on client(): (0, 0), but in a full-screen window, or
+    // a maximized one zoomed to a factor other than 1, whose content is centred where it
+    // leaves room.
     QPoint contentOrigin() const { return origin_; }
 
     // The size of the window's client area as designed, before any zoom.
@@ -124,6 +125,8 @@ private:
     QRect showingPlace(bool firstShowing, const QScreen &display) const;
     // Scales the window's content, menu and designed place to `factor`.
     void applyZoom(double factor);
+    // Whether a control counts for the content's extent: shown, or to be shown later.
+    bool mayShow(const QWidget *control) const;
     // The content's corner for the window's size and factor; the controls move there.
     QPoint centredOrigin() const;
     // Moves the controls to the content's corner for the window's size; says whether they
