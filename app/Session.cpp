@@ -13,10 +13,10 @@ using namespace curves::platform;
 Session::Session(TForm2::BrowserMaker makeBrowser)
     : makeBrowser_(std::move(makeBrowser)), mainWindow_(createForm<TForm1>(menuWindows())),
       // Reads "1.txt"; a failure is reported here, before the main window is on screen.
-      rulesWindow_(createForm<TForm6>())
+      rulesWindow_(createForm<TForm6>()), zoomFit_(*mainWindow_, Application::instance().zoom())
 {
-    // Every window of the run at the factor that fits the main window's screen.
-    Application::instance().zoom().setFit(mainWindow_->fittingFactor());
+    // A run starts at the fit, whatever the zoom keys chose in a run before (in the tests).
+    Application::instance().zoom().setFit(zoomFit_.fitting());
 }
 
 MenuWindows Session::menuWindows()

@@ -6,6 +6,7 @@
 #include "Unit6.h"
 
 #include "MotionModels.h"
+#include "platform/ZoomFit.h"
 
 #include <memory>
 
@@ -28,4 +29,6 @@ private:
     curves::MotionModels models_;
     std::unique_ptr<TForm1> mainWindow_;
     std::unique_ptr<TForm6> rulesWindow_;
+    // Every window of the run at the factor that fits the main window's screen, as it is now.
+    curves::platform::ZoomFit zoomFit_;
 };

@@ -400,7 +400,8 @@ def check_windows(application, main):
           (pyatspi.ROLE_IMAGE, "Полёт спутника"), (pyatspi.ROLE_LABEL, "16,7 км/с")]),
         ("Запуск спутника", "Запуск спутника",
          [(pyatspi.ROLE_IMAGE, "Рисунок: траектория спутника вокруг Земли"),
-          (pyatspi.ROLE_PUSH_BUTTON, "Пуск"), (pyatspi.ROLE_LABEL, "Время полёта: 0 с")]),
+          (pyatspi.ROLE_PUSH_BUTTON, "Пуск"), (pyatspi.ROLE_LABEL, "Время полёта: 0 с"),
+          (pyatspi.ROLE_COMBO_BOX, "Скорость времени")]),
         # Again, on the page the first opening left.
         ("Эллипс", "Математическая справка",
          [(pyatspi.ROLE_IMAGE, "Чертёж: эллипс с осями, полуосями a и b, фокусами F1 и F2 и "

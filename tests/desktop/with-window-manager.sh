@@ -4,6 +4,8 @@
 # ("none" for a bare server), in a desktop session of its own (the window manager reaches its
 # settings over the session bus) with a home folder of its own, and ends all of it afterwards.
 # Usage: with-window-manager.sh WM WIDTHxHEIGHT COMMAND [ARGS...]
+# CURVES_TEST_MONITORS, if set, splits the screen into monitors, as a laptop with a projector
+# beside it shows one desktop: "NAME:WxH+X+Y ...", the primary one's name starting with "*".
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/private-session.sh"
 enter_private_session "$0" "$@"
@@ -16,6 +18,16 @@ source "$(dirname "$0")/../../scripts/private-x-server.sh"
 end_on_exit "$work"
 start_private_x_server "$work" "$size"
 setxkbmap us
+for monitor in ${CURVES_TEST_MONITORS:-}; do
+    name=${monitor%%:*} place=${monitor#*:}
+    dims=${place%%+*} at=${place#"$dims"}
+    width=${dims%x*} height=${dims#*x}
+    # The primary monitor shows the server's one output; a physical size of about 96 dpi.
+    output=none
+    [ "${name#\*}" = "$name" ] || output=screen
+    xrandr --setmonitor "$name" "$width/$((width * 254 / 960))x$height/$((height * 254 / 960))$at" \
+        "$output" >/dev/null
+done
 
 # What the window managers start over the session bus (KDE's shortcut service) reaches
 # this display.

@@ -6,6 +6,7 @@
 #include "BitBtn.h"
 #include "DrawingLayer.h"
 #include "Label.h"
+#include "MenuFocus.h"
 #include "WindowSystem.h"
 #include "Zoom.h"
 
@@ -180,17 +181,22 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     });
 }
 
-double Form::fittingFactor() const
+QSize Form::designedSize() const
 {
-    const QScreen *display = screen();
-    if (display == nullptr)
-        return 1.0;
-    // Before the window is on screen its frame is not known: a title bar of the style's
-    // height stands in for it. The menu bar grows with the factor, so it counts as content.
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int menu = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
-    const QSize available = display->availableGeometry().size() - QSize(0, titleBar);
-    return Zoom::fitting(normalGeometry().size() + QSize(0, menu), available);
+    return designedPlace_.isValid() ? designedPlace_.size() : normalGeometry().size();
+}
+
+int Form::menuHeightAt(double factor) const
+{
+    const QWidget *menu = menuWidget();
+    if (menu == nullptr)
+        return 0;
+    // The bar is as high as its text and the style's margins round it, which stay.
+    const QVariant kept = menu->property(kDesignedFontKey);
+    const QFont font = kept.isValid() ? kept.value<QFont>() : menu->font();
+    const QFontMetrics now(menu->font());
+    return menu->sizeHint().height() - now.height() +
+           QFontMetrics(zoomedFont(font, factor)).height();
 }
 
 void Form::applyZoom(double factor)
@@ -208,32 +214,14 @@ void Form::applyZoom(double factor)
     }
     recentre();
     fitClientToControls();
-    restored_ = placeOnScreen(zoomed(designedPlace_, factor));
+    restored_ = screen() != nullptr
+                    ? placeOnScreen(
+                          zoomed(designedPlace_, factor).translated(screen()->geometry().topLeft()))
+                    : zoomed(designedPlace_, factor);
     // A hidden window too: the rules window comes back at its new size.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         setGeometry(restored_);
     zoomedTo(factor);
-}
-
-void Form::setDesignedPlace(int left, int top, int width, int height)
-{
-    // Placing a window clears its maximized state, so that is set again afterwards; the place
-    // stays the window's normal geometry.
-    const Qt::WindowStates state = windowState();
-    setGeometry(left, top, width, height);
-    setWindowState(state);
-}
-
-QRect Form::placeOnScreen(const QRect &normal) const
-{
-    const QScreen *display = screen();
-    if (display == nullptr)
-        return normal;
-    // Before the window has a frame of its own, its owner's is the best guess.
-    QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull() && windowHandle() != nullptr && windowHandle()->transientParent() != nullptr)
-        frame = windowHandle()->transientParent()->frameMargins();
-    return fitInside(normal, display->availableGeometry(), frame);
 }
 
 int Form::scrollPosition() const
@@ -256,14 +244,24 @@ void Form::reserveRoomFor(std::initializer_list<QWidget *> controls)
     mayShow_.insert(mayShow_.end(), controls.begin(), controls.end());
 }
 
+bool Form::mayShow(const QWidget *control) const
+{
+    return !control->isHidden() ||
+           std::find(mayShow_.begin(), mayShow_.end(), control) != mayShow_.end();
+}
+
 QPoint Form::centredOrigin() const
 {
-    if (factor_ == 1.0 || !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
-        client_->layout() != nullptr)
+    // Maximized at factor 1 the controls keep their designed places; in full screen the
+    // content stands in the middle at every factor.
+    const Qt::WindowStates state = windowState();
+    if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
+        (factor_ == 1.0 && !state.testFlag(Qt::WindowFullScreen)) || client_->layout() != nullptr)
         return QPoint();
+    // Captions hidden now count too, so that the content does not move when they show.
     const QRect used = QRect(QPoint(0, 0), designedPlace_.size())
                            .united(placesUnited(
-                               client_, [](const QWidget *control) { return !control->isHidden(); },
+                               client_, [this](const QWidget *control) { return mayShow(control); },
                                designedGeometry));
     const QSize room =
         scrollArea_->size() - zoomed(QSize(used.right() + 1, used.bottom() + 1), factor_);
@@ -293,11 +291,8 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 
 void Form::fitClientToControls()
 {
-    const auto mayShow = [this](QWidget *control) {
-        return std::find(mayShow_.begin(), mayShow_.end(), control) != mayShow_.end();
-    };
     const QRect used = placesUnited(
-        client_, [&](QWidget *control) { return !control->isHidden() || mayShow(control); },
+        client_, [this](const QWidget *control) { return mayShow(control); },
         [](const QWidget *control) { return control->geometry(); });
     client_->setMinimumSize(used.isEmpty() ? QSize() : QSize(used.right() + 1, used.bottom() + 1));
 }
@@ -322,15 +317,20 @@ void Form::showEvent(QShowEvent *event)
         // Where a window manager maximizes the window, its geometry now is the one it is
         // restored to. Where none does (a bare X server, a kiosk), a maximized window
         // covers the screen by itself.
-        // Shown again, it keeps the place it had (the zoom keeps that at the factor).
-        QRect place =
-            placeOnScreen(firstShowing ? zoomed(designedPlace_, factor_) : normalGeometry());
-        restored_ = place;
-        if (state.testFlag(Qt::WindowMaximized) && !windowManagerMaximizes() && screen() != nullptr)
-            place = screen()->availableGeometry();
-        if (geometry() != place) {
-            setGeometry(place);
-            setWindowState(state);
+        // Shown again, it keeps the place it had (the zoom keeps that at the factor). Every
+        // window opens on its owner's screen: the pupils see on the projector what the
+        // teacher opens there.
+        if (QScreen *display = openingScreen()) {
+            QRect place = placeOnScreen(showingPlace(firstShowing, *display), display);
+            restored_ = place;
+            if (state.testFlag(Qt::WindowMaximized) && !windowManagerMaximizes())
+                place = display->availableGeometry();
+            if (screen() != display)
+                setScreen(display);
+            if (geometry() != place) {
+                setGeometry(place);
+                setWindowState(state);
+            }
         }
     }
     QMainWindow::showEvent(event);
@@ -341,6 +341,14 @@ void Form::changeEvent(QEvent *event)
     // Un-maximized by the window manager: it restores whatever place it remembers, which may
     // lie partly off the screen; the window goes to its designed place instead, once the
     // window manager has settled the frame it draws round a normal window.
+    // The window system may give the window its new size before it says the new state (out
+    // of full screen, maximized again): the content is centred for the state it ends in.
+    if (event->type() == QEvent::WindowStateChange && designedPlace_.isValid()) {
+        QTimer::singleShot(0, this, [this] {
+            if (recentre())
+                fitClientToControls();
+        });
+    }
     if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
         const auto *change = static_cast<QWindowStateChangeEvent *>(event);
         const Qt::WindowStates sized =
@@ -446,8 +454,7 @@ bool Form::handleWindowKey(const QKeyEvent &event)
         auto *bar = qobject_cast<QMenuBar *>(menuWidget());
         if (bar == nullptr || bar->actions().isEmpty())
             return false;
-        bar->setFocus(Qt::MenuBarFocusReason);
-        bar->setActiveAction(bar->actions().first());
+        MenuFocus::openFirstMenu(*bar);
         return true;
     }
     QAbstractButton *pressed = nullptr;

@@ -14,6 +14,7 @@
 
 class QEventLoop;
 class QKeyEvent;
+class QScreen;
 class QScrollArea;
 
 namespace curves::platform {
@@ -82,13 +83,15 @@ public:
 
     // The factor the content is shown at now.
     double zoomFactor() const { return factor_; }
-    // Where the content's corner stands on client(): (0, 0), but in a maximized or full-screen
-    // window zoomed to a factor other than 1, whose content is centred where it leaves room.
+    // Where the content's corner stands on client(): (0, 0), but in a full-screen window, or
+    // a maximized one zoomed to a factor other than 1, whose content is centred where it
+    // leaves room.
     QPoint contentOrigin() const { return origin_; }
 
-    // The factor at which this window's designed place (before it is first shown) fills the
-    // client area of a maximized window on its screen, menu bar included (Zoom::fitting).
-    double fittingFactor() const;
+    // The size of the window's client area as designed, before any zoom.
+    QSize designedSize() const;
+    // The height of the window's menu bar at `factor` (its font grows with it); 0 without one.
+    int menuHeightAt(double factor) const;
 
 signals:
     // The window was closed (by close(), its close box or the window system).
@@ -115,10 +118,17 @@ private:
     // small for them scrolls instead of cutting them off.
     void fitClientToControls();
     // `normal` (the place the window has, or returns to, when it is not maximized) fitted to
-    // the screen with the window's frame.
-    QRect placeOnScreen(const QRect &normal) const;
+    // `display` (the window's own screen unless given) with the window's frame.
+    QRect placeOnScreen(const QRect &normal, const QScreen *display = nullptr) const;
+    // The screen the window opens on: its owner's, or the primary one for a window of its own.
+    QScreen *openingScreen() const;
+    // Where the window goes as it is shown on `display`: its designed place there the first
+    // time, afterwards the place it had, taken to `display` from the screen it was on.
+    QRect showingPlace(bool firstShowing, const QScreen &display) const;
     // Scales the window's content, menu and designed place to `factor`.
     void applyZoom(double factor);
+    // Whether a control counts for the content's extent: shown, or to be shown later.
+    bool mayShow(const QWidget *control) const;
     // The content's corner for the window's size and factor; the controls move there.
     QPoint centredOrigin() const;
     // Moves the controls to the content's corner for the window's size; says whether they

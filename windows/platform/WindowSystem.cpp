@@ -329,6 +329,10 @@ void WindowManagerLink::stateChanged(const Atoms &x, const QWindow &modal, uint3
             // Back from the task bar: the modal window comes back with it, as the window
             // manager may not bring it (Qt does not ask while the window is unmapped).
             send(modalId, x.activeWindow, kActiveWindowFromApplication);
+        } else if (iconic && shownModal_ == modalId && !x.minimized(modalId)) {
+            // Minimized (by a task bar): the modal window goes down with it, which some window
+            // managers (KWin) leave on screen, waiting for input its owner cannot give.
+            send(modalId, x.wmChangeState, Atoms::kIconicState);
         }
         return;
     }

@@ -35,20 +35,26 @@ private:
 Zoom::Zoom() = default;
 Zoom::~Zoom() = default;
 
-double Zoom::fitting(QSize designed, QSize available)
+double Zoom::fitting(QSize designed, QSize available, const HeightAbove &above)
 {
     if (designed.isEmpty() || available.isEmpty())
         return 1.0;
     const double binding = std::min(double(available.width()) / designed.width(),
                                     double(available.height()) / designed.height());
     // The small epsilon keeps an exact twentieth from rounding down to the one below.
-    const double rounded = std::floor(binding * 20.0 + 1e-9) / 20.0;
+    int twentieths = int(std::floor(binding * 20.0 + 1e-9));
+    // What stands above the content grows with it, though not in proportion.
+    while (above && twentieths > 0 &&
+           zoomed(designed.height(), twentieths / 20.0) + above(twentieths / 20.0) >
+               available.height())
+        --twentieths;
+    const double rounded = twentieths / 20.0;
     return rounded < kSmallestFit ? 1.0 : std::min(rounded, kMaximum);
 }
 
 double Zoom::unclamped() const
 {
-    return fit_ * std::pow(kStep, steps_);
+    return base_ * std::pow(kStep, steps_);
 }
 
 double Zoom::factor() const
@@ -59,8 +65,21 @@ double Zoom::factor() const
 void Zoom::setFit(double fit)
 {
     fit_ = fit;
+    base_ = fit;
     steps_ = 0;
     announce();
+}
+
+void Zoom::refit()
+{
+    if (!fitter_)
+        return;
+    const bool wasChosen = chosen();
+    fit_ = fitter_();
+    if (!wasChosen || factor() > fit_)
+        settle(fit_, 0);
+    else
+        settle(base_, steps_);
 }
 
 void Zoom::zoomIn()
@@ -77,15 +96,23 @@ void Zoom::zoomOut()
 
 void Zoom::reset()
 {
-    stepTo(0);
+    if (fitter_)
+        fit_ = fitter_();
+    settle(fit_, 0);
 }
 
 void Zoom::stepTo(int steps)
 {
-    if (steps == steps_)
-        return;
+    settle(base_, steps);
+}
+
+void Zoom::settle(double base, int steps)
+{
+    const double before = factor();
+    base_ = base;
     steps_ = steps;
-    announce();
+    if (factor() != before)
+        announce();
 }
 
 void Zoom::announce()

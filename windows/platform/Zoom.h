@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <memory>
 
 class QStyle;
@@ -25,10 +26,15 @@ public:
     // A smaller fit would only blur the pictures, so the content stays as designed.
     static constexpr double kSmallestFit = 1.25;
 
-    // The factor at which `designed` fills `available` in the dimension that binds, rounded
-    // down to a twentieth so that the content never outgrows it; 1 where that is below
-    // kSmallestFit (the designed content fits already, or nearly, or scrolls as designed).
-    static double fitting(QSize designed, QSize available);
+    // The height of what stands above the content at a factor (a menu bar, whose font grows
+    // with it); none by default.
+    using HeightAbove = std::function<int(double factor)>;
+
+    // The factor at which `designed`, with `above` over it, fills `available` in the
+    // dimension that binds, rounded down to a twentieth so that the content never outgrows
+    // it; 1 where that is below kSmallestFit (the designed content fits already, or nearly,
+    // or scrolls as designed).
+    static double fitting(QSize designed, QSize available, const HeightAbove &above = {});
 
     Zoom();
     ~Zoom() override;
@@ -36,11 +42,19 @@ public:
     double factor() const;
     double fit() const { return fit_; }
 
-    // The start-up fit; the factor returns to it.
+    // The fit, and the factor with it, as the zoom keys had never been pressed.
     void setFit(double fit);
+    // What tells the fit for the screen as it is now (the main window's).
+    void setFitter(std::function<double()> fitter) { fitter_ = std::move(fitter); }
+    // The screen changed: the factor follows the new fit, but a factor the user chose with
+    // the keys stays, no larger than the new fit.
+    void refit();
     void zoomIn();
     void zoomOut();
+    // Back to the fit for the screen as it is now.
     void reset();
+    // Whether the factor is one the user chose with the keys rather than the fit.
+    bool chosen() const { return steps_ != 0 || base_ != fit_; }
 
     // The application's style with every size it gives (indicators, slider handles, scroll
     // bars, frames) at the factor, so that a control's parts, and where a click hits them,
@@ -51,14 +65,18 @@ signals:
     void changed(double factor);
 
 private:
-    // The fit stepped by the keys, before the bounds are applied.
+    // The base stepped by the keys, before the bounds are applied.
     double unclamped() const;
     void stepTo(int steps);
+    // Sets the base the keys step from, and the steps; tells the windows if the factor moved.
+    void settle(double base, int steps);
     // Tells every window the new factor; the old style lives until they have all left it.
     void announce();
 
     double fit_ = 1.0;
-    int steps_ = 0;                 // presses of Ctrl+plus less those of Ctrl+minus since the fit
+    double base_ = 1.0; // the fit when the keys were first pressed, or a fit they were held to
+    int steps_ = 0;     // presses of Ctrl+plus less those of Ctrl+minus since the base
+    std::function<double()> fitter_;
     std::unique_ptr<QStyle> style_; // at factor(), made when first asked for
 };
 
