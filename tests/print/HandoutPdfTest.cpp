@@ -100,7 +100,7 @@ const Case kCases[] = {
      false,
      true,
      QStringLiteral("Кривые второго порядка — лист задач"),
-     {QStringLiteral("Найдите центр и радиус окружности"), QStringLiteral("Центр (2; −5)"),
+     {QStringLiteral("Найдите центр и радиус окружности"), QStringLiteral("центр (2; −5)"),
       kEllipseExercise, QStringLiteral("Найдите фокус и директрису параболы"),
       QStringLiteral("Найдите полуоси, фокусы, эксцентриситет и асимптоты гиперболы")},
      {QStringLiteral("Рисунок справа")},
