@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's helper program, which Qt WebEngine starts for its zygote and page processes in
 // place of its own: the same, but that it first gives back the pages the dynamic linker read
-// to load the engine (see LinkingTables.h), which each helper would otherwise keep.
+// to load the engine (see LinkingTables.h), which each helper would otherwise keep. With the
+// reference window open that is 13 MiB of the engine's processes' 81 MiB (PSS and USS alike;
+// their anonymous memory is the same either way), and with it closed 13 of 28: what brings
+// the program's whole tree under 150 MiB on a machine where nothing else maps the engine.
 #include "LinkingTables.h"
 
 #include <QCoreApplication>
@@ -11,12 +14,15 @@
 #include <ctime>
 #include <vector>
 
+// The engine's processes' entry, which Qt's own helper calls and the engine's library exports
+// for it. Qt gives it no public header: a helper of one's own has no other way in.
 namespace QtWebEngineCore {
 int processMain(int argc, const char **argv);
 }
 
 // The engine's sandbox answers these for its page processes, which cannot read the time zone
-// files themselves; they must be this program's, so that the engine's library calls them.
+// files themselves; they must be the helper program's own, so that the engine's library calls
+// them rather than the C library's, as it does in Qt's helper this one stands in for.
 namespace sandbox {
 struct tm *localtime_override(const time_t *time);
 struct tm *localtime_r_override(const time_t *time, struct tm *result);
