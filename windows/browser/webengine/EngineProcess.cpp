@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's helper program, which Qt WebEngine starts for its zygote and page processes in
 // place of its own: the same, but that it first gives back the pages the dynamic linker read
-// to load the engine (see LinkingTables.h), which each helper would otherwise keep. With the
-// reference window open that is 13 MiB of the engine's processes' 81 MiB (PSS and USS alike;
-// their anonymous memory is the same either way), and with it closed 13 of 28: what brings
-// the program's whole tree under 150 MiB on a machine where nothing else maps the engine.
+// to load the engine (see LinkingTables.h), which each helper would otherwise keep. Only that
+// keeps the reference window's processes within their memory goal where nothing else maps the
+// engine (docs/performance.md, "The engine's helper program").
 #include "LinkingTables.h"
 
 #include <QCoreApplication>
