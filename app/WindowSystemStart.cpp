@@ -3,8 +3,10 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace curves {
 
@@ -14,12 +16,27 @@ namespace {
 // set only while the application object is being constructed.
 WindowSystemStart *watching = nullptr;
 
-const QString kNoDisplay = QStringLiteral("could not connect to display");
+// The X11 window system's own category: Qt gives up after it has spoken only when the display
+// it was to connect to did not answer.
+const QString kX11Category = QStringLiteral("qt.qpa.xcb");
+
+// The display Qt's X11 window system connects to: the one on the command line, else the
+// environment's.
+QString askedDisplay(int argc, char **argv)
+{
+    for (int i = argc - 2; i >= 1; --i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-display" || argument == "--display")
+            return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return qEnvironmentVariable("DISPLAY");
+}
 
 } // namespace
 
-WindowSystemStart::WindowSystemStart()
-    : previous_(qInstallMessageHandler(&WindowSystemStart::handle))
+WindowSystemStart::WindowSystemStart(int argc, char **argv)
+    : display_(askedDisplay(argc, argv)),
+      previous_(qInstallMessageHandler(&WindowSystemStart::handle))
 {
     watching = this;
 }
@@ -37,17 +54,16 @@ WindowSystemStart::~WindowSystemStart()
 
 QString WindowSystemStart::failureLine(const QString &fatal) const
 {
-    for (const Held &message : held_) {
-        if (!message.text.startsWith(kNoDisplay))
-            continue;
-        const QString display = message.text.mid(kNoDisplay.size()).trimmed();
-        if (display.isEmpty())
-            return QStringLiteral("curves: нет дисплея: переменная DISPLAY не задана; "
-                                  "запустите программу в графическом сеансе");
+    const bool displayFailed = std::any_of(held_.cbegin(), held_.cend(), [](const Held &message) {
+        return message.category == kX11Category;
+    });
+    if (displayFailed && display_.isEmpty())
+        return QStringLiteral("curves: нет дисплея: переменная DISPLAY не задана; "
+                              "запустите программу в графическом сеансе");
+    if (displayFailed)
         return QStringLiteral("curves: нет связи с дисплеем «%1»; "
                               "запустите программу в графическом сеансе")
-            .arg(display);
-    }
+            .arg(display_);
     return QStringLiteral("curves: не удалось запустить оконную систему: ") +
            fatal.section(u'\n', 0, 0);
 }

@@ -14,7 +14,8 @@ namespace curves {
 // meanwhile are held back and passed on once the start has succeeded.
 class WindowSystemStart {
 public:
-    WindowSystemStart();
+    // The command line as the program was given it, before Qt takes its options out.
+    WindowSystemStart(int argc, char **argv);
     ~WindowSystemStart();
     WindowSystemStart(const WindowSystemStart &) = delete;
     WindowSystemStart &operator=(const WindowSystemStart &) = delete;
@@ -32,6 +33,7 @@ private:
 
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text);
 
+    QString display_;
     QtMessageHandler previous_;
     std::vector<Held> held_;
 };

@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(CURVES_APP_ID));
     std::unique_ptr<curves::platform::Application> application;
     {
-        const curves::WindowSystemStart start;
+        const curves::WindowSystemStart start(argc, argv);
         // Takes Qt's own options out of argc and argv.
         application = std::make_unique<curves::platform::Application>(
             argc, argv, QStringLiteral("Кривые второго порядка. Законы физики и математики."));

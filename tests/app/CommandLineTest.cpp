@@ -14,7 +14,8 @@ struct Run {
     QStringList arguments; // ":DEAD" stands for a display number no X server has
     int exitCode;
     QString out; // what stdout starts with
-    QString err; // the whole of stderr
+    QString err; // the whole of stderr; one line starting so when it does not end the line
+    const char *display = nullptr; // the environment's DISPLAY, none if null
 };
 
 // A display number without a server's socket or lock file.
@@ -45,6 +46,10 @@ TEST_P(CommandLine, EndsWithItsStatusAndMessage)
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    if (GetParam().display != nullptr)
+        environment.insert(
+            QStringLiteral("DISPLAY"),
+            QString::fromLatin1(GetParam().display).replace(QStringLiteral(":DEAD"), dead));
 
     QStringList arguments = GetParam().arguments;
     arguments.replaceInStrings(QStringLiteral(":DEAD"), dead);
@@ -58,7 +63,13 @@ TEST_P(CommandLine, EndsWithItsStatusAndMessage)
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "it crashed";
     EXPECT_EQ(program.exitCode(), GetParam().exitCode) << err.toStdString();
     EXPECT_EQ(out.left(GetParam().out.size()), GetParam().out);
-    EXPECT_EQ(err, QString(GetParam().err).replace(QStringLiteral(":DEAD"), dead));
+    const QString expected = QString(GetParam().err).replace(QStringLiteral(":DEAD"), dead);
+    if (expected.isEmpty() || expected.endsWith(u'\n')) {
+        EXPECT_EQ(err, expected);
+    } else {
+        EXPECT_EQ(err.left(expected.size()), expected);
+        EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
+    }
 }
 
 const QString kToHelp = QStringLiteral("; справка: curves --help\n");
@@ -101,7 +112,25 @@ INSTANTIATE_TEST_SUITE_P(
             {"-display", ":DEAD"},
             1,
             "",
-            "curves: нет связи с дисплеем «:DEAD»" + kNeedsSession}),
+            "curves: нет связи с дисплеем «:DEAD»" + kNeedsSession},
+        Run{"DeadDisplayOfTheEnvironment",
+            {},
+            1,
+            "",
+            "curves: нет связи с дисплеем «:DEAD»" + kNeedsSession,
+            ":DEAD"},
+        Run{"EmptyDisplayOfTheEnvironment",
+            {},
+            1,
+            "",
+            "curves: нет дисплея: переменная DISPLAY не задана" + kNeedsSession,
+            ""},
+        // Not the display's fault: Qt's reason is passed on.
+        Run{"WindowSystemThatIsNotThere",
+            {"-platform", "bogus", "-display", ":DEAD"},
+            1,
+            "",
+            "curves: не удалось запустить оконную систему: "}),
     [](const testing::TestParamInfo<Run> &info) { return std::string(info.param.name); });
 
 } // namespace

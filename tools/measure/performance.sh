@@ -9,8 +9,8 @@
 # Usage: tools/measure/performance.sh [BUILD_DIR [RUNS [PARTS]]]
 #   BUILD_DIR configured with -DCURVES_BUILD_MEASURING_TOOLS=ON (a release build is best;
 #   default build/); RUNS of each program measurement, interleaved (default 3); PARTS, comma
-#   separated, of start-up, reference, animation, rules, timers, churn, benchmarks (default
-#   all). ANIMATION_SECONDS (default 20) and ANIMATION_SCREENS (default "1280x1024 1920x1080")
+#   separated, of start-up, reference, helper, animation, rules, timers, churn, benchmarks
+#   (default all). ANIMATION_SECONDS (default 20) and ANIMATION_SCREENS (default "1280x1024 1920x1080")
 #   set the animation windows' measurement.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -59,14 +59,25 @@ end_program() { kill "$app" && wait "$app" 2>/dev/null || true; }
 # The PSS in MiB of the program and every process it started (the browser engine's among
 # them), found through their parents, so other programs' engines on the machine do not
 # count. PSS shares each page among the processes that map it.
+tree_pids() {
+    ps -e -o pid=,ppid= | awk -v root="$app" '{ parent[$1] = $2 }
+        END { for (p in parent) { for (q = p; q in parent && q != root; q = parent[q]);
+                                  if (q == root) print p } }'
+}
 tree_pss() {
     local pid pss=0
-    for pid in $(ps -e -o pid=,ppid= | awk -v root="$app" '{ parent[$1] = $2 }
-            END { for (p in parent) { for (q = p; q in parent && q != root; q = parent[q]);
-                                      if (q == root) print p } }'); do
+    for pid in $(tree_pids); do
         pss=$((pss + $(awk '/^Pss:/ { v = $2 } END { print v + 0 }' "/proc/$pid/smaps_rollup" 2>/dev/null || echo 0)))
     done
     awk -v k="$pss" 'BEGIN { printf "%.0f", k / 1024 }'
+}
+# PSS, USS (the pages no other process maps) and anonymous memory in MiB, summed over the
+# given processes.
+memory_of() {
+    local pid
+    for pid in "$@"; do cat "/proc/$pid/smaps_rollup" 2>/dev/null || true; done |
+        awk '$1 == "Pss:" { p += $2 } $1 == "Private_Clean:" || $1 == "Private_Dirty:" { u += $2 }
+             $1 == "Anonymous:" { a += $2 } END { printf "%.1f %.1f %.1f", p / 1024, u / 1024, a / 1024 }'
 }
 
 # Milliseconds from the key that opens the circle's reference document until the screen
@@ -210,6 +221,46 @@ animation_part() {
 seconds=${ANIMATION_SECONDS:-20}
 screens=${ANIMATION_SCREENS:-1280x1024 1920x1080}
 ! wanted animation || { echo; animation_part; }
+
+if wanted helper; then
+    echo
+    echo "## The engine's helper program: the program's own against Qt's, reference window open (MiB, median (range) of $runs)"
+    engine=$(ldd "$build/lib/curves/curves_webengine.so" | awk '/libQt6WebEngineCore/ { print $3 }')
+    mkdir -p "$work/private"
+    cp -n "$engine" "$work/private/"
+    qt_helper=$(qtpaths6 --query QT_INSTALL_LIBEXECS)/QtWebEngineProcess
+    for _ in $(seq "$runs"); do
+        for helper in own qt; do
+            if [ "$helper" = qt ]; then
+                start_program LD_LIBRARY_PATH="$work/private" QTWEBENGINEPROCESS_PATH="$qt_helper"
+            else
+                start_program LD_LIBRARY_PATH="$work/private"
+            fi
+            first=$(open_reference)
+            sleep 1
+            engine_pids=$(tree_pids | grep -vx "$app")
+            for state in open closed; do
+                [ "$state" = open ] || close_reference
+                read -r pss uss anon <<<"$(memory_of $engine_pids)"
+                echo "$helper $state-engine-pss $pss" "$helper $state-engine-uss $uss" \
+                     "$helper $state-engine-anonymous $anon" "$helper $state-tree-pss $(tree_pss)" | xargs -n 3 >>"$work/helper.txt"
+            done
+            echo "$helper first $first" >>"$work/helper.txt"
+            end_program
+        done
+    done
+    printf '%-38s %-22s %s\n' "" "own helper" "Qt's helper"
+    for row in "open-engine-pss:open: engine's processes, PSS" "open-engine-uss:open: engine's processes, USS" \
+               "open-engine-anonymous:open: engine's processes, anonymous" "open-tree-pss:open: whole tree, PSS" \
+               "closed-engine-pss:closed: engine's processes, PSS" "closed-tree-pss:closed: whole tree, PSS" \
+               "first:first opening, key to painted (ms)"; do
+        printf '%-38s' "${row#*:}"
+        for helper in own qt; do
+            printf ' %-22s' "$(awk -v h="$helper" -v k="${row%%:*}" '$1 == h && $2 == k { print $3 }' "$work/helper.txt" | spread 1)"
+        done
+        echo
+    done
+fi
 
 if wanted rules; then
     echo

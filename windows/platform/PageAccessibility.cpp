@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PageAccessibility.h"
 
+#include "AccessibleEventCopy.h"
+
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QWidget>
@@ -14,6 +16,9 @@ namespace curves::platform {
 
 namespace {
 
+// Qt asks a factory for an object's interface by its class's name; the view's type lives in the
+// engine's module, loaded on first use, which this layer does not link. Anything else about a
+// view is found from the interface this layer made for it.
 const char *const kViewClass = "QWebEngineView";
 // Where an engine view keeps the interface below, for the events about its page to find it.
 const char *const kViewInterfaceProperty = "curvesPageView";
@@ -324,24 +329,13 @@ CURVES_CALLS_ENGINE QAccessibleInterface *viewFor(const QString &className, QObj
                                                   : nullptr;
 }
 
-// Qt resolves an event's interface from its object, or from its id when it has none.
-struct EventTarget : QAccessibleEvent {
-    static void retarget(QAccessibleEvent *event, QAccessible::Id id)
-    {
-        event->*(&EventTarget::m_object) = nullptr;
-        event->*(&EventTarget::m_uniqueId) = id;
-    }
-};
-
 // The view whose page an interface of the engine's belongs to, if it is one.
 CURVES_CALLS_ENGINE const PageView *pageViewOf(QAccessibleInterface *node)
 {
     for (int depth = 0; node != nullptr && depth < 256; ++depth, node = node->parent()) {
         if (mayBeEngineNode(node))
             continue;
-        QObject *object = node->object();
-        return object->metaObject()->className() == QLatin1String(kViewClass) ? PageView::of(object)
-                                                                              : nullptr;
+        return PageView::of(node->object());
     }
     return nullptr;
 }
@@ -350,8 +344,8 @@ CURVES_CALLS_ENGINE const PageView *pageViewOf(QAccessibleInterface *node)
 CURVES_CALLS_ENGINE const PageView *pageViewAround(QObject *object)
 {
     for (; object != nullptr && object->isWidgetType(); object = object->parent()) {
-        if (object->metaObject()->className() == QLatin1String(kViewClass))
-            return PageView::of(object);
+        if (const PageView *view = PageView::of(object))
+            return view;
     }
     return nullptr;
 }
@@ -359,20 +353,27 @@ CURVES_CALLS_ENGINE const PageView *pageViewAround(QObject *object)
 // The engine's events about a node of its page are told as about its stand-in, so assistive
 // technology meets one object for the node whichever way it came to it; and the focus coming
 // into a view is told as coming to its page's focused node, which then says it is focused.
-CURVES_CALLS_ENGINE void tellAboutStandIns(QAccessibleEvent *event)
+CURVES_CALLS_ENGINE QAccessibleInterface *standInToTellAbout(QAccessibleEvent *event)
 {
     if (const PageView *view =
-            event->type() == QAccessible::Focus ? pageViewAround(event->object()) : nullptr) {
-        if (QAccessibleInterface *focus = view->pageFocus())
-            EventTarget::retarget(event, QAccessible::uniqueId(focus));
-    } else if (QAccessibleInterface *node = event->accessibleInterface();
-               node != nullptr && mayBeEngineNode(node)) {
+            event->type() == QAccessible::Focus ? pageViewAround(event->object()) : nullptr)
+        return view->pageFocus();
+    if (QAccessibleInterface *node = event->accessibleInterface();
+        node != nullptr && mayBeEngineNode(node)) {
         if (const PageView *view = pageViewOf(node); view != nullptr && !view->isStandIn(node))
-            EventTarget::retarget(event, QAccessible::uniqueId(view->standInFor(node)));
+            return view->standInFor(node);
     }
+    return nullptr;
+}
+
+CURVES_CALLS_ENGINE void tellAboutStandIns(QAccessibleEvent *event)
+{
+    QAccessibleInterface *standIn = standInToTellAbout(event);
+    const std::unique_ptr<QAccessibleEvent> copy =
+        standIn != nullptr ? sameEventAbout(*event, standIn) : nullptr;
     // Qt itself installs no handler of its own: without one, it tells the platform's bridge.
     const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
+    QAccessible::updateAccessibility(copy != nullptr ? copy.get() : event);
     QAccessible::installUpdateHandler(self);
 }
 

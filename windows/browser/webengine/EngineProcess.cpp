@@ -1,36 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's helper program, which Qt WebEngine starts for its zygote and page processes in
-// place of its own: the same, but that it first gives back the pages the dynamic linker read
-// to load the engine (see LinkingTables.h), which each helper would otherwise keep.
+// place of its own. It first gives back the pages the dynamic linker read to load the engine
+// (see LinkingTables.h), which each helper would otherwise keep: only that keeps the reference
+// window's processes within their memory goal where nothing else maps the engine
+// (docs/performance.md, "The engine's helper program"). Unlike Qt's it leaves the C library's
+// local time to the page processes, which with scripts off never show it.
 #include "LinkingTables.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
+// The engine's processes' entry, which Qt's own helper calls and the engine's library exports
+// for it. Qt gives it no public header: a helper of one's own has no other way in.
 namespace QtWebEngineCore {
 int processMain(int argc, const char **argv);
-}
-
-// The engine's sandbox answers these for its page processes, which cannot read the time zone
-// files themselves; they must be this program's, so that the engine's library calls them.
-namespace sandbox {
-struct tm *localtime_override(const time_t *time);
-struct tm *localtime_r_override(const time_t *time, struct tm *result);
-} // namespace sandbox
-
-extern "C" {
-__attribute__((visibility("default"))) struct tm *localtime(const time_t *time)
-{
-    return sandbox::localtime_override(time);
-}
-__attribute__((visibility("default"))) struct tm *localtime_r(const time_t *time, struct tm *result)
-{
-    return sandbox::localtime_r_override(time, result);
-}
 }
 
 int main(int argc, const char **argv)
