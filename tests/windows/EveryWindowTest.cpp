@@ -44,7 +44,7 @@ template <class Window> Opened animation(std::unique_ptr<Window> window)
     return {std::move(window),
             w->BitBtn1,
             [w] { w->Timer1Timer(); },
-            [w] { return w->Layer->image(); },
+            [w] { return w->scene.image(); },
             [] {},
             [] {}};
 }

@@ -4,7 +4,6 @@
 #include "Accessibility.h"
 #include "Application.h"
 #include "BitBtn.h"
-#include "DrawingLayer.h"
 #include "Label.h"
 #include "WindowSystem.h"
 #include "Zoom.h"
@@ -78,16 +77,16 @@ void styleControls(QWidget *area, QStyle *style)
 }
 
 // Places the controls on `area` at `factor`, the content's corner at `origin`, where the
-// area has no layout to place them. A drawing layer follows its area by itself.
-void placeControls(QWidget *area, double factor, QPoint origin)
+// area has no layout to place them; `overlay` covers the area from that corner.
+void placeControls(QWidget *area, double factor, QPoint origin, QWidget *overlay = nullptr)
 {
     if (area->layout() != nullptr)
         return;
     for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (control->isWindow())
             continue;
-        if (auto *layer = dynamic_cast<DrawingLayer *>(control))
-            layer->setOrigin(origin);
+        if (control == overlay)
+            control->setGeometry(QRect(origin, area->size() - QSize(origin.x(), origin.y())));
         else
             control->setGeometry(
                 zoomed(designed(control, kDesignedGeometryKey, control->geometry()), factor)
@@ -99,13 +98,13 @@ void placeControls(QWidget *area, double factor, QPoint origin)
 // draw it themselves; goes on into the content of scroll areas and into plain containers
 // that place their controls themselves. Nothing deeper is looked into: a browser's engine is
 // built without the type information that dynamic_cast needs.
-void zoomArea(QWidget *area, double factor, QPoint origin = QPoint())
+void zoomArea(QWidget *area, double factor, QPoint origin = QPoint(), QWidget *overlay = nullptr)
 {
     for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!control->isWindow())
             zoomFont(control, factor);
     }
-    placeControls(area, factor, origin);
+    placeControls(area, factor, origin, overlay);
     for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (control->isWindow())
             continue;
@@ -127,13 +126,13 @@ void zoomArea(QWidget *area, double factor, QPoint origin = QPoint())
 }
 
 // The rectangle the client's controls take, each as `place` gives it, of those `counts`
-// takes; the drawing layer covers the pictures it draws on and takes no room of its own.
+// takes; the overlay covers the others and takes no room of its own.
 template <typename Counts, typename Place>
-QRect placesUnited(QWidget *client, Counts counts, Place place)
+QRect placesUnited(QWidget *client, const QWidget *overlay, Counts counts, Place place)
 {
     QRect used;
     for (QWidget *control : client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (counts(control) && dynamic_cast<DrawingLayer *>(control) == nullptr)
+        if (counts(control) && control != overlay)
             used = used.united(place(control));
     return used;
 }
@@ -199,7 +198,7 @@ void Form::applyZoom(double factor)
     // Factor 1 keeps the application's own style, so the windows are exactly as designed.
     styleControls(scrollArea_, Application::instance().zoom().style()); // its scroll bars too
     zoomFont(client_, factor);
-    zoomArea(client_, factor, origin_);
+    zoomArea(client_, factor, origin_, overlay_);
     if (QWidget *menu = menuWidget()) {
         // Menus are windows of their own, which take no font from the menu bar.
         for (QWidget *bar : QList<QWidget *>{menu} + menu->findChildren<QWidget *>())
@@ -256,15 +255,22 @@ void Form::reserveRoomFor(std::initializer_list<QWidget *> controls)
     mayShow_.insert(mayShow_.end(), controls.begin(), controls.end());
 }
 
+void Form::setOverlay(QWidget *overlay)
+{
+    overlay_ = overlay;
+    overlay->setGeometry(QRect(origin_, client_->size() - QSize(origin_.x(), origin_.y())));
+}
+
 QPoint Form::centredOrigin() const
 {
     if (factor_ == 1.0 || !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
         client_->layout() != nullptr)
         return QPoint();
-    const QRect used = QRect(QPoint(0, 0), designedPlace_.size())
-                           .united(placesUnited(
-                               client_, [](const QWidget *control) { return !control->isHidden(); },
-                               designedGeometry));
+    const QRect used =
+        QRect(QPoint(0, 0), designedPlace_.size())
+            .united(placesUnited(
+                client_, overlay_, [](const QWidget *control) { return !control->isHidden(); },
+                designedGeometry));
     const QSize room =
         scrollArea_->size() - zoomed(QSize(used.right() + 1, used.bottom() + 1), factor_);
     return QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
@@ -276,7 +282,7 @@ bool Form::recentre()
     if (origin == origin_)
         return false;
     origin_ = origin;
-    placeControls(client_, factor_, origin_);
+    placeControls(client_, factor_, origin_, overlay_);
     // A label placed afresh keeps the height its text needs.
     for (QLabel *label : client_->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
         growToText(label);
@@ -297,7 +303,8 @@ void Form::fitClientToControls()
         return std::find(mayShow_.begin(), mayShow_.end(), control) != mayShow_.end();
     };
     const QRect used = placesUnited(
-        client_, [&](QWidget *control) { return !control->isHidden() || mayShow(control); },
+        client_, overlay_,
+        [&](QWidget *control) { return !control->isHidden() || mayShow(control); },
         [](const QWidget *control) { return control->geometry(); });
     client_->setMinimumSize(used.isEmpty() ? QSize() : QSize(used.right() + 1, used.bottom() + 1));
 }

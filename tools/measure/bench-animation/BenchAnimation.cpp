@@ -48,7 +48,7 @@ protected:
 // The widget a window's ticks draw on.
 template <class Window> QWidget &drawingOf(Window &window)
 {
-    return *window.Layer;
+    return *window.view;
 }
 
 // The launch window flying an ellipse, launched again after each revolution so that every tick
