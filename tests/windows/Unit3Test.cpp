@@ -107,15 +107,18 @@ TEST_F(Demonstration, LowWindowScrollsPictureAndDrawingAsOne)
     EXPECT_EQ(window->Image1->mapTo(shown, QPoint(0, 0)), QPoint(0, -low));
     EXPECT_EQ(window->view->mapTo(shown, QPoint(0, 0)), QPoint(0, -low));
 
-    window->resize(1100, 500); // shrinking keeps the position
-    QTest::qWait(20);
+    // Each new height once the visible area has followed it.
+    const auto resize = [&window, shown](int height) {
+        const int before = shown->height();
+        window->resize(1100, height);
+        return QTest::qWaitFor([shown, before] { return shown->height() != before; });
+    };
+    ASSERT_TRUE(resize(500)); // shrinking keeps the position
     EXPECT_EQ(window->scrollPosition(), low);
-    window->resize(1100, 650);
-    QTest::qWait(20);
+    ASSERT_TRUE(resize(650));
     EXPECT_EQ(window->scrollPosition(), 697 - shown->height());
 
-    window->resize(1100, 260); // lower than the stored position needs: stays within range
-    QTest::qWait(20);
+    ASSERT_TRUE(resize(260)); // lower than the stored position needs: stays within range
     EXPECT_LE(window->scrollPosition(), 697 - shown->height());
 }
 

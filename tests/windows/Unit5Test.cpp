@@ -98,10 +98,11 @@ TEST_F(Transformation, TimerDrivesTheSatelliteWhileTheWindowIsShown)
 {
     const auto window = open();
     window->Timer1.start();
-    QTest::qWait(200);
+    // The timer's ticks alone draw the satellite and take it on from its first place.
+    EXPECT_TRUE(QTest::qWaitFor([&window] {
+        return !blank(window->scene.image()) && !spriteAt(window->scene.image(), QPoint(590, 280));
+    }));
     window->Timer1.stop();
-    EXPECT_FALSE(spriteAt(window->scene.image(), QPoint(590, 280)));
-    EXPECT_FALSE(blank(window->scene.image()));
 }
 
 // Keys move the slider as the user's change; each change selects the law at the next tick.
