@@ -24,6 +24,8 @@ AnimationView *SpriteScene::addViewOver(platform::Form &window)
 {
     auto *view = new AnimationView(window.client(), *this);
     view->setObjectName(QStringLiteral("AnimationView"));
+    view->setAttribute(Qt::WA_OpaquePaintEvent);
+    colour_ = window.client()->palette().color(QPalette::Window);
     view->setAccessibleName(QStringLiteral("Полёт спутника"));
     window.setOverlay(view);
     view->coverParent();
@@ -32,15 +34,7 @@ AnimationView *SpriteScene::addViewOver(platform::Form &window)
 
 void SpriteScene::showOver(const QImage &picture, const QRect &place)
 {
-    QImage beneath(beneath_.size().expandedTo(QSize(place.right() + 1, place.bottom() + 1)),
-                   kRasterFormat);
-    beneath.fill(Qt::transparent);
-    QPainter painter(&beneath);
-    painter.drawImage(QPoint(0, 0), beneath_);
-    painter.setClipRect(place);
-    painter.drawImage(place.topLeft(), picture);
-    painter.end();
-    beneath_ = std::move(beneath);
+    pictures_.push_back({picture.convertToFormat(kRasterFormat), place});
     recomposeAll();
 }
 
@@ -84,7 +78,7 @@ void SpriteScene::layOut(QSize size, double factor)
 
 void SpriteScene::paint(QPainter &painter, const QRegion &region) const
 {
-    const QImage &shown = zoomed(factor()) ? scaled_ : image();
+    const QImage &shown = zoomed(factor()) ? scaled_ : composed_;
     for (const QRect &part : region)
         painter.drawImage(part.topLeft(), shown, part);
 }
@@ -111,8 +105,7 @@ void SpriteScene::touch(QPoint at, QSize size)
     if (left >= right || top >= bottom)
         return;
     touched_ += QRect(int(left), int(top), int(right - left), int(bottom - top));
-    if (zoomed(f))
-        compose(QRect(at, size));
+    compose(QRect(at, size));
 }
 
 void SpriteScene::compose(const QRect &part)
@@ -121,10 +114,12 @@ void SpriteScene::compose(const QRect &part)
     if (kept.isEmpty())
         return;
     QPainter painter(&composed_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(kept, Qt::transparent);
-    painter.drawImage(kept.topLeft(), beneath_, kept);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.fillRect(kept, colour_);
+    for (const Picture &picture : pictures_) {
+        painter.setClipRect(kept & picture.place);
+        painter.drawImage(picture.place.topLeft(), picture.image);
+    }
+    painter.setClipping(false);
     painter.drawImage(kept.topLeft(), image(), kept);
 }
 
@@ -146,11 +141,10 @@ void SpriteScene::rescale(const QRegion &region)
     const bool asOne = double(whole.width()) * whole.height() <= 2 * area;
     QPainter painter(&scaled_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The composition is opaque: what is scaled replaces what was there.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     const auto scaleOver = [&](const QRect &part) {
         painter.setClipRect(part);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(part, Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         const QRect from = source(part) & composed_.rect();
         painter.save();
         painter.scale(f, f);
@@ -167,14 +161,12 @@ void SpriteScene::rescale(const QRegion &region)
 
 void SpriteScene::recomposeAll()
 {
+    composed_ = QImage(image().size(), kRasterFormat);
+    compose(composed_.rect());
     if (!zoomed(factor()) || viewSize().isEmpty()) {
-        composed_ = QImage();
         scaled_ = QImage();
         return;
     }
-    composed_ = QImage(image().size(), kRasterFormat);
-    composed_.fill(Qt::transparent);
-    compose(composed_.rect());
     scaled_ = QImage(viewSize(), kRasterFormat);
     rescale(QRegion(scaled_.rect()));
 }
