@@ -50,7 +50,7 @@ public:
     int ticksPerReadout() const;
 
     // What the picture shows; made before the view that shows it.
-    OrbitScene orbit;
+    curves::OrbitScene orbit;
     curves::AnimationView *const PaintBox1;
     QLabel *const Label1;
     QDoubleSpinBox *const SpinEdit1; // the launch speed, km/s

@@ -342,7 +342,7 @@ TEST_P(LaunchFit, ThePathFillsThePicture)
     const auto window = open();
     window->SpinEdit1->setValue(GetParam().speed);
     const Orbit &orbit = models.launch().orbit();
-    const OrbitScene &view = window->orbit;
+    const curves::OrbitScene &view = window->orbit;
     const QRect shown = window->PaintBox1->rect();
     QRectF used;
     const double last = orbit.closed() ? 2 * M_PI : orbit.sweepAt(*curves::flightEnd(orbit));

@@ -13,16 +13,13 @@
 #include <utility>
 #include <vector>
 
-using curves::kEarthRadiusKm;
-using curves::Orbit;
-using curves::OrbitKind;
-using curves::Vector2;
+namespace curves {
 
 namespace {
 
 // A quarter of a degree between the points of a drawn conic: smooth at any size on screen.
 constexpr double kSweepStep = M_PI / 720.0;
-constexpr double kViewRadiusKm = curves::LaunchModel::kViewRadii * kEarthRadiusKm;
+constexpr double kViewRadiusKm = LaunchModel::kViewRadii * kEarthRadiusKm;
 constexpr double kBodyRadius = 5.0;
 
 const QColor kPathColour(150, 150, 150);
@@ -262,3 +259,5 @@ void OrbitScene::paint(QPainter &painter, const QRegion &region) const
     painter.setBrush(Qt::white);
     painter.drawEllipse(toPixels(body_), kBodyRadius * factor(), kBodyRadius * factor());
 }
+
+} // namespace curves

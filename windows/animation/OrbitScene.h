@@ -11,21 +11,23 @@
 #include <optional>
 #include <vector>
 
+namespace curves {
+
 // The picture of a launch: Earth to scale at the focus, the whole conic thin and dashed, the
 // part flown traced over it, the perigee and the apogee marked, a scale bar in km, and the
 // body. The view is fitted so that a closed path, or an open one out to ten Earth radii,
 // fills it. What does not change is kept drawn; a move of the body repaints only the
 // rectangles it touched. Lines, marks and the body are drawn at the view's factor, in the
 // view's font; the fit follows the view's size.
-class OrbitScene : public curves::AnimationScene {
+class OrbitScene : public AnimationScene {
 public:
     // A new path: drawn afresh, nothing flown, the body at the launch point.
-    void showPath(const curves::Orbit &orbit);
+    void showPath(const Orbit &orbit);
     // The body at this flight time, the path traced up to it, on the screen at once.
     void showFlightAt(double time);
 
     // Client pixels of a point in km from Earth's centre.
-    QPointF toPixels(curves::Vector2 km) const;
+    QPointF toPixels(Vector2 km) const;
     double pixelsPerKm() const { return scale_; }
     // The scale bar's length in km, a round number.
     double scaleBarKm() const { return scaleBarKm_; }
@@ -39,8 +41,8 @@ public:
 
 private:
     // The scale and Earth's place that make the conic's points fill the view.
-    void fit(const std::vector<curves::Vector2> &conic);
-    void drawStill(const std::vector<curves::Vector2> &conic);
+    void fit(const std::vector<Vector2> &conic);
+    void drawStill(const std::vector<Vector2> &conic);
     // Everything drawn again for the size and factor, the flight traced as far as it went.
     void redraw();
     // The perigee or the apogee at that sweep, named, where it lies outside Earth.
@@ -50,7 +52,7 @@ private:
     // Traces the path from the sweep traced so far up to `sweep`; returns the pixels touched.
     QRect traceTo(double sweep);
 
-    std::optional<curves::Orbit> orbit_;
+    std::optional<Orbit> orbit_;
     QImage still_;   // background, Earth, the dashed conic, marks, scale bar
     QImage picture_; // the still picture with the flown part traced
     double scale_ = 1.0;
@@ -59,5 +61,7 @@ private:
     double time_ = 0.0;
     double tracedSweep_ = 0.0;
     bool tracedWhole_ = false;
-    curves::Vector2 body_;
+    Vector2 body_;
 };
+
+} // namespace curves
