@@ -8,9 +8,12 @@
 #include "animation/SpriteScene.h"
 #include "platform/Form.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace curves::platform;
 
@@ -91,6 +94,62 @@ TEST_F(SpriteView, TransparentPixelsShowTheWindowAndKeyedOnesKeepWhatWasDrawn)
     EXPECT_EQ(after.pixel(25, 25), navy);
 }
 
+// A sequence of drawings, each a keyed square or a plain one.
+struct Drawing {
+    QPoint at;
+    QColor colour;
+    bool keyed;
+};
+
+struct Sequence {
+    const char *what;
+    std::vector<Drawing> drawings;
+};
+
+void PrintTo(const Sequence &sequence, std::ostream *out)
+{
+    *out << sequence.what;
+}
+
+class Shows : public SpriteView, public ::testing::WithParamInterface<Sequence> {};
+
+// Whatever moves and whatever stays, the screen shows the retained pixels over the window's
+// colour, to the bit, as a whole repaint does.
+TEST_P(Shows, TheRetainedPixelsOverTheWindowsColour)
+{
+    show();
+    for (const Drawing &drawing : GetParam().drawings) {
+        if (drawing.keyed)
+            scene.drawKeyed(drawing.at, square(30, drawing.colour));
+        else
+            scene.drawImage(drawing.at, square(30, drawing.colour));
+        scene.present();
+    }
+    QImage expected(window.client()->size(), QImage::Format_RGB32);
+    expected.fill(QColor(0, 0, 128));
+    QPainter(&expected).drawImage(QPoint(0, 0), scene.image());
+    EXPECT_EQ(shown(), expected);
+    EXPECT_EQ(window.client()->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+}
+
+const QColor moving = Qt::green;
+const QColor patch = Qt::red;
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, Shows,
+    ::testing::Values(
+        Sequence{"a satellite covered whole by its patch",
+                 {{{50, 50}, moving, true}, {{50, 50}, patch, false}, {{60, 50}, moving, true}}},
+        Sequence{"a patch put back beside the satellite leaves part of it",
+                 {{{50, 50}, moving, true}, {{65, 40}, patch, false}, {{90, 90}, moving, true}}},
+        Sequence{"two satellites, the first left where it stood",
+                 {{{50, 50}, moving, true}, {{120, 80}, moving, true}}},
+        Sequence{"a transparent patch over the satellite",
+                 {{{50, 50}, moving, true}, {{50, 50}, Qt::transparent, false}}}),
+    [](const ::testing::TestParamInfo<Sequence> &info) {
+        return "Sequence" + std::to_string(info.index);
+    });
+
 struct Above {
     const char *what;
     QRect control; // a control above the view, in the client's coordinates
@@ -103,9 +162,9 @@ void PrintTo(const Above &above, std::ostream *out)
 
 class MoveUnder : public SpriteView, public ::testing::WithParamInterface<Above> {};
 
-// A move reaches the screen at once, without the event loop, and repaints just the rectangles
-// it touched; a control above the view stays on top, whether the move passes beside it or
-// under it; a drawing far away touches nothing.
+// A move reaches the screen at once, without the event loop, and repaints no more than the
+// rectangles it touched; a control above the view stays on top, whether the move passes beside it
+// or under it; a drawing far away touches nothing.
 TEST_P(MoveUnder, AMoveRepaintsAtOnceOnlyWhatItTouched)
 {
     const QRect control = GetParam().control;
@@ -129,9 +188,12 @@ TEST_P(MoveUnder, AMoveRepaintsAtOnceOnlyWhatItTouched)
     EXPECT_TRUE(log.painted.isEmpty());
     scene.present();
 
-    const QRegion touched =
-        QRegion(10, 10, 30, 30) | QRegion(100, 50, 30, 30) | QRegion(200, 100, 30, 30);
-    EXPECT_EQ(log.painted, touched - (above != nullptr ? QRegion(control) : QRegion()));
+    // The transparent square over nothing drawn changes nothing on screen: it may be left out.
+    const QRegion changed = QRegion(10, 10, 30, 30) | QRegion(100, 50, 30, 30);
+    const QRegion touched = changed | QRegion(200, 100, 30, 30);
+    const QRegion covered = above != nullptr ? QRegion(control) : QRegion();
+    EXPECT_TRUE((log.painted - touched).isEmpty());
+    EXPECT_TRUE((changed - covered - log.painted).isEmpty());
     const QImage after = shown();
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x) {

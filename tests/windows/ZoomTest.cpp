@@ -396,9 +396,9 @@ TEST_P(Ticks, LeaveOnScreenWhatAWholeRepaintShows)
         RunTimeFolder folder;
         curves::MotionModels models;
         const std::unique_ptr<Form> window = animation.run(models);
-        const QImage ticked = shownAfterEvents(*window);
-        window->repaint();
-        EXPECT_EQ(ticked, shownAfterEvents(*window)) << animation.name;
+        EXPECT_EQ(shownAfterEvents(*window),
+                  window->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << animation.name;
     }
 }
 

@@ -20,11 +20,13 @@ namespace curves {
 // uncovering and resizing; the view's first showing clears it, so drawing done before then
 // does not show. Drawing is in content coordinates, the view's pixels at factor 1.
 //
-// The scene keeps the colour and the picture beneath composed with the retained pixels, so
-// that the view paints every pixel it covers and nothing beneath it is painted for a tick.
-// A drawing call composes again just its rectangle; present() repaints just the rectangles
-// touched since, at once. At another factor the composition is kept scaled for it too, and
-// a present scales again only what it touched, as far as the filter lets a pixel reach.
+// The scene keeps apart what moves, the last keyed drawing (the satellite), from the still
+// picture beneath it: the colour, the window's picture and every other drawing, composed
+// once and, at another factor, kept scaled for it, the satellite prescaled beside it. The
+// view paints every pixel it covers, so nothing beneath it is painted for a tick. A drawing
+// that changes the still picture composes and scales again just its rectangle, as far as
+// the filter lets a pixel reach; a patch put back where the picture already holds it changes
+// nothing. present() repaints just the rectangles touched since, at once.
 class SpriteScene : public AnimationScene, public Surface {
 public:
     SpriteScene();
@@ -38,6 +40,7 @@ public:
     void showOver(const QImage &picture, const QRect &place);
 
     void drawImage(QPoint at, const QImage &image) override;
+    // The keyed pixels drawn are opaque (the compositor's satellite).
     void drawKeyed(QPoint at, const QImage &image) override;
     void present() override;
 
@@ -51,12 +54,21 @@ public:
     void shownFirst() override;
 
 private:
-    void touch(QPoint at, QSize size);
-    // The colour, the pictures and the retained pixels, composed again over `part` (content).
+    // The part of the content within the retained pixels that a drawing there covers.
+    QRect within(QPoint at, QSize size) const;
+    // The view's pixels that content rectangle `part` reaches at the factor.
+    QRect onScreen(const QRect &part) const;
+    // The moving drawing becomes part of the still picture where it stands.
+    void settleMoving();
+    void stillChanged(const QRect &part);
+    // The colour, the pictures and the still drawing composed again over `part` (content).
     void compose(const QRect &part);
     // The composed pixels scaled again over `region` (the view's pixels).
     void rescale(const QRegion &region);
     void recomposeAll();
+    void prescaleMoving();
+    QRect movingOnScreen() const;
+    QPoint movingScaledAt() const;
 
     struct Picture {
         QImage image;
@@ -65,9 +77,17 @@ private:
     std::vector<Picture> pictures_;
     QColor colour_ = Qt::black; // the window's
     ImageSurface pixels_;
-    QImage composed_; // the colour, the pictures and pixels_ over them, pixels_'s size
-    QImage scaled_;   // composed_ at a factor other than 1, the view's size
-    QRegion touched_; // the view's pixels
+    ImageSurface still_; // pixels_ but for the moving drawing
+    struct Moving {
+        QPoint at;
+        QImage image;
+        bool shown = false;
+    } moving_;
+    QImage movingScaled_; // the moving drawing at the factor
+    QImage composed_;     // the colour, the pictures and still_ over them, pixels_'s size
+    QImage scaled_;       // composed_ at a factor other than 1, the view's size
+    QRegion touched_;     // the view's pixels to repaint
+    QRegion toRescale_;   // the view's pixels to scale again
 };
 
 } // namespace curves
