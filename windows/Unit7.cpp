@@ -186,7 +186,7 @@ double framesPerSecond(const QWidget *window)
 
 TForm7::TForm7(LaunchModel &model, ReferenceOpener openReference)
     : Form(QStringLiteral("Запуск спутника"), clBlack, Opens::Maximized, TitleBar::NoButtons),
-      PaintBox1(new OrbitView(client())),
+      PaintBox1(new curves::AnimationView(client(), orbit)),
       Label1(
           addCaption(client(), "Label1", QRect(kColumn, 12, 220, 20), "Начальная скорость, км/с:")),
       SpinEdit1(addSpeedBox(client())), TrackBar1(addSpeedSlider(client())),
@@ -227,6 +227,8 @@ TForm7::TForm7(LaunchModel &model, ReferenceOpener openReference)
     };
     setDesignedPlace(-4, -4, 1032, 742);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setAttribute(Qt::WA_OpaquePaintEvent); // the orbit's picture covers it whole
+    PaintBox1->setFont(readoutFont());                // for the marks' words and the scale
     PaintBox1->setAccessibleName(QStringLiteral("Рисунок: траектория спутника вокруг Земли"));
     place(PaintBox1, 8, 8, 648, 648);
     Button1->setAccessibleDescription(
@@ -351,7 +353,7 @@ void TForm7::Timer1Timer()
         ++ticksSinceReadouts_ >= ticksPerReadout() || model_.phase() != FlightPhase::Flying;
     if (readouts)
         showReadouts();
-    showBody(readouts);
+    showBody();
 }
 
 int TForm7::ticksPerReadout() const
@@ -434,18 +436,18 @@ void TForm7::showPath()
     const auto apogee = orbit.apogeeRadius();
     Label12->setText(QStringLiteral("Высота апогея: ") +
                      (apogee ? heightText(*apogee) : QStringLiteral("нет, траектория незамкнута")));
-    PaintBox1->showPath(orbit);
+    this->orbit.showPath(orbit);
     PaintBox1->setAccessibleDescription(
         QStringLiteral("Траектория: ") + kindWords(orbit) +
         QStringLiteral("; Земля в фокусе, в масштабе; отрезок внизу слева\u00a0— ") +
-        russianNumber(PaintBox1->scaleBarKm(), 0) + QStringLiteral(" км"));
+        russianNumber(this->orbit.scaleBarKm(), 0) + QStringLiteral(" км"));
     showFlight();
 }
 
 void TForm7::showFlight()
 {
     showReadouts();
-    showBody(true);
+    showBody();
 }
 
 void TForm7::showReadouts()
@@ -460,11 +462,10 @@ void TForm7::showReadouts()
     ticksSinceReadouts_ = 0;
 }
 
-void TForm7::showBody(bool withReadouts)
+void TForm7::showBody()
 {
     const FlightPhase phase = model_.phase();
-    PaintBox1->showFlightAt(model_.flightTime(), withReadouts ? OrbitView::Painting::WithTheWindow
-                                                              : OrbitView::Painting::Straight);
+    orbit.showFlightAt(model_.flightTime());
     if (phase != shownPhase_)
         showPhase(phase);
     if (phase == FlightPhase::Flying && !Timer1.isActive()) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "LaunchModel.h"
-#include "OrbitView.h"
+#include "animation/OrbitScene.h"
 #include "platform/BitBtn.h"
 #include "platform/Form.h"
 
@@ -49,7 +49,9 @@ public:
     // Ticks of a flight between two changes of its numbers.
     int ticksPerReadout() const;
 
-    OrbitView *const PaintBox1;
+    // What the picture shows; made before the view that shows it.
+    curves::OrbitScene orbit;
+    curves::AnimationView *const PaintBox1;
     QLabel *const Label1;
     QDoubleSpinBox *const SpinEdit1; // the launch speed, km/s
     QSlider *const TrackBar1;        // the same in tenths of km/s
@@ -91,9 +93,8 @@ private:
     // The picture, the flight's numbers and the buttons after the flight moved or changed.
     void showFlight();
     void showReadouts();
-    // The picture and the buttons alone; with the readouts changed too, the picture goes onto
-    // the screen with them.
-    void showBody(bool withReadouts);
+    // The picture and the buttons alone.
+    void showBody();
     // The buttons and the ending's words, which change only with the flight's phase.
     void showPhase(curves::FlightPhase phase);
     void showSpeed();

@@ -123,7 +123,7 @@ void expectEveryControlInView(Form &window)
     for (QWidget *control : window.client()->findChildren<QWidget *>()) {
         const QString name = control->objectName();
         const bool placed = control->parentWidget() == window.client();
-        if (!placed || name.isEmpty() || name == QLatin1String("DrawingLayer") ||
+        if (!placed || name.isEmpty() || name == QLatin1String("AnimationView") ||
             !control->isVisible())
             continue;
         ++controls;

@@ -32,7 +32,7 @@ struct Opened {
     std::unique_ptr<Form> window;
     QWidget *back = nullptr;             // its "&Назад"
     std::function<void()> tick;          // one tick of its timer, if it has one
-    std::function<QImage()> layer;       // what its drawing layer holds
+    std::function<QImage()> layer;       // what its sprite scene holds
     std::function<void()> startMoving;   // what must happen before its ticks move anything
     std::function<void()> checkDesigned; // what a failed opening must leave as designed
 };
@@ -44,7 +44,7 @@ template <class Window> Opened animation(std::unique_ptr<Window> window)
     return {std::move(window),
             w->BitBtn1,
             [w] { w->Timer1Timer(); },
-            [w] { return w->Layer->image(); },
+            [w] { return w->scene.image(); },
             [] {},
             [] {}};
 }

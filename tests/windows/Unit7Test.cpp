@@ -225,8 +225,8 @@ TEST_F(Launch, FliesPausesStepsAndStartsAgainWithTheReadoutsOfTheModel)
         EXPECT_EQ(window->Label7->text(), QStringLiteral("Расстояние от центра Земли: ") +
                                               QString::fromUtf8(expected.distance));
         // The body is drawn where the model has it.
-        const QPointF at = window->PaintBox1->toPixels(models.launch().state().position);
-        const QPoint drawn = window->PaintBox1->bodyRect().center();
+        const QPointF at = window->orbit.toPixels(models.launch().state().position);
+        const QPoint drawn = window->orbit.bodyRect().center();
         EXPECT_LE((drawn - at.toPoint()).manhattanLength(), 2);
     };
     // One frame of 1/60 s at 540 flight seconds a second: 9 s a tick.
@@ -278,25 +278,25 @@ TEST_F(Launch, ZoomedTheMarksStayAtTheirSpeedsAndThePictureFitsItsPlace)
     EXPECT_LT(offsetAt1000, markOffset());
     EXPECT_EQ(window->Button2->x(), window->Bevel2->x());
     EXPECT_EQ(window->PaintBox1->size(), QSize(972, 972));
-    EXPECT_EQ(window->PaintBox1->picture().size(), QSize(972, 972));
-    const double earth = 6371.0 * window->PaintBox1->pixelsPerKm();
+    EXPECT_EQ(window->orbit.picture().size(), QSize(972, 972));
+    const double earth = 6371.0 * window->orbit.pixelsPerKm();
     zoom.setFit(1.0);
     EXPECT_EQ(markOffset(), designedOffset);
-    EXPECT_NEAR(6371.0 * window->PaintBox1->pixelsPerKm(), earth / 1.5, 0.5);
+    EXPECT_NEAR(6371.0 * window->orbit.pixelsPerKm(), earth / 1.5, 0.5);
 }
 
 TEST_F(Launch, TheFlownPartIsTracedOverTheDashedPath)
 {
     const auto window = open();
     window->TrackBar1->setValue(90);
-    const QImage before = window->PaintBox1->picture();
+    const QImage before = window->orbit.picture();
     click(window->Button3);
     ticks(*window, 240);
     const Orbit &orbit = models.launch().orbit();
     const double flown = orbit.sweepAt(models.launch().flightTime());
-    const QImage &after = window->PaintBox1->picture();
+    const QImage &after = window->orbit.picture();
     const auto pixelAt = [&](const QImage &image, double sweep) {
-        return image.pixelColor(window->PaintBox1->toPixels(*orbit.pointAtSweep(sweep)).toPoint());
+        return image.pixelColor(window->orbit.toPixels(*orbit.pointAtSweep(sweep)).toPoint());
     };
     // Halfway along the flown part: the trace's yellow; ahead of the body, as before.
     const QColor traced = pixelAt(after, flown / 2);
@@ -305,15 +305,15 @@ TEST_F(Launch, TheFlownPartIsTracedOverTheDashedPath)
     EXPECT_LT(traced.blue(), 120);
     EXPECT_EQ(pixelAt(after, flown + 1.0), pixelAt(before, flown + 1.0));
     // Earth to scale at the focus.
-    const QPointF centre = window->PaintBox1->toPixels({0.0, 0.0});
-    const double earth = 6371.0 * window->PaintBox1->pixelsPerKm();
+    const QPointF centre = window->orbit.toPixels({0.0, 0.0});
+    const double earth = 6371.0 * window->orbit.pixelsPerKm();
     EXPECT_LT(after.pixelColor(centre.toPoint()).blue(), 255);
     EXPECT_GT(after.pixelColor((centre + QPointF(0.0, earth * 0.9)).toPoint()).blue(), 100);
     EXPECT_EQ(after.pixelColor((centre + QPointF(earth * 1.05, 0.0)).toPoint()), QColor(Qt::black));
 }
 
-// A tick reaches the screen at once, without a paint event, changing only the few pixels
-// round the body and the trace, and leaves there what a whole repaint of the view shows.
+// A tick reaches the screen at once, within the tick, repainting only the few pixels round the
+// body and the trace, and leaves there what a whole repaint of the view shows.
 TEST_F(Launch, ATickIsOnScreenAtOnceWhereTheBodyAndTheTraceMoved)
 {
     const auto window = open();
@@ -321,27 +321,27 @@ TEST_F(Launch, ATickIsOnScreenAtOnceWhereTheBodyAndTheTraceMoved)
     click(window->Button3);
     ticks(*window, 10);
     QCoreApplication::processEvents();
-    OrbitView &view = *window->PaintBox1;
+    QWidget &view = *window->PaintBox1;
     const QImage before = onScreen(view);
-    const QRect bodyBefore = view.bodyRect();
+    const QRect bodyBefore = window->orbit.bodyRect();
     PaintLog area;
     view.installEventFilter(&area);
     ticks(*window, 1);
 
     const QImage after = onScreen(view);
-    EXPECT_TRUE(area.painted.isEmpty());
+    EXPECT_TRUE(area.painted.contains(bodyBefore));
+    EXPECT_TRUE(area.painted.contains(window->orbit.bodyRect()));
+    double painted = 0;
+    for (const QRect &part : area.painted)
+        painted += double(part.width()) * part.height();
+    EXPECT_LT(painted, 0.02 * view.width() * view.height());
     EXPECT_EQ(after, view.grab().toImage().convertToFormat(QImage::Format_RGB32));
-    QRect changed;
-    double pixels = 0;
     for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
+        for (int x = 0; x < after.width(); ++x) {
             if (after.pixel(x, y) != before.pixel(x, y)) {
-                changed |= QRect(x, y, 1, 1);
-                ++pixels;
+                ASSERT_TRUE(area.painted.contains(QPoint(x, y))) << x << ", " << y;
             }
-    EXPECT_TRUE(changed.intersects(bodyBefore));
-    EXPECT_TRUE(changed.intersects(view.bodyRect()));
-    EXPECT_LT(pixels, 0.02 * view.width() * view.height());
+        }
 }
 
 struct Fit {
@@ -362,19 +362,20 @@ TEST_P(LaunchFit, ThePathFillsThePicture)
     const auto window = open();
     window->SpinEdit1->setValue(GetParam().speed);
     const Orbit &orbit = models.launch().orbit();
-    const OrbitView &view = *window->PaintBox1;
+    const curves::OrbitScene &view = window->orbit;
+    const QRect shown = window->PaintBox1->rect();
     QRectF used;
     const double last = orbit.closed() ? 2 * M_PI : orbit.sweepAt(*curves::flightEnd(orbit));
     for (double sweep = orbit.closed() ? 0.0 : -last; sweep <= last; sweep += 0.01) {
         const QPointF p = view.toPixels(*orbit.pointAtSweep(sweep));
         used |= QRectF(p, QSizeF(0.1, 0.1));
     }
-    EXPECT_TRUE(QRectF(view.rect()).contains(used));
-    EXPECT_GT(std::max(used.width() / view.width(), used.height() / view.height()), 0.8);
+    EXPECT_TRUE(QRectF(shown).contains(used));
+    EXPECT_GT(std::max(used.width() / shown.width(), used.height() / shown.height()), 0.8);
     // A round scale bar, about a quarter of the width.
     const double barPixels = view.scaleBarKm() * view.pixelsPerKm();
-    EXPECT_GT(barPixels, 0.1 * view.width());
-    EXPECT_LE(barPixels, 0.25 * view.width() + 1);
+    EXPECT_GT(barPixels, 0.1 * shown.width());
+    EXPECT_LE(barPixels, 0.25 * shown.width() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, LaunchFit,

@@ -7,6 +7,8 @@
 // Run from the run-time folder, on the display to measure:
 //   cd build/share/curves && QT_QPA_PLATFORM=offscreen ../../bin/bench-animation
 //   cd build/share/curves && DISPLAY=:1 ../../bin/bench-animation
+// --zoom=FACTOR shows the windows at that zoom factor instead of 1 (the classroom fit at
+// 1920 x 1080 is 1.35).
 #include "MotionModels.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -27,7 +29,7 @@ using curves::platform::createForm;
 enum class Repaint { Touched, Whole };
 
 // Counts the paint events of the widget a tick draws on and the pixels they cover, to show
-// what each tick repainted: none where the tick went straight to the window's backing store.
+// what each tick repainted.
 class PaintCount : public QObject {
 public:
     double paints = 0;
@@ -48,7 +50,7 @@ protected:
 // The widget a window's ticks draw on.
 template <class Window> QWidget &drawingOf(Window &window)
 {
-    return *window.Layer;
+    return *window.view;
 }
 
 // The launch window flying an ellipse, launched again after each revolution so that every tick
@@ -150,6 +152,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     curves::platform::Application application(argc, argv, QStringLiteral("bench-animation"));
     benchmark::Initialize(&argc, argv);
+    for (const QString &argument : QCoreApplication::arguments())
+        if (argument.startsWith(QLatin1String("--zoom=")))
+            application.zoom().setFit(argument.mid(7).toDouble());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
