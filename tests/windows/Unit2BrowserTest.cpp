@@ -651,14 +651,18 @@ TEST_F(ReferenceBrowser, AStoppedZygoteWedgesNothing)
 
 // As root the engine's zygote makes an empty "locales" folder beside the helper program as it
 // starts; none stays beside it while the engine runs, nor one made before, while one with
-// files in it is left alone.
+// files in it is left alone. The helper is a private copy: other tests' engines, running at
+// the same time from the build's helper, make and remove the folder beside that one.
 TEST_F(ReferenceBrowser, NoEmptyLocalesFolderStaysBesideTheHelper)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root's zygote makes the folder";
-    const QString locales =
-        QFileInfo(QString::fromLocal8Bit(qgetenv("QTWEBENGINEPROCESS_PATH"))).absolutePath() +
-        QStringLiteral("/locales");
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString helper = folder.filePath(QStringLiteral("curves-engine-process"));
+    ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(qgetenv("QTWEBENGINEPROCESS_PATH")), helper));
+    qputenv("QTWEBENGINEPROCESS_PATH", QFile::encodeName(helper));
+    const QString locales = folder.filePath(QStringLiteral("locales"));
     {
         const auto form = openShown(1);
         ASSERT_EQ(waitForLoad(), std::optional<bool>(true));

@@ -264,11 +264,11 @@ QPoint Form::centredOrigin() const
         (factor_ == 1.0 && !state.testFlag(Qt::WindowFullScreen)) || client_->layout() != nullptr)
         return QPoint();
     // Captions hidden now count too, so that the content does not move when they show.
-    const QRect used = QRect(QPoint(0, 0), designedPlace_.size())
-                           .united(placesUnited(
-                               client_, overlay_,
-                               [this](const QWidget *control) { return mayShow(control); },
-                               designedGeometry));
+    const QRect used =
+        QRect(QPoint(0, 0), designedPlace_.size())
+            .united(placesUnited(
+                client_, overlay_, [this](const QWidget *control) { return mayShow(control); },
+                designedGeometry));
     const QSize room =
         scrollArea_->size() - zoomed(QSize(used.right() + 1, used.bottom() + 1), factor_);
     return QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
