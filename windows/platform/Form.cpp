@@ -11,8 +11,10 @@
 #include "Zoom.h"
 
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -73,6 +75,8 @@ void styleControls(QWidget *area, QStyle *style)
     for (QWidget *part : area->findChildren<QWidget *>()) {
         if (qobject_cast<QAbstractButton *>(part) != nullptr ||
             qobject_cast<QAbstractSlider *>(part) != nullptr ||
+            qobject_cast<QAbstractSpinBox *>(part) != nullptr ||
+            qobject_cast<QComboBox *>(part) != nullptr ||
             qobject_cast<QGroupBox *>(part) != nullptr)
             part->setStyle(style);
     }

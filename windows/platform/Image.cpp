@@ -5,7 +5,6 @@
 #include "Guard.h"
 
 #include <QPainter>
-#include <QTimer>
 
 #include <utility>
 
@@ -29,14 +28,12 @@ void Image::zoomTo(double factor)
 
 void Image::paintEvent(QPaintEvent *)
 {
-    // The larger picture is read once this paint is on screen, so that a window zoomed in
-    // comes out as fast as one at factor 1, and then shown. Tried once: a failure keeps the
-    // picture scaled smoothly.
+    // The larger picture is read before the first paint at a factor above 1, so that the
+    // window comes out finished in one frame rather than blurred and then sharpened. Tried
+    // once: a failure keeps the picture scaled smoothly.
     if (factor_ > 1.0 && doubled_.isNull() && !doubledSource_.isEmpty()) {
-        QTimer::singleShot(0, this, [this, source = std::exchange(doubledSource_, QString())] {
-            guarded(window(), [this, &source] { doubled_ = curves::builtInPicture(source); });
-            update();
-        });
+        const QString source = std::exchange(doubledSource_, QString());
+        guarded(window(), [this, &source] { doubled_ = curves::builtInPicture(source); });
     }
     QPainter painter(this);
     // Filtered, so that a picture stretched by an uneven factor keeps its thin strokes.

@@ -22,7 +22,7 @@ public:
     Image(Fit fit, QWidget *parent);
 
     // `doubledJpeg`, if given, names a built-in JPEG of the same picture at twice the size
-    // (Qt's @2x), read after the first paint at a factor above 1 and drawn from then on.
+    // (Qt's @2x), read at the first paint at a factor above 1 and drawn from then on.
     void setPicture(QImage picture, QString doubledJpeg = {});
     const QImage &picture() const { return picture_; }
     Fit fit() const { return fit_; }
