@@ -7,6 +7,7 @@
 #include "platform/Form.h"
 #include "platform/Zoom.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -23,6 +24,8 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 using namespace curves::platform;
 
@@ -168,6 +171,101 @@ TEST_F(Touch, WhatAFingerAimsAtIsAFingertipWideAndGrowsWithTheFactor)
             EXPECT_GE(hit.width(), int(designed[i] * factor) - 1);
             EXPECT_GT(hit.height(), 0);
         }
+    }
+}
+
+QPointingDevice *touchScreen()
+{
+    static QPointingDevice *const device =
+        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    return device;
+}
+
+// A finger put down at `at` on `widget` and lifted again.
+void tap(QWidget *widget, QPoint at)
+{
+    QTest::touchEvent(widget, touchScreen()).press(0, at, widget);
+    QTest::touchEvent(widget, touchScreen()).release(0, at, widget);
+}
+
+// A finger drawn from `from` to `to` on `widget` in small moves, as a hand does.
+void drag(QWidget *widget, QPoint from, QPoint to)
+{
+    QTest::touchEvent(widget, touchScreen()).press(0, from, widget);
+    constexpr int kMoves = 20;
+    for (int move = 1; move <= kMoves; ++move)
+        QTest::touchEvent(widget, touchScreen())
+            .move(0, from + (to - from) * move / kMoves, widget);
+    QTest::touchEvent(widget, touchScreen()).release(0, to, widget);
+}
+
+// Two fingers `from` apart on a horizontal line through `centre`, drawn to `to` apart.
+void pinch(QWidget *widget, QPoint centre, int from, int to)
+{
+    const auto fingers = [centre](int apart) {
+        return std::pair(centre - QPoint(apart / 2, 0), centre + QPoint(apart - apart / 2, 0));
+    };
+    auto [left, right] = fingers(from);
+    QTest::touchEvent(widget, touchScreen()).press(0, left, widget).press(1, right, widget);
+    constexpr int kMoves = 10;
+    for (int move = 1; move <= kMoves; ++move) {
+        std::tie(left, right) = fingers(from + (to - from) * move / kMoves);
+        QTest::touchEvent(widget, touchScreen()).move(0, left, widget).move(1, right, widget);
+    }
+    QTest::touchEvent(widget, touchScreen()).release(0, left, widget).release(1, right, widget);
+}
+
+TEST_F(Touch, ATapDoesWhatAClickDoes)
+{
+    zoom().setFit(1.35);
+    const struct {
+        const char *name;
+        QWidget *control;
+        QPoint at; // from the control's right edge, half way down its upper half
+        std::function<bool()> done;
+    } taps[] = {
+        {"check box", window.check, {-10, 0}, [this] { return window.check->isChecked(); }},
+        {"radio button", window.radio, {-10, 0}, [this] { return window.radio->isChecked(); }},
+        {"spin box arrow", window.spin, {-4, 0}, [this] { return window.spin->value() == 1; }},
+        {"combo box", window.combo, {-4, 0}, [this] { return window.combo->view()->isVisible(); }},
+    };
+    for (const auto &t : taps) {
+        const QPoint at(t.control->width() + t.at.x(), t.control->height() / 4);
+        tap(t.control, at);
+        EXPECT_TRUE(QTest::qWaitFor(t.done, 5000)) << t.name;
+    }
+    window.combo->hidePopup();
+}
+
+TEST_F(Touch, AFingerDragsASliderAndFlicksATextBox)
+{
+    zoom().setFit(1.35);
+    const QRect handle = sliderHandle(window);
+    drag(window.slider, handle.center(), QPoint(window.slider->width() - 1, handle.center().y()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.slider->value() == 100; }, 5000))
+        << window.slider->value();
+
+    QWidget *text = window.memo->viewport();
+    drag(text, QPoint(text->width() / 2, text->height() - 10), QPoint(text->width() / 2, 10));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return window.memo->verticalScrollBar()->value() > 0; }, 5000));
+}
+
+TEST_F(Touch, TwoFingersSpreadOrPinchedZoomAsTheKeysDo)
+{
+    zoom().setFit(1.35);
+    const QPoint empty(90, 200); // below the controls, left of the text
+    const struct {
+        int from, to;
+        double factor;
+    } pinches[] = {
+        {100, 125, 1.35 * 1.1 * 1.1}, // 1.25 times apart: two steps of 1.1, not three
+        {125, 100, 1.35},             // 0.8 times: two steps back
+        {100, 105, 1.35},             // less than a step
+    };
+    for (const auto &p : pinches) {
+        pinch(&window, empty, p.from, p.to);
+        EXPECT_DOUBLE_EQ(zoom().factor(), p.factor) << p.from << " to " << p.to;
     }
 }
 

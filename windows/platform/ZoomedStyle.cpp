@@ -105,4 +105,12 @@ QRect ZoomedStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     return designed;
 }
 
+QRect ZoomedStyle::subElementRect(SubElement element, const QStyleOption *option,
+                                  const QWidget *widget) const
+{
+    if (factor_ > 1.0 && (element == SE_CheckBoxClickRect || element == SE_RadioButtonClickRect))
+        return option->rect;
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
 } // namespace curves::platform

@@ -11,7 +11,8 @@ namespace curves::platform {
 // frames) at a zoom factor, so that a control's parts, and where a click or a finger hits
 // them, grow with the control. Above factor 1 (a classroom's whiteboard or projector) what a
 // finger aims at (a spin box's or combo box's arrow, a slider's handle, a scroll bar) is also
-// never narrower than a fingertip on the control's screen.
+// never narrower than a fingertip on the control's screen, and a check box or a radio button
+// takes a finger anywhere on its place, as a touch screen's do.
 class ZoomedStyle : public QProxyStyle {
 public:
     explicit ZoomedStyle(double factor);
@@ -19,6 +20,8 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override;
+    QRect subElementRect(SubElement element, const QStyleOption *option,
                          const QWidget *widget) const override;
 
 private:
