@@ -17,6 +17,7 @@
 
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
@@ -407,5 +408,30 @@ INSTANTIATE_TEST_SUITE_P(Zoom, Ticks, ::testing::Values(1.0, 1.35, 2.0),
                          [](const ::testing::TestParamInfo<double> &info) {
                              return "x" + std::to_string(int(std::lround(info.param * 100)));
                          });
+
+} // namespace
+
+namespace {
+
+// A maximized window whose content is taller than the screen at the factor and nearly as wide.
+class NearlyAsWide : public Form {
+public:
+    NearlyAsWide() : Form(QStringLiteral("Окно"), clNavy, Opens::Maximized, TitleBar::Default)
+    {
+        place(new QWidget(client()), 0, 0, 1260, 800);
+    }
+};
+
+TEST_F(AtFactor, ContentThatScrollsOneWayIsCentredInTheRoomItsScrollBarLeaves)
+{
+    zoom().setFit(3.0); // 3780 x 2400 on a 3840 x 2160 screen
+    NearlyAsWide window;
+    showOnScreen(window);
+    const auto *area = window.findChild<QScrollArea *>(QStringLiteral("clientScroll"));
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->verticalScrollBar()->isVisible(); }, 5000));
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_LE(window.client()->width(), area->viewport()->width());
+}
 
 } // namespace

@@ -267,8 +267,18 @@ QPoint Form::centredOrigin() const
                            .united(placesUnited(
                                client_, [this](const QWidget *control) { return mayShow(control); },
                                designedGeometry));
-    const QSize room =
-        scrollArea_->size() - zoomed(QSize(used.right() + 1, used.bottom() + 1), factor_);
+    const QSize content = zoomed(QSize(used.right() + 1, used.bottom() + 1), factor_);
+    // Where the content scrolls in one dimension, its scroll bar leaves the other less room;
+    // centred in the room the bar covers, the content would scroll needlessly in that one too.
+    QSize area = scrollArea_->size();
+    const auto barExtent = [](const QScrollBar *bar) {
+        return bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    };
+    if (content.height() > area.height())
+        area.rwidth() -= barExtent(scrollArea_->verticalScrollBar());
+    if (content.width() > area.width())
+        area.rheight() -= barExtent(scrollArea_->horizontalScrollBar());
+    const QSize room = area - content;
     return QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
 }
 
