@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -215,6 +216,9 @@ void Form::applyZoom(double factor)
         for (QWidget *bar : QList<QWidget *>{menu} + menu->findChildren<QWidget *>())
             if (bar == menu || qobject_cast<QMenu *>(bar) != nullptr)
                 bar->setFont(zoomedFont(designed(bar, kDesignedFontKey, bar->font()), factor));
+        // The bar's new height now, not once its layout request comes round: a window shown
+        // at the factor would otherwise paint its content once above where it stays.
+        layout()->activate();
     }
     recentre();
     fitClientToControls();
