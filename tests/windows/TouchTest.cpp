@@ -3,6 +3,7 @@
 // factor, and taps, drags, flicks and pinches work as the mouse and the zoom keys do.
 #include "AnimationTestSupport.h"
 #include "TestApplication.h"
+#include "TouchEvents.h"
 
 #include "platform/Form.h"
 #include "platform/Zoom.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QPointingDevice>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -24,8 +24,6 @@
 
 #include <cmath>
 #include <functional>
-#include <tuple>
-#include <utility>
 
 using namespace curves::platform;
 
@@ -172,47 +170,6 @@ TEST_F(Touch, WhatAFingerAimsAtIsAFingertipWideAndGrowsWithTheFactor)
             EXPECT_GT(hit.height(), 0);
         }
     }
-}
-
-QPointingDevice *touchScreen()
-{
-    static QPointingDevice *const device =
-        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
-    return device;
-}
-
-// A finger put down at `at` on `widget` and lifted again.
-void tap(QWidget *widget, QPoint at)
-{
-    QTest::touchEvent(widget, touchScreen()).press(0, at, widget);
-    QTest::touchEvent(widget, touchScreen()).release(0, at, widget);
-}
-
-// A finger drawn from `from` to `to` on `widget` in small moves, as a hand does.
-void drag(QWidget *widget, QPoint from, QPoint to)
-{
-    QTest::touchEvent(widget, touchScreen()).press(0, from, widget);
-    constexpr int kMoves = 20;
-    for (int move = 1; move <= kMoves; ++move)
-        QTest::touchEvent(widget, touchScreen())
-            .move(0, from + (to - from) * move / kMoves, widget);
-    QTest::touchEvent(widget, touchScreen()).release(0, to, widget);
-}
-
-// Two fingers `from` apart on a horizontal line through `centre`, drawn to `to` apart.
-void pinch(QWidget *widget, QPoint centre, int from, int to)
-{
-    const auto fingers = [centre](int apart) {
-        return std::pair(centre - QPoint(apart / 2, 0), centre + QPoint(apart - apart / 2, 0));
-    };
-    auto [left, right] = fingers(from);
-    QTest::touchEvent(widget, touchScreen()).press(0, left, widget).press(1, right, widget);
-    constexpr int kMoves = 10;
-    for (int move = 1; move <= kMoves; ++move) {
-        std::tie(left, right) = fingers(from + (to - from) * move / kMoves);
-        QTest::touchEvent(widget, touchScreen()).move(0, left, widget).move(1, right, widget);
-    }
-    QTest::touchEvent(widget, touchScreen()).release(0, left, widget).release(1, right, widget);
 }
 
 TEST_F(Touch, ATapDoesWhatAClickDoes)
