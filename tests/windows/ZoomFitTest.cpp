@@ -118,6 +118,23 @@ TEST_F(FitOfTheScreen, TheMenuBarGrowsWithTheContent)
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.menuBar()->height() == designed; }, 5000));
 }
 
+// Refitted, the content stands where it stays from the next paint on: under the menu bar at
+// its new height, not under the old one and then a line lower.
+TEST_F(FitOfTheScreen, ARefitGivesTheMenuBarItsHeightBeforeTheNextPaint)
+{
+    WithMenu window;
+    showOnScreen(window);
+    const auto *area = window.findChild<QWidget *>(QStringLiteral("clientScroll"));
+    ASSERT_NE(area, nullptr);
+    for (const double factor : {1.3, 1.35, 2.0}) {
+        zoom().setFit(factor);
+        const int top = area->mapTo(&window, QPoint()).y();
+        EXPECT_EQ(top, window.menuBar()->sizeHint().height()) << factor;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(area->mapTo(&window, QPoint()).y(), top) << factor;
+    }
+}
+
 // Maximized on the screen, the window is fitted to its own client area: its content and menu
 // bar fill it in the dimension that binds, and one step more would not fit.
 TEST_F(FitOfTheScreen, TheFitFillsTheMaximizedWindowsClientArea)

@@ -18,6 +18,7 @@
 
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
@@ -151,12 +152,15 @@ TEST_F(AtFactor, AFormScalesPlacesFontsGlyphsContentAndItsDesignedPlaceAndComesB
     EXPECT_GE(window.caption->height(), window.caption->heightForWidth(300));
     EXPECT_EQ(window.client()->font().pixelSize(), 16); // 11 by default
     EXPECT_EQ(window.button->iconSize(), glyph * 1.5);
-    // The parts the style sizes, where a click hits them, grow too.
-    for (const QStyle::PixelMetric part : {QStyle::PM_SliderLength, QStyle::PM_SliderThickness}) {
-        const int designed = QApplication::style()->pixelMetric(part, nullptr, window.slider);
-        EXPECT_EQ(window.slider->style()->pixelMetric(part, nullptr, window.slider),
-                  zoomed(designed, 1.5));
-    }
+    // The parts the style sizes, where a click hits them, grow too; the handle a finger aims
+    // at may grow further, to a fingertip's width.
+    const auto metric = [&window](QStyle *style, QStyle::PixelMetric part) {
+        return style->pixelMetric(part, nullptr, window.slider);
+    };
+    EXPECT_EQ(metric(window.slider->style(), QStyle::PM_SliderThickness),
+              zoomed(metric(QApplication::style(), QStyle::PM_SliderThickness), 1.5));
+    EXPECT_GE(metric(window.slider->style(), QStyle::PM_SliderLength),
+              zoomed(metric(QApplication::style(), QStyle::PM_SliderLength), 1.5));
     EXPECT_EQ(window.size(), QSize(450, 360));
     // The picture drawn that many times its size, smoothly, from its corner.
     const QImage picture = window.picture->grab().toImage();
@@ -189,8 +193,7 @@ TEST_F(AtFactor, APictureWithATwiceAsLargeVersionShowsThatOneAboveFactorOne)
     const QPoint middle(20, 20);
     EXPECT_EQ(window.picture->grab().toImage().pixel(middle), QColor(Qt::blue).rgb());
     zoom().setFit(1.5);
-    window.picture->grab(); // the first paint at the factor, with the picture it has
-    QCoreApplication::processEvents();
+    // The first paint at the factor already has it: the window is finished in one frame.
     EXPECT_NE(window.picture->grab().toImage().pixel(middle), QColor(Qt::blue).rgb());
     zoom().setFit(1.0);
     EXPECT_EQ(window.picture->grab().toImage().pixel(middle), QColor(Qt::blue).rgb());
@@ -406,5 +409,30 @@ INSTANTIATE_TEST_SUITE_P(Zoom, Ticks, ::testing::Values(1.0, 1.35, 2.0),
                          [](const ::testing::TestParamInfo<double> &info) {
                              return "x" + std::to_string(int(std::lround(info.param * 100)));
                          });
+
+} // namespace
+
+namespace {
+
+// A maximized window whose content is taller than the screen at the factor and nearly as wide.
+class NearlyAsWide : public Form {
+public:
+    NearlyAsWide() : Form(QStringLiteral("Окно"), clNavy, Opens::Maximized, TitleBar::Default)
+    {
+        place(new QWidget(client()), 0, 0, 1260, 800);
+    }
+};
+
+TEST_F(AtFactor, ContentThatScrollsOneWayIsCentredInTheRoomItsScrollBarLeaves)
+{
+    zoom().setFit(3.0); // 3780 x 2400 on a 3840 x 2160 screen
+    NearlyAsWide window;
+    showOnScreen(window);
+    const auto *area = window.findChild<QScrollArea *>(QStringLiteral("clientScroll"));
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->verticalScrollBar()->isVisible(); }, 5000));
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_LE(window.client()->width(), area->viewport()->width());
+}
 
 } // namespace

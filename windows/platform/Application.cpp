@@ -68,6 +68,9 @@ int Application::run(Form &mainWindow)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    pinch_.see(receiver, *event);
+    if (event->type() == QEvent::Polish)
+        flickToScroll(receiver);
     // A key that came to another window while a window just shown waits for the focus.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
         receiver->isWidgetType()) {

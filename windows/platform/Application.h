@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ErrorReport.h"
+#include "Touch.h"
 #include "WindowSystem.h"
 #include "Zoom.h"
 
@@ -55,6 +56,7 @@ private:
     TypeAhead typeAhead_;
     WindowManagerLink windowManager_;
     Zoom zoom_;
+    PinchZoom pinch_{zoom_};
 };
 
 } // namespace curves::platform

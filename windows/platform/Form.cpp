@@ -10,13 +10,16 @@
 #include "Zoom.h"
 
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -72,6 +75,8 @@ void styleControls(QWidget *area, QStyle *style)
     for (QWidget *part : area->findChildren<QWidget *>()) {
         if (qobject_cast<QAbstractButton *>(part) != nullptr ||
             qobject_cast<QAbstractSlider *>(part) != nullptr ||
+            qobject_cast<QAbstractSpinBox *>(part) != nullptr ||
+            qobject_cast<QComboBox *>(part) != nullptr ||
             qobject_cast<QGroupBox *>(part) != nullptr)
             part->setStyle(style);
     }
@@ -210,6 +215,9 @@ void Form::applyZoom(double factor)
         for (QWidget *bar : QList<QWidget *>{menu} + menu->findChildren<QWidget *>())
             if (bar == menu || qobject_cast<QMenu *>(bar) != nullptr)
                 bar->setFont(zoomedFont(designed(bar, kDesignedFontKey, bar->font()), factor));
+        // The bar's new height now, not once its layout request comes round: a window shown
+        // at the factor would otherwise paint its content once above where it stays.
+        layout()->activate();
     }
     recentre();
     fitClientToControls();
@@ -269,8 +277,18 @@ QPoint Form::centredOrigin() const
             .united(placesUnited(
                 client_, overlay_, [this](const QWidget *control) { return mayShow(control); },
                 designedGeometry));
-    const QSize room =
-        scrollArea_->size() - zoomed(QSize(used.right() + 1, used.bottom() + 1), factor_);
+    const QSize content = zoomed(QSize(used.right() + 1, used.bottom() + 1), factor_);
+    // Where the content scrolls in one dimension, its scroll bar leaves the other less room;
+    // centred in the room the bar covers, the content would scroll needlessly in that one too.
+    QSize area = scrollArea_->size();
+    const auto barExtent = [](const QScrollBar *bar) {
+        return bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    };
+    if (content.height() > area.height())
+        area.rwidth() -= barExtent(scrollArea_->verticalScrollBar());
+    if (content.width() > area.width())
+        area.rheight() -= barExtent(scrollArea_->horizontalScrollBar());
+    const QSize room = area - content;
     return QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
 }
 

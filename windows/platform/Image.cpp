@@ -5,7 +5,6 @@
 #include "Guard.h"
 
 #include <QPainter>
-#include <QTimer>
 
 #include <utility>
 
@@ -17,27 +16,34 @@ void Image::setPicture(QImage picture, QString doubledJpeg)
 {
     picture_ = std::move(picture);
     doubledSource_ = std::move(doubledJpeg);
+    decoding_ = {};
     doubled_ = QImage();
+    decodeDoubled();
     update();
+}
+
+void Image::decodeDoubled()
+{
+    // Decoded while the window is being shown, ready for its first paint at a factor above 1.
+    // Tried once: a failure keeps the picture scaled smoothly.
+    if (factor_ > 1.0 && !doubledSource_.isEmpty())
+        decoding_ = std::async(std::launch::async, &curves::builtInPicture,
+                               std::exchange(doubledSource_, QString()));
 }
 
 void Image::zoomTo(double factor)
 {
     factor_ = factor;
+    decodeDoubled();
     update();
 }
 
 void Image::paintEvent(QPaintEvent *)
 {
-    // The larger picture is read once this paint is on screen, so that a window zoomed in
-    // comes out as fast as one at factor 1, and then shown. Tried once: a failure keeps the
-    // picture scaled smoothly.
-    if (factor_ > 1.0 && doubled_.isNull() && !doubledSource_.isEmpty()) {
-        QTimer::singleShot(0, this, [this, source = std::exchange(doubledSource_, QString())] {
-            guarded(window(), [this, &source] { doubled_ = curves::builtInPicture(source); });
-            update();
-        });
-    }
+    // Waited for, so that the window comes out finished in one frame rather than blurred and
+    // then sharpened.
+    if (decoding_.valid())
+        guarded(window(), [this] { doubled_ = decoding_.get(); });
     QPainter painter(this);
     // Filtered, so that a picture stretched by an uneven factor keeps its thin strokes.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <future>
+
 namespace curves::platform {
 
 // A picture control. Natural: the picture at its own size from the control's top-left
@@ -22,7 +24,8 @@ public:
     Image(Fit fit, QWidget *parent);
 
     // `doubledJpeg`, if given, names a built-in JPEG of the same picture at twice the size
-    // (Qt's @2x), read after the first paint at a factor above 1 and drawn from then on.
+    // (Qt's @2x), decoded as the control is first told a factor above 1 and drawn from its first
+    // paint then on.
     void setPicture(QImage picture, QString doubledJpeg = {});
     const QImage &picture() const { return picture_; }
     Fit fit() const { return fit_; }
@@ -32,9 +35,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Starts decoding the doubled picture, if there is one to read and the factor is above 1.
+    void decodeDoubled();
+
     Fit fit_;
     QImage picture_;
     QString doubledSource_;
+    std::future<QImage> decoding_; // of the doubled picture, until the paint that takes it
     QImage doubled_;
     double factor_ = 1.0;
 };

@@ -1,36 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zoom.h"
 
-#include <QApplication>
-#include <QProxyStyle>
-#include <QStyleFactory>
+#include "ZoomedStyle.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace curves::platform {
-
-namespace {
-
-class ZoomedStyle : public QProxyStyle {
-public:
-    explicit ZoomedStyle(double factor)
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(factor)
-    {
-    }
-
-    int pixelMetric(PixelMetric metric, const QStyleOption *option,
-                    const QWidget *widget) const override
-    {
-        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
-        return designed > 0 ? std::max(1, zoomed(designed, factor_)) : designed;
-    }
-
-private:
-    double factor_;
-};
-
-} // namespace
 
 Zoom::Zoom() = default;
 Zoom::~Zoom() = default;
