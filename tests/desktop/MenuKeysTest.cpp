@@ -26,9 +26,8 @@ TEST_F(Desktop, TheFocusGoesBackToExitAfterTheMenuAndAfterEveryWindowItOpens)
     keys({"Escape"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isVisible(); }));
     keys({"Escape"});
-    EXPECT_TRUE(QTest::qWaitFor(onExit))
-        << "after F10 Escape Escape the focus is on "
-        << focusName(QApplication::focusWidget()).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(onExit)) << "after F10 Escape Escape the focus is on "
+                                         << focusName(QApplication::focusWidget()).toStdString();
 
     for (const Kind &kind : kinds) {
         bool left = false;
