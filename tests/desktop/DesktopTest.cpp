@@ -58,21 +58,29 @@ void expectHintsAndPlace(Form &window, const Kind &kind, const TForm1 &main)
     EXPECT_EQ(x.atoms("_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_HORZ"), kind.maximized)
         << title;
 
+    // Within the screen, at its designed size as far as the screen allows, and at its designed
+    // place where it fits there whole.
+    const auto inItsPlace = [&]() -> ::testing::AssertionResult {
+        const QMargins frame = x.frameExtents();
+        const QRect client = x.geometry();
+        const QRect screen = window.screen()->availableGeometry();
+        const QSize size = kind.designed.size().boundedTo(screen.size().shrunkBy(frame));
+        const bool fits = screen.contains(kind.designed.marginsAdded(frame));
+        if (screen.contains(client.marginsAdded(frame)) && client.size() == size &&
+            (!fits || client == kind.designed))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << title << " at " << client.x() << "," << client.y() << " " << client.width() << "x"
+               << client.height() << ", designed " << kind.designed.x() << "," << kind.designed.y()
+               << " " << kind.designed.width() << "x" << kind.designed.height();
+    };
     if (kind.maximized) {
         x.requestMaximized(false);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !x.atoms("_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_VERT"); }));
-        QTest::qWait(600); // the window moves to its place once the frame is known
     }
-    const QMargins frame = x.frameExtents();
-    const QRect client = x.geometry();
-    const QRect screen = window.screen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(client.marginsAdded(frame))) << title;
-    const QSize room = screen.size().shrunkBy(frame);
-    EXPECT_EQ(client.size(), kind.designed.size().boundedTo(room)) << title;
-    if (screen.contains(kind.designed.marginsAdded(frame))) {
-        EXPECT_EQ(client, kind.designed) << title;
-    }
+    // The window moves to its place once its frame is known.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(inItsPlace()); })) << inItsPlace().message();
 
     // Maximized again by the window manager, as a double click on the title bar asks.
     const auto maximized = [&] {

@@ -48,13 +48,18 @@ fraction() { # shot x y w h colour
     awk -v d="${differing%% *}" -v t="$(($4 * $5))" 'BEGIN { printf "%.4f", 1 - d / t }'
 }
 
+# Whether that fraction is above (>) or below (<) a limit.
+fraction_is() { # shot x y w h colour op limit
+    awk -v g="$(fraction "$1" "$2" "$3" "$4" "$5" "$6")" -v op="$7" -v l="$8" \
+        'BEGIN { exit !((op == ">") ? g > l : g < l) }'
+}
+
 expect_fraction() { # what shot x y w h colour op limit
-    local what=$1 got
+    local what=$1
     shift
-    got=$(fraction "$1" "$2" "$3" "$4" "$5" "$6")
-    awk -v g="$got" -v op="$7" -v l="$8" 'BEGIN { exit !((op == ">") ? g > l : g < l) }' ||
-        fail "$what: fraction of $6 in $4x$5+$2+$3 of $1 is $got, expected $7 $8"
-    echo "ok: $what ($got)"
+    fraction_is "$@" ||
+        fail "$what: fraction of $6 in $4x$5+$2+$3 of $1 is $(fraction "$@"), expected $7 $8"
+    echo "ok: $what ($(fraction "$@"))"
 }
 
 # Pixels that differ between the same rectangle of two screenshots.
@@ -63,6 +68,24 @@ changed_pixels() { # shotA shotB x y w h
     convert "$shots/$2.png" -crop "${5}x${6}+${3}+${4}" +repage "$work/crop-b.png"
     compare -metric AE -fuzz 5% "$work/crop-a.png" "$work/crop-b.png" null: 2>&1 |
         awk '{ print int($1) }' || true
+}
+
+# Takes the screenshot NAME again until the command given after it succeeds, for at most ten
+# seconds; the checks that follow say what is wrong if it never does.
+shot_until() { # name command...
+    local name=$1
+    shift
+    for _ in $(seq 50); do
+        shot "$name"
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 0
+}
+
+# Whether more than 50 pixels of a rectangle differ between two screenshots.
+moved() { # shotA shotB x y w h
+    [ "$(changed_pixels "$@")" -gt 50 ]
 }
 
 # --- finding and working windows --------------------------------------------------------
@@ -178,8 +201,7 @@ class=$(xprop -id "$main" WM_CLASS)
 [ "$class" = "WM_CLASS(STRING) = \"curves\", \"$CURVES_APP_ID\"" ] || fail "main window's class: $class"
 xprop -id "$main" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the main window has no 32 x 32 icon"
 echo "ok: the main window's class names the desktop entry, and it carries the program icon"
-sleep 1
-shot main
+shot_until main fraction_is main $((wx + 40)) $((wy + 340)) 200 100 '#000080' '>' 0.99
 # The menu bar lies above the client area; its height depends on the font.
 bar=0
 while [ "$bar" -lt 60 ] && [ "$(fraction main 100 $((wy + bar)) 1 1 '#000080')" != "1.0000" ]; do
@@ -198,10 +220,8 @@ for law in 1 2 3 4; do
     read -r -a keys <<<"${menu_keys[$((law - 1))]}"
     menu "${keys[@]}"
     wait_window "Демонстрация"
-    sleep 1
-    shot "demo$law-a"
-    sleep 0.3
-    shot "demo$law-b"
+    shot_until "demo$law-a" fraction_is "demo$law-a" $((wx + 20)) $((wy + 20)) 150 150 '#000000' '>' 0.8
+    [ "$law" -gt 2 ] || shot_until "demo$law-b" moved "demo$law-a" "demo$law-b" "$wx" "$wy" 600 600
     expect_fraction "demonstration $law: star field" "demo$law-a" $((wx + 20)) $((wy + 20)) 150 150 '#000000' '>' 0.8
     expect_fraction "demonstration $law: Earth in the middle" "demo$law-a" $((wx + 300)) $((wy + 295)) 40 40 '#000000' '<' 0.2
     # White text on the light window colour: only near-white pixels count.
@@ -218,18 +238,15 @@ done
 # The experiment: dark until a speed is picked, then the orbit with its caption.
 menu Down Down Down Down Down Return
 wait_window "Эксперимент"
-sleep 0.5
-shot exp-open
+# Once its controls are drawn beside it (the speed buttons), the picture is dark.
+shot_until exp-open fraction_is exp-open $((wx + 700)) $((wy + 100)) 50 20 '#000000' '<' 0.5
 expect_fraction "experiment opens dark" exp-open $((wx + 20)) $((wy + 20)) 600 600 '#000000' '>' 0.999
 click 722 110 # "7.9"
-sleep 0.5
-shot exp-picked
+shot_until exp-picked fraction_is exp-picked $((wx + 300)) $((wy + 295)) 40 40 '#000000' '<' 0.2
 expect_fraction "experiment: star field after picking a speed" exp-picked $((wx + 300)) $((wy + 295)) 40 40 '#000000' '<' 0.2
 click 839 484 # "Полетели!!!"
-sleep 1
-shot exp-flying-a
-sleep 0.3
-shot exp-flying-b
+shot_until exp-flying-a fraction_is exp-flying-a $((wx + 706)) $((wy + 368)) 276 84 '#ffffff' '>' 0.01
+shot_until exp-flying-b moved exp-flying-a exp-flying-b "$wx" "$wy" 600 600
 expect_fraction "experiment: orbit caption" exp-flying-a $((wx + 706)) $((wy + 368)) 276 84 '#ffffff' '>' 0.01
 moved=$(changed_pixels exp-flying-a exp-flying-b "$wx" "$wy" 600 600)
 [ "$moved" -gt 50 ] || fail "experiment: the satellite did not move ($moved pixels changed)"
@@ -240,18 +257,15 @@ wait_gone "Эксперимент"
 # The transformation: the satellite circles; the slider's End key turns the path.
 menu Down Down Down Down Down Down Return
 wait_window "Модели превращения"
-sleep 1
-shot trans-a
-sleep 0.3
-shot trans-b
+shot_until trans-a fraction_is trans-a $((wx + 480)) $((wy + 275)) 40 40 '#000000' '<' 0.2
+shot_until trans-b moved trans-a trans-b "$wx" "$wy" 1000 632
 expect_fraction "transformation: Earth near the centre" trans-a $((wx + 480)) $((wy + 275)) 40 40 '#000000' '<' 0.2
 moved=$(changed_pixels trans-a trans-b "$wx" "$wy" 1000 632)
 [ "$moved" -gt 50 ] || fail "transformation: the satellite did not move ($moved pixels changed)"
 echo "ok: transformation: the satellite circles ($moved pixels changed)"
 click 216 656 # the slider, near its handle
 xdotool key End
-sleep 0.5
-shot trans-hyperbola
+shot_until trans-hyperbola moved trans-b trans-hyperbola $((wx + 949)) $((wy + 640)) 60 33
 # End takes the slider's handle from its left end (value 1) to its right end (297).
 from=$(changed_pixels trans-b trans-hyperbola $((wx + 208)) $((wy + 640)) 60 33)
 to=$(changed_pixels trans-b trans-hyperbola $((wx + 949)) $((wy + 640)) 60 33)
@@ -260,6 +274,23 @@ to=$(changed_pixels trans-b trans-hyperbola $((wx + 949)) $((wy + 640)) 60 33)
 echo "ok: transformation: End moves the slider's handle to its right end ($from and $to pixels changed)"
 click 61 684 # "Назад"
 wait_gone "Модели превращения"
+
+# The launch, fitted to the screen: Earth fills much of the picture on the left, and "Пуск"
+# sets the body flying round it, leaving its trace.
+menu Down Down Down Down Down Down Down Return
+wait_window "Запуск спутника"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+half=$((WIDTH / 2))
+shot_until launch fraction_is launch "$wx" "$wy" "$half" "$HEIGHT" '#000000' '<' 0.8
+expect_fraction "launch: Earth on the picture" launch "$wx" "$wy" "$half" "$HEIGHT" '#000000' '<' 0.8
+xdotool windowfocus --sync "$win"
+xdotool key alt+Cyrillic_pe # "&Пуск"
+shot_until launch-flying moved launch launch-flying "$wx" "$wy" "$half" "$HEIGHT"
+flown=$(changed_pixels launch launch-flying "$wx" "$wy" "$half" "$HEIGHT")
+[ "$flown" -gt 50 ] || fail "launch: the body did not fly ($flown pixels changed)"
+echo "ok: launch: the body flies ($flown pixels changed)"
+xdotool key alt+Cyrillic_en # "&Назад"
+wait_gone "Запуск спутника"
 
 # The reference: the circle's document beside its diagram.
 menu Right Down Right Return
@@ -279,8 +310,7 @@ wait_gone "Математическая справка"
 # The rules of use, beside the main window; "Назад" hides them.
 menu Left Down Return
 wait_window "Правила пользования"
-sleep 0.5
-shot rules
+shot_until rules fraction_is rules $((wx + 8)) $((wy + 8)) 481 257 '#ffffff' '<' 0.97
 expect_fraction "rules: text in the memo" rules $((wx + 8)) $((wy + 8)) 481 257 '#ffffff' '<' 0.97
 click 61 276 # "Назад"
 wait_gone "Правила пользования"

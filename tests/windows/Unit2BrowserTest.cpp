@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTcpServer>
@@ -75,11 +76,21 @@ protected:
         return finished_;
     }
 
-    static void wait(int milliseconds)
+    // Whether the document's first frame is on screen within ten seconds: something other than
+    // the page's background is drawn.
+    static bool waitForFirstFrame(curves::Browser *browser)
     {
-        QEventLoop pause;
-        QTimer::singleShot(milliseconds, &pause, &QEventLoop::quit);
-        pause.exec();
+        return QTest::qWaitFor(
+            [browser] {
+                const QImage shown = browser->grab().toImage();
+                const QRgb background = shown.pixel(0, 0);
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x)
+                        if (shown.pixel(x, y) != background)
+                            return true;
+                return false;
+            },
+            10000);
     }
 
     const QString startDir_ = QDir::currentPath();
@@ -138,14 +149,13 @@ TEST_F(ReferenceBrowser, DocumentReachesNoNetwork)
     form->show();
     ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
     EXPECT_EQ(form->WebBrowser1->title(), QStringLiteral("Сеть"));
-    wait(300); // the first frame, so that the click lands on the link
+    ASSERT_TRUE(waitForFirstFrame(form->WebBrowser1)); // so that the click lands on the link
     const QPoint onLink(100, 100);
     QWidget *target = form->WebBrowser1->childAt(onLink);
     ASSERT_NE(target, nullptr);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form->WebBrowser1, onLink));
-    wait(1000);
-
-    EXPECT_FALSE(server.hasPendingConnections());
+    // A request, if one leaves, arrives well within a second.
+    EXPECT_FALSE(QTest::qWaitFor([&server] { return server.hasPendingConnections(); }, 1000));
     // The refused link leaves the document on screen.
     EXPECT_EQ(form->WebBrowser1->title(), QStringLiteral("Сеть"));
 }
@@ -169,13 +179,13 @@ TEST_F(ReferenceBrowser, TheDocumentIsReadToAssistiveTechnologyOnlyWhileItIsActi
     form->show();
     ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
     QAccessibleInterface *browser = QAccessible::queryAccessibleInterface(form->WebBrowser1);
-    wait(500);
-    EXPECT_EQ(headingsUnder(browser), 0);
+    ASSERT_TRUE(waitForFirstFrame(form->WebBrowser1));
+    // Were the tree built, it would be there well within a second of the first frame.
+    EXPECT_FALSE(QTest::qWaitFor([browser] { return headingsUnder(browser) > 0; }, 1000));
 
     QAccessible::setActive(true);
-    for (int attempt = 0; attempt < 100 && headingsUnder(browser) < 3; ++attempt)
-        wait(100);
-    EXPECT_GE(headingsUnder(browser), 3);
+    EXPECT_TRUE(QTest::qWaitFor([browser] { return headingsUnder(browser) >= 3; }, 10000))
+        << headingsUnder(browser);
     QAccessible::setActive(false);
 }
 
@@ -386,9 +396,12 @@ TEST_F(ReferenceBrowser, AKilledPageProcessCostsOnlyTheDocumentOnScreen)
             ASSERT_FALSE(renderers.empty());
             for (const pid_t pid : renderers)
                 ::kill(pid, SIGKILL);
-            for (int i = 0; i < 100 && visibleNotice(*form).isEmpty(); ++i)
-                wait(100);
-            EXPECT_TRUE(visibleNotice(*form).contains(QStringLiteral("«окружность.mht»")));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&form] {
+                    return visibleNotice(*form).contains(QStringLiteral("«окружность.mht»"));
+                },
+                10000))
+                << visibleNotice(*form).toStdString();
         }
         finished_.reset();
         const auto next = open(2);
@@ -403,9 +416,7 @@ TEST_F(ReferenceBrowser, AKilledPageProcessCostsOnlyTheDocumentOnScreen)
 // Waits up to five seconds for the page processes to be gone; whether they are.
 bool pageProcessesEnd()
 {
-    for (int i = 0; i < 50 && !pageProcesses().empty(); ++i)
-        QTest::qWait(100);
-    return pageProcesses().empty();
+    return QTest::qWaitFor([] { return pageProcesses().empty(); }, 5000);
 }
 
 // The engine's processes started by this one.
@@ -516,16 +527,13 @@ TEST_F(ReferenceBrowser, TheEngineShowsTheDocumentThatWasChecked)
 // Whether a process has ended (and is at most waiting to be reaped) within ten seconds.
 bool ends(pid_t pid)
 {
-    for (int i = 0; i < 100; ++i) {
-        const QByteArray line = [pid] {
+    return QTest::qWaitFor(
+        [pid] {
             QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-            return stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
-        }();
-        if (line.isEmpty() || line.mid(line.lastIndexOf(')') + 2, 1) == "Z")
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
+            const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+            return line.isEmpty() || line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+        },
+        10000);
 }
 
 // A page process stopped while its document is on screen: the window's going ends it, and the
@@ -586,7 +594,7 @@ TEST_F(ReferenceBrowser, NoOpenGLDriverIsLoaded)
     const auto form = open(2);
     form->show();
     ASSERT_EQ(waitForLoad(), std::optional<bool>(true));
-    wait(300); // the first frame
+    ASSERT_TRUE(waitForFirstFrame(form->WebBrowser1));
     QFile maps(QStringLiteral("/proc/self/maps"));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();

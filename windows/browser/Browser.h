@@ -53,8 +53,7 @@ public:
             this, [done = std::move(done)] { done(false); }, Qt::QueuedConnection);
     }
 
-    // The program itself only navigates, zooms and prints; the two members below are for the tests
-    // (and the tool that times an opening), which watch what the browser shows.
+    // What the browser shows, for those who watch it rather than drive it.
 
     // The current document's title, empty while there is none.
     virtual QString title() const = 0;

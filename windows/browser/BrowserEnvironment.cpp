@@ -72,9 +72,8 @@ bool canServe(const QString &folder)
     return (info.f_flag & ST_RDONLY) == 0 && free >= kNeededSharedBytes;
 }
 
-// What the engine needs beyond what the program uses, with room to spare: measured, it starts
-// with 64 open files and 60 tasks of the user's, and its page processes need 64 GiB of address
-// space (their allocators reserve it at start).
+// What the engine needs beyond what the program uses, with room to spare (about twice what it
+// starts with); its page processes' allocators reserve their address space at start.
 constexpr rlim_t kNeededFiles = 128;
 constexpr rlim_t kNeededTasks = 64;
 constexpr rlim_t kNeededAddressSpace = 64ull << 30;
@@ -162,7 +161,7 @@ void prepareBrowserEngine()
 {
     useOwnEngineProcess();
     // The program draws nothing with OpenGL, and without Qt's integration of it no driver
-    // (Mesa with its compiler, tens of MiB) is loaded for the engine either.
+    // (with its shader compiler) is loaded for the engine either.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     // The view is a Qt Quick scene; without OpenGL it needs Qt Quick's software renderer.
@@ -170,10 +169,10 @@ void prepareBrowserEngine()
 
     addChromiumFlag("--disable-gpu");
     // Chromium keeps a second zygote for helper processes that run without a sandbox; the
-    // documents need none (the network service runs in the program itself), and the idle
-    // zygote held 8 to 14 MiB. Such a helper, if ever wanted, is started directly instead.
+    // documents need none (the network service runs in the program itself), and an idle zygote
+    // still holds memory. Such a helper, if ever wanted, is started directly instead.
     addChromiumFlag("--no-unsandboxed-zygote");
-    // Each page process would copy the script engine's built-in code (1.4 MiB) beside its
+    // Each page process would copy the script engine's built-in code beside its
     // heap, for shorter calls into it; the documents run no scripts, and the code runs as well
     // from the library's own pages.
     addChromiumFlag("--js-flags=--no-short-builtin-calls");

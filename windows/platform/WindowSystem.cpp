@@ -360,7 +360,7 @@ bool windowManagerMaximizes()
     return Application::instance().windowManager().maximizes();
 }
 
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): one caller; a swap fails the fit tests
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the place, then where it must fit
 QRect fitInside(const QRect &designed, const QRect &available, const QMargins &frame)
 {
     QRect outer = designed.marginsAdded(frame);

@@ -132,7 +132,7 @@ void SharedEngine::replaceHungPage()
 void SharedEngine::pageDiscarded(qint64 renderer)
 {
     // The heap keeps the page's freed memory for later allocations, which after a closing are
-    // few: it grew by about half a MiB an opening (13 MiB over 20) until given back.
+    // few, so without this it grows with every opening.
     QTimer::singleShot(kHeapTrimDelay, this, [] { malloc_trim(0); });
     if (renderer <= 0)
         return;
