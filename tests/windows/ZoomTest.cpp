@@ -10,11 +10,11 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "animation/AnimationView.h"
-#include "platform/BitBtn.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Zoom.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Zoom.h"
 
 #include <QPainter>
 #include <QScrollArea>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Form.h"
+#include "platform/forms/Form.h"
 
-#include "Accessibility.h"
-#include "Application.h"
-#include "BitBtn.h"
-#include "Label.h"
-#include "MenuFocus.h"
-#include "WindowSystem.h"
-#include "Zoom.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/application/Application.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/Label.h"
+#include "platform/forms/MenuFocus.h"
+#include "platform/forms/Zoom.h"
+#include "platform/x11/WindowSystem.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -264,11 +264,11 @@ QPoint Form::centredOrigin() const
         (factor_ == 1.0 && !state.testFlag(Qt::WindowFullScreen)) || client_->layout() != nullptr)
         return QPoint();
     // Captions hidden now count too, so that the content does not move when they show.
-    const QRect used = QRect(QPoint(0, 0), designedPlace_.size())
-                           .united(placesUnited(
-                               client_, overlay_,
-                               [this](const QWidget *control) { return mayShow(control); },
-                               designedGeometry));
+    const QRect used =
+        QRect(QPoint(0, 0), designedPlace_.size())
+            .united(placesUnited(
+                client_, overlay_, [this](const QWidget *control) { return mayShow(control); },
+                designedGeometry));
     const QSize room =
         scrollArea_->size() - zoomed(QSize(used.right() + 1, used.bottom() + 1), factor_);
     return QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));

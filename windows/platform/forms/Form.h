@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Guard.h"
-#include "Look.h"
+#include "platform/application/Guard.h"
+#include "platform/controls/Look.h"
 
 #include <QMainWindow>
 #include <QPointer>

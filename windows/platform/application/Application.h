@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ErrorReport.h"
-#include "WindowSystem.h"
-#include "Zoom.h"
+#include "platform/application/ErrorReport.h"
+#include "platform/forms/Zoom.h"
+#include "platform/x11/WindowSystem.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Zoom.h"
+#include "platform/forms/Zoom.h"
 
 #include <QApplication>
 #include <QProxyStyle>
