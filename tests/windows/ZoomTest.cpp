@@ -228,6 +228,8 @@ TEST_F(AtFactor, ZoomKeysWorkInEveryWindowForAllAndF11TogglesFullScreen)
         {Qt::Key_Minus, Qt::ControlModifier, 1.65},
         {Qt::Key_0, Qt::ControlModifier, 1.5},
         {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 1.5 / 1.1},
+        // The Shift most layouts type "+" with.
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 1.5},
     };
     for (const auto &press : presses) {
         QTest::keyClick(&one, press.key, press.modifiers);
