@@ -6,7 +6,7 @@
 #include "Unit6.h"
 
 #include "MotionModels.h"
-#include "platform/ZoomFit.h"
+#include "platform/forms/ZoomFit.h"
 
 #include <memory>
 

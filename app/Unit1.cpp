@@ -2,7 +2,7 @@
 #include "Unit1.h"
 
 #include "BuiltInPicture.h"
-#include "platform/Label.h"
+#include "platform/controls/Label.h"
 
 #include <QMenu>
 

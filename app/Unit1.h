@@ -2,9 +2,9 @@
 #pragma once
 
 #include "DemoModel.h"
-#include "platform/BitBtn.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/Image.h"
+#include "platform/forms/Form.h"
 
 #include <QAction>
 #include <QLabel>

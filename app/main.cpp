@@ -8,9 +8,9 @@
 #include "SignalQuit.h"
 #include "WindowSystemStart.h"
 
-#include "platform/Application.h"
-#include "platform/BoundedEnd.h"
-#include "platform/Look.h"
+#include "platform/application/Application.h"
+#include "platform/application/BoundedEnd.h"
+#include "platform/controls/Look.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Animation.h"
 
-#include "platform/Guard.h"
-#include "platform/Label.h"
+#include "platform/application/Guard.h"
+#include "platform/controls/Label.h"
 
 namespace curves {
 

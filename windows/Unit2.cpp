@@ -4,9 +4,9 @@
 #include "BuiltInPicture.h"
 #include "DocumentPath.h"
 #include "LoadBrowser.h"
-#include "platform/Guard.h"
-#include "platform/Mnemonic.h"
-#include "platform/PageAccessibility.h"
+#include "platform/accessibility/PageAccessibility.h"
+#include "platform/application/Guard.h"
+#include "platform/controls/Mnemonic.h"
 
 #include <QFile>
 #include <QKeyEvent>

@@ -3,9 +3,9 @@
 
 #include "Browser.h"
 #include "HandoutCommands.h"
-#include "platform/BitBtn.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/Image.h"
+#include "platform/forms/Form.h"
 
 #include <QPushButton>
 

@@ -4,9 +4,9 @@
 #include "DemoModel.h"
 #include "SpriteCompositor.h"
 #include "animation/SpriteScene.h"
-#include "platform/BitBtn.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/Image.h"
+#include "platform/forms/Form.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -4,9 +4,9 @@
 #include "ExperimentModel.h"
 #include "SpriteCompositor.h"
 #include "animation/SpriteScene.h"
-#include "platform/BitBtn.h"
-#include "platform/Form.h"
-#include "platform/RadioGroup.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/forms/Form.h"
 
 #include <QCheckBox>
 #include <QLabel>

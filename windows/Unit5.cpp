@@ -4,7 +4,7 @@
 #include "Animation.h"
 #include "BuiltInPicture.h"
 #include "SpeedSlider.h"
-#include "platform/Label.h"
+#include "platform/controls/Label.h"
 
 using namespace curves::platform;
 using curves::builtInPicture;

@@ -3,7 +3,7 @@
 
 #include "RulesText.h"
 #include "RunTimeFile.h"
-#include "platform/Accessibility.h"
+#include "platform/accessibility/Accessibility.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/BitBtn.h"
-#include "platform/Form.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/forms/Form.h"
 
 #include <QPlainTextEdit>
 

@@ -3,7 +3,7 @@
 
 #include "FlightTexts.h"
 #include "SpeedSlider.h"
-#include "platform/Label.h"
+#include "platform/controls/Label.h"
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 
 #include "LaunchModel.h"
 #include "animation/OrbitScene.h"
-#include "platform/BitBtn.h"
-#include "platform/Form.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/forms/Form.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RuntimeFolder.h"
 
-#include "platform/BoundedEnd.h"
+#include "platform/application/BoundedEnd.h"
 
 #include <QDir>
 #include <QFileInfo>

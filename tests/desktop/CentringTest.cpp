@@ -3,7 +3,7 @@
 // back where it stood, and the main window's designed area stands in the middle of its client
 // area, in full screen too.
 #include "DesktopFixture.h"
-#include "platform/Zoom.h"
+#include "platform/forms/Zoom.h"
 
 #include <QScrollArea>
 

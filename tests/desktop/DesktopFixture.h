@@ -9,7 +9,7 @@
 #include "Unit1.h"
 #include "Unit6.h"
 #include "X11Window.h"
-#include "platform/WindowSystem.h"
+#include "platform/x11/WindowSystem.h"
 
 #include <QAbstractButton>
 #include <QMenu>

@@ -3,9 +3,9 @@
 // it: CURVES_TEST_WM), driven with real key events from xdotool.
 #include "DesktopFixture.h"
 #include "TestApplication.h"
-#include "platform/RadioGroup.h"
-#include "platform/WindowSystem.h"
-#include "platform/Zoom.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/forms/Zoom.h"
+#include "platform/x11/WindowSystem.h"
 
 #include <QMenu>
 #include <QPointer>

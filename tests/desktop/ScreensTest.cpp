@@ -2,7 +2,7 @@
 // The windows on a laptop's screen with a projector beside it (two monitors of one X screen,
 // CURVES_TEST_MONITORS), and on a screen whose size changes while the program runs.
 #include "DesktopFixture.h"
-#include "platform/Zoom.h"
+#include "platform/forms/Zoom.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,7 +3,7 @@
 // a tap on the launch window's boxes does what a click does.
 #include "DesktopFixture.h"
 #include "TouchEvents.h"
-#include "platform/Zoom.h"
+#include "platform/forms/Zoom.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestApplication.h"
 
-#include "platform/AccessibleEventCopy.h"
+#include "platform/accessibility/AccessibleEventCopy.h"
 
 #include <QAccessible>
 #include <QLabel>

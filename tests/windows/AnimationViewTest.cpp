@@ -6,7 +6,7 @@
 
 #include "Raster.h"
 #include "animation/SpriteScene.h"
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 #include <QPainter>
 #include <QTest>

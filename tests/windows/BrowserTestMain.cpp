@@ -2,7 +2,7 @@
 // Runs the reference window's tests in a fresh home directory and fails if anything was left
 // in it: the browser must keep cache, cookies and storage off the disk.
 #include "BrowserEnvironment.h"
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>

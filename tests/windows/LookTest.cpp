@@ -3,7 +3,7 @@
 // restricts it to): each text must come out in one face that has all its letters.
 #include "TestApplication.h"
 
-#include "platform/Look.h"
+#include "platform/controls/Look.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>

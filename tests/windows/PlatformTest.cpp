@@ -3,14 +3,14 @@
 
 #include "Error.h"
 #include "animation/SpriteScene.h"
-#include "platform/BitBtn.h"
-#include "platform/BoundedEnd.h"
-#include "platform/ErrorReport.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Mnemonic.h"
-#include "platform/WindowSystem.h"
+#include "platform/application/BoundedEnd.h"
+#include "platform/application/ErrorReport.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Mnemonic.h"
+#include "platform/forms/Form.h"
+#include "platform/x11/WindowSystem.h"
 
 #include <QAccessible>
 #include <QMessageBox>

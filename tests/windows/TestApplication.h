@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 #include <QImage>
 #include <QString>

@@ -5,8 +5,8 @@
 #include "TestApplication.h"
 #include "TouchEvents.h"
 
-#include "platform/Form.h"
-#include "platform/Zoom.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Zoom.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

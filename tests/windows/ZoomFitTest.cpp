@@ -4,9 +4,9 @@
 #include "AnimationTestSupport.h"
 #include "TestApplication.h"
 
-#include "platform/Form.h"
-#include "platform/Zoom.h"
-#include "platform/ZoomFit.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Zoom.h"
+#include "platform/forms/ZoomFit.h"
 
 #include <QMenu>
 #include <QMenuBar>

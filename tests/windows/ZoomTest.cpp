@@ -10,11 +10,11 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "animation/AnimationView.h"
-#include "platform/BitBtn.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Zoom.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Zoom.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -231,6 +231,8 @@ TEST_F(AtFactor, ZoomKeysWorkInEveryWindowForAllAndF11TogglesFullScreen)
         {Qt::Key_Minus, Qt::ControlModifier, 1.65},
         {Qt::Key_0, Qt::ControlModifier, 1.5},
         {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 1.5 / 1.1},
+        // The Shift most layouts type "+" with.
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 1.5},
     };
     for (const auto &press : presses) {
         QTest::keyClick(&one, press.key, press.modifiers);

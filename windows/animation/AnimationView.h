@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Zoom.h"
+#include "platform/forms/Zoom.h"
 
 #include <QFont>
 #include <QPainter>

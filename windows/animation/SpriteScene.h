@@ -3,7 +3,7 @@
 
 #include "AnimationView.h"
 #include "Surface.h"
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,7 +2,7 @@
 #include "LateEnd.h"
 
 #include "EngineProcesses.h"
-#include "platform/BoundedEnd.h"
+#include "platform/application/BoundedEnd.h"
 
 #include <csignal>
 #include <ctime>

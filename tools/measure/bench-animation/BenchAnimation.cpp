@@ -14,7 +14,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit7.h"
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>

@@ -6,7 +6,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench-rules-box
 #include "RulesTexts.h"
 #include "Unit6.h"
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 #include <QCoreApplication>
 #include <QDir>

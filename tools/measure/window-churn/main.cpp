@@ -8,7 +8,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 #include <QEventLoop>
 #include <QTimer>

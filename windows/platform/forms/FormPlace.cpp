@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window stands on the screens: its designed place, the screen it opens on, and the
 // place fitted within that screen.
-#include "Form.h"
+#include "platform/forms/Form.h"
 
-#include "WindowSystem.h"
-#include "Zoom.h"
+#include "platform/forms/Zoom.h"
+#include "platform/x11/WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,135 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Form.h"
+#include "platform/forms/Form.h"
 
-#include "Accessibility.h"
-#include "Application.h"
-#include "BitBtn.h"
-#include "Label.h"
-#include "MenuFocus.h"
-#include "WindowSystem.h"
-#include "Zoom.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/application/Application.h"
+#include "platform/controls/Label.h"
+#include "platform/forms/DesignedControls.h"
+#include "platform/forms/Zoom.h"
+#include "platform/x11/WindowSystem.h"
 
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QEventLoop>
-#include <QGroupBox>
-#include <QGuiApplication>
-#include <QHideEvent>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 
 namespace curves::platform {
 
 namespace {
-
-// What a control was designed with, kept on it the first time the form scales it.
-constexpr const char *kDesignedGeometryKey = "curvesDesignedGeometry";
-constexpr const char *kDesignedFontKey = "curvesDesignedFont";
-constexpr const char *kDesignedMinimumKey = "curvesDesignedMinimum";
-
-template <class T> T designed(QWidget *widget, const char *key, const T &now)
-{
-    const QVariant kept = widget->property(key);
-    if (kept.isValid())
-        return kept.value<T>();
-    widget->setProperty(key, QVariant::fromValue(now));
-    return now;
-}
-
-QFont zoomedFont(QFont font, double factor)
-{
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * factor + 1e-9))));
-    else
-        font.setPointSizeF(font.pointSizeF() * factor);
-    return font;
-}
-
-// The font a widget was designed with, at `factor`; only a font set on the widget itself is
-// scaled, the others follow their parent's.
-void zoomFont(QWidget *widget, double factor)
-{
-    if (widget->property(kDesignedFontKey).isValid() || widget->testAttribute(Qt::WA_SetFont))
-        widget->setFont(zoomedFont(designed(widget, kDesignedFontKey, widget->font()), factor));
-}
-
-// Gives the style to the parts of controls that the style draws and sizes; a browser's
-// engine and the like keep their own.
-void styleControls(QWidget *area, QStyle *style)
-{
-    for (QWidget *part : area->findChildren<QWidget *>()) {
-        if (qobject_cast<QAbstractButton *>(part) != nullptr ||
-            qobject_cast<QAbstractSlider *>(part) != nullptr ||
-            qobject_cast<QAbstractSpinBox *>(part) != nullptr ||
-            qobject_cast<QComboBox *>(part) != nullptr ||
-            qobject_cast<QGroupBox *>(part) != nullptr)
-            part->setStyle(style);
-    }
-}
-
-// Places the controls on `area` at `factor`, the content's corner at `origin`, where the
-// area has no layout to place them; `overlay` covers the area from that corner.
-void placeControls(QWidget *area, double factor, QPoint origin, QWidget *overlay = nullptr)
-{
-    if (area->layout() != nullptr)
-        return;
-    for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (control->isWindow())
-            continue;
-        if (control == overlay)
-            control->setGeometry(QRect(origin, area->size() - QSize(origin.x(), origin.y())));
-        else
-            control->setGeometry(
-                zoomed(designed(control, kDesignedGeometryKey, control->geometry()), factor)
-                    .translated(origin));
-    }
-}
-
-// Scales the controls on `area`: their places, their fonts, and the content of those that
-// draw it themselves; goes on into the content of scroll areas and into plain containers
-// that place their controls themselves. Nothing deeper is looked into: a browser's engine is
-// built without the type information that dynamic_cast needs.
-void zoomArea(QWidget *area, double factor, QPoint origin = QPoint(), QWidget *overlay = nullptr)
-{
-    for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!control->isWindow())
-            zoomFont(control, factor);
-    }
-    placeControls(area, factor, origin, overlay);
-    for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (control->isWindow())
-            continue;
-        if (auto *label = qobject_cast<QLabel *>(control))
-            growToText(label);
-        if (auto *zoomable = dynamic_cast<Zoomable *>(control))
-            zoomable->zoomTo(factor);
-        if (auto *scroll = qobject_cast<QScrollArea *>(control)) {
-            if (QWidget *content = scroll->widget()) {
-                content->setMinimumSize(
-                    zoomed(designed(content, kDesignedMinimumKey, content->minimumSize()), factor));
-                zoomArea(content, factor);
-            }
-        } else if (control->metaObject() == &QWidget::staticMetaObject &&
-                   control->layout() == nullptr) {
-            zoomArea(control, factor);
-        }
-    }
-}
 
 // The rectangle the client's controls take, each as `place` gives it, of those `counts`
 // takes; the overlay covers the others and takes no room of its own.
@@ -178,6 +70,7 @@ Form::Form(const QString &caption, TColor colour, Opens opens, TitleBar titleBar
     setCentralWidget(scrollArea_);
 
     scrollArea_->installEventFilter(this);
+    addWindowCommands();
     connect(&Application::instance().zoom(), &Zoom::changed, this, [this](double factor) {
         // A window not shown yet takes the factor when it is.
         if (designedPlace_.isValid())
@@ -196,11 +89,9 @@ int Form::menuHeightAt(double factor) const
     if (menu == nullptr)
         return 0;
     // The bar is as high as its text and the style's margins round it, which stay.
-    const QVariant kept = menu->property(kDesignedFontKey);
-    const QFont font = kept.isValid() ? kept.value<QFont>() : menu->font();
     const QFontMetrics now(menu->font());
     return menu->sizeHint().height() - now.height() +
-           QFontMetrics(zoomedFont(font, factor)).height();
+           QFontMetrics(zoomedFont(designedFont(menu), factor)).height();
 }
 
 void Form::applyZoom(double factor)
@@ -214,7 +105,7 @@ void Form::applyZoom(double factor)
         // Menus are windows of their own, which take no font from the menu bar.
         for (QWidget *bar : QList<QWidget *>{menu} + menu->findChildren<QWidget *>())
             if (bar == menu || qobject_cast<QMenu *>(bar) != nullptr)
-                bar->setFont(zoomedFont(designed(bar, kDesignedFontKey, bar->font()), factor));
+                bar->setFont(zoomedFont(keepDesignedFont(bar), factor));
         // The bar's new height now, not once its layout request comes round: a window shown
         // at the factor would otherwise paint its content once above where it stays.
         layout()->activate();
@@ -389,161 +280,6 @@ void Form::changeEvent(QEvent *event)
         }
     }
     QMainWindow::changeEvent(event);
-}
-
-ModalResult Form::showModal()
-{
-    modalResult_ = ModalResult::None;
-    QEventLoop loop;
-    const QScopedValueRollback<QEventLoop *> running(modalLoop_, &loop);
-    setWindowModality(Qt::ApplicationModal);
-    showAndActivate();
-    loop.exec();
-    hide();
-    setWindowModality(Qt::NonModal);
-    return modalResult_;
-}
-
-void Form::setModalResult(ModalResult result)
-{
-    modalResult_ = result;
-    if (modalLoop_ != nullptr && result != ModalResult::None)
-        modalLoop_->exit();
-}
-
-void Form::showInFront()
-{
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    showAndActivate();
-}
-
-void Form::showAndActivate()
-{
-    show();
-    raise();
-    activateWindow();
-    Application::instance().typeAhead().focusRequested(this);
-}
-
-void Form::hideEvent(QHideEvent *event)
-{
-    // Leaving a window that has (or was about to get) the focus gives it back to its owner,
-    // whether or not a window manager would: without one, nothing else does.
-    const QWindow *focused = QGuiApplication::focusWindow();
-    if (!event->spontaneous() && windowHandle() != nullptr &&
-        (focused == nullptr || focused == windowHandle())) {
-        if (QWindow *owner = windowHandle()->transientParent();
-            owner != nullptr && owner->isVisible())
-            owner->requestActivate();
-    }
-    QMainWindow::hideEvent(event);
-}
-
-void Form::setOwner(QWidget &owner)
-{
-    QWindow *ownerWindow = owner.window()->windowHandle();
-    if (ownerWindow == nullptr) {
-        owner.window()->winId();
-        ownerWindow = owner.window()->windowHandle();
-    }
-    if (windowHandle() != nullptr && windowHandle()->transientParent() == ownerWindow)
-        return;
-    // Only a window of the dialog type is made transient for its owner on X11; the window
-    // manager is still told it is a normal window when it shows (describeToWindowManager).
-    // Not a Qt parent: the window keeps its own lifetime.
-    if (windowType() != Qt::Dialog) {
-        const Qt::WindowStates state = windowState();
-        const QRect normal = normalGeometry();
-        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-        setGeometry(normal);
-        setWindowState(state);
-    }
-    winId();
-    windowHandle()->setTransientParent(ownerWindow);
-}
-
-bool Form::handleWindowKey(const QKeyEvent &event)
-{
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    // Shift too, which "+" takes on most layouts.
-    if ((modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier)
-        return handleZoomKey(event.key()) || controlKey(event);
-    if (modifiers != Qt::NoModifier)
-        return false;
-    if (event.key() == Qt::Key_F11) {
-        setWindowState(windowState() ^ Qt::WindowFullScreen);
-        return true;
-    }
-    if (event.key() == Qt::Key_F10) {
-        auto *bar = qobject_cast<QMenuBar *>(menuWidget());
-        if (bar == nullptr || bar->actions().isEmpty())
-            return false;
-        MenuFocus::openFirstMenu(*bar);
-        return true;
-    }
-    QAbstractButton *pressed = nullptr;
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-        pressed = qobject_cast<QPushButton *>(focusWidget());
-    else if (event.key() == Qt::Key_Escape)
-        for (BitBtn *button : findChildren<BitBtn *>())
-            if (button->modalResult() == ModalResult::Retry && button->isVisible())
-                pressed = button;
-    if (pressed == nullptr || !pressed->isEnabled())
-        return false;
-    pressed->click();
-    return true;
-}
-
-bool Form::handleZoomKey(int key)
-{
-    Zoom &zoom = Application::instance().zoom();
-    switch (key) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        zoom.zoomIn();
-        return true;
-    case Qt::Key_Minus:
-        zoom.zoomOut();
-        return true;
-    case Qt::Key_0:
-        zoom.reset();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void Form::closeEvent(QCloseEvent *event)
-{
-    if (modalLoop_ != nullptr)
-        setModalResult(ModalResult::Cancel);
-    event->accept();
-    emit closed();
-}
-
-void place(QWidget *control, int left, int top, int width, int height)
-{
-    const QRect designedPlace(left, top, width, height);
-    // Once the form scales the control, it keeps the new designed place for the next factor.
-    if (control->property(kDesignedGeometryKey).isValid()) {
-        control->setProperty(kDesignedGeometryKey, designedPlace);
-        const auto *form = qobject_cast<const Form *>(control->window());
-        if (form == nullptr) {
-            control->setGeometry(designedPlace);
-            return;
-        }
-        const QPoint origin =
-            control->parentWidget() == form->client() ? form->contentOrigin() : QPoint();
-        control->setGeometry(zoomed(designedPlace, form->zoomFactor()).translated(origin));
-        return;
-    }
-    control->setGeometry(designedPlace);
-}
-
-QRect designedGeometry(const QWidget *control)
-{
-    const QVariant kept = control->property(kDesignedGeometryKey);
-    return kept.isValid() ? kept.toRect() : control->geometry();
 }
 
 } // namespace curves::platform

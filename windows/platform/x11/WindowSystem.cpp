@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowSystem.h"
+#include "platform/x11/WindowSystem.h"
 
-#include "Application.h"
+#include "platform/application/Application.h"
 
 #include <QGuiApplication>
 #include <QTimer>

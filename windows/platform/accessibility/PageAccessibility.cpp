@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PageAccessibility.h"
+#include "platform/accessibility/PageAccessibility.h"
 
-#include "AccessibleEventCopy.h"
+#include "platform/accessibility/AccessibleEventCopy.h"
 
 #include <QAccessibleWidget>
 #include <QHash>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Image.h"
+#include "platform/controls/Image.h"
 
 #include "BuiltInPicture.h"
-#include "Guard.h"
+#include "platform/application/Guard.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ErrorReport.h"
+#include "platform/application/ErrorReport.h"
 
 #include <QApplication>
 #include <QMessageBox>

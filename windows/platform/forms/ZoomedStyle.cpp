@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ZoomedStyle.h"
+#include "platform/forms/ZoomedStyle.h"
 
-#include "Zoom.h"
+#include "platform/forms/Zoom.h"
 
 #include <QApplication>
 #include <QGuiApplication>

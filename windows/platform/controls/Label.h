@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Look.h"
+#include "platform/controls/Look.h"
 
 #include <QLabel>
 

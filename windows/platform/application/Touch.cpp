@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Touch.h"
+#include "platform/application/Touch.h"
 
-#include "Zoom.h"
+#include "platform/forms/Zoom.h"
 
 #include <QLineF>
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BitBtn.h"
+#include "platform/controls/BitBtn.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RadioGroup.h"
+#include "platform/controls/RadioGroup.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

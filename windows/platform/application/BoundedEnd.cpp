@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoundedEnd.h"
+#include "platform/application/BoundedEnd.h"
 
 #include <cstdlib>
 #include <thread>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Guard.h"
-#include "Look.h"
+#include "platform/application/Guard.h"
+#include "platform/controls/Look.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QEventLoop;
 class QKeyEvent;
 class QScreen;
@@ -32,8 +33,9 @@ enum class TitleBar { Default, NoButtons };
 // controls on client() and on the content of any scroll area among them (and of plain
 // containers there), the minimum size of that content, the fonts set on them and on the
 // client area, the menu, the window's designed place; a Zoomable control draws its own
-// content at the factor. F11 toggles full screen, and Ctrl+plus (or Ctrl+=), Ctrl+minus and
-// Ctrl+0 zoom every window in, out and back to the fit (handleWindowKey).
+// content at the factor. The window's commands, on Qt's standard keys and the program's own,
+// zoom every window in (Ctrl+plus, Ctrl+=), out (Ctrl+minus) and back to the fit (Ctrl+0),
+// and toggle its full screen (F11) (handleWindowKey).
 class Form : public QMainWindow {
     Q_OBJECT
 
@@ -62,8 +64,8 @@ public:
     // The window's own keys, whatever has the focus inside it (a document in a browser view
     // included): Escape presses the window's "back" button (the one of the retry kind), as
     // its click would, with its modal result; Enter presses the focused button; F10 opens the
-    // menu bar's first menu; F11 and the zoom keys. Says whether the key was one of them and
-    // has been handled.
+    // menu bar's first menu; the keys of the window's commands. Says whether the key was one
+    // of them and has been handled.
     bool handleWindowKey(const QKeyEvent &event);
 
     // The creation handler; createForm() runs it inside guarded() once the window exists.
@@ -139,8 +141,8 @@ private:
     // Moves the controls to the content's corner for the window's size; says whether they
     // moved (the client's extent is then to be fitted again).
     bool recentre();
-    // Ctrl with plus or =, minus, 0: zooms every window. Says whether it was one of them.
-    static bool handleZoomKey(int key);
+    // The zoom and full-screen commands, run by their keys in handleWindowKey.
+    void addWindowCommands();
 
     // The window's normal place as designed, before any zoom; set when it is first shown.
     QRect designedPlace_;
@@ -157,6 +159,7 @@ private:
     QRect restored_;
     ModalResult modalResult_ = ModalResult::None;
     QEventLoop *modalLoop_ = nullptr;
+    std::vector<QAction *> commands_;
 };
 
 // Creates a window and runs its creation handler: a failure there is reported, the rest of

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Label.h"
+#include "platform/controls/Label.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ZoomFit.h"
+#include "platform/forms/ZoomFit.h"
 
-#include "Form.h"
-#include "Zoom.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Zoom.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Application.h"
+#include "platform/application/Application.h"
 
-#include "Accessibility.h"
-#include "Form.h"
-#include "Mnemonic.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/controls/Mnemonic.h"
+#include "platform/forms/Form.h"
 
 #include <QIcon>
 #include <QKeyEvent>

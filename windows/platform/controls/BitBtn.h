@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Form.h"
-#include "Zoom.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Zoom.h"
 
 #include <QPushButton>
 

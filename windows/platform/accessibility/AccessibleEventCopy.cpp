@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessibleEventCopy.h"
+#include "platform/accessibility/AccessibleEventCopy.h"
 
 namespace curves::platform {
 

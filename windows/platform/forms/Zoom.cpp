@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Zoom.h"
+#include "platform/forms/Zoom.h"
 
-#include "ZoomedStyle.h"
+#include "platform/forms/ZoomedStyle.h"
 
 #include <algorithm>
 #include <cmath>

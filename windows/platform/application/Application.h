@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ErrorReport.h"
-#include "Touch.h"
-#include "WindowSystem.h"
-#include "Zoom.h"
+#include "platform/application/ErrorReport.h"
+#include "platform/application/Touch.h"
+#include "platform/forms/Zoom.h"
+#include "platform/x11/WindowSystem.h"
 
 #include <QApplication>
 

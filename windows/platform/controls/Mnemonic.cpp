@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Mnemonic.h"
+#include "platform/controls/Mnemonic.h"
 
 #include <QKeySequence>
 

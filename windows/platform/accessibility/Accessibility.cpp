@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Accessibility.h"
+#include "platform/accessibility/Accessibility.h"
 
-#include "Application.h"
-#include "Image.h"
+#include "platform/application/Application.h"
+#include "platform/controls/Image.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
