@@ -13,12 +13,13 @@ namespace curves::platform {
 
 void PinchZoom::see(const QObject *receiver, const QEvent &event)
 {
-    // A touch comes to the window first, then to the controls that take touches: counted once.
-    if (!receiver->isWindowType())
-        return;
+    // The event's type first: every event passes here, some to objects being destroyed.
     const auto type = event.type();
     if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd &&
         type != QEvent::TouchCancel)
+        return;
+    // A touch comes to the window first, then to the controls that take touches: counted once.
+    if (!receiver->isWindowType())
         return;
     const auto &touch = static_cast<const QTouchEvent &>(event);
     const bool two = type != QEvent::TouchEnd && type != QEvent::TouchCancel &&
