@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OrbitScene.h"
 
-#include "FlightTexts.h"
 #include "LaunchModel.h"
+#include "launch/FlightTexts.h"
 
 #include <QPainter>
 #include <QPolygonF>
