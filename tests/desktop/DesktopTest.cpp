@@ -413,7 +413,8 @@ TEST_F(Desktop, TabGoesRoundTheControlsOfEveryWindowInOrder)
         // "Пауза", "Шаг" and "Сначала" wait, disabled, for a launch.
         {"Запуск спутника",
          {"speedBox", "speedSlider", "firstCosmicMark", "secondCosmicMark", "heightBox",
-          "timeSpeedBox", "launchButton", "referenceButton", "backButton"}},
+          "heightSlider", "angleBox", "timeSpeedBox", "examplesBox", "launchButton",
+          "referenceButton", "newtonButton", "clearButton", "backButton"}},
         {"Математическая справка", {"WorksheetButton", "PrintButton", "PdfButton", "BitBtn1"}},
         {"Правила пользования", {"Memo1", "BitBtn1"}},
     };

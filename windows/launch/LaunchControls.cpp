@@ -2,6 +2,7 @@
 #include "LaunchControls.h"
 
 #include "LaunchModel.h"
+#include "LaunchPresets.h"
 #include "SpeedSlider.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
@@ -147,7 +148,7 @@ QSpinBox *addHeightBox(QWidget *client)
     box->setRange(0, static_cast<int>(LaunchModel::kMaxHeight));
     box->setSingleStep(10);
     box->setKeyboardTracking(false);
-    place(box, kColumn + 230, 126, 90, 26);
+    place(box, kColumn + 230, kHeightTop, 90, 26);
     return box;
 }
 
@@ -163,7 +164,7 @@ QComboBox *addTimeSpeedBox(QWidget *client)
         box->addItem(QStringLiteral("×%1").arg(factor));
     // Its drop-down list is a control of its own to a screen reader, named after the box.
     box->view()->setAccessibleName(QStringLiteral("Скорость времени: выбор"));
-    place(box, kColumn + 230, 160, 90, 26);
+    place(box, kColumn + 230, kTimeSpeedTop, 90, 26);
     return box;
 }
 
@@ -172,6 +173,45 @@ double framesPerSecond(const QWidget *window)
     const QScreen *display = window->screen();
     const double rate = display != nullptr ? display->refreshRate() : 60.0;
     return std::clamp(rate, 24.0, 240.0);
+}
+
+QSlider *addHeightSlider(QWidget *client)
+{
+    QSlider *slider = newSpeedSlider(client, 0, static_cast<int>(LaunchModel::kMaxHeight));
+    slider->setObjectName(QStringLiteral("heightSlider"));
+    slider->setAccessibleName(QStringLiteral("Высота запуска"));
+    slider->setSingleStep(100);
+    slider->setPageStep(1000);
+    slider->setTickInterval(5000);
+    place(slider, kColumn, kHeightTop + 30, kColumnWidth, 24);
+    return slider;
+}
+
+QSpinBox *addAngleBox(QWidget *client)
+{
+    auto *box = new QSpinBox(client);
+    box->setObjectName(QStringLiteral("angleBox"));
+    box->setAccessibleName(QStringLiteral("Угол запуска к горизонту, градусы"));
+    box->setRange(-static_cast<int>(LaunchModel::kMaxAngle),
+                  static_cast<int>(LaunchModel::kMaxAngle));
+    box->setSuffix(QStringLiteral("°"));
+    box->setKeyboardTracking(false);
+    place(box, kColumn + 230, kAngleTop, 90, 26);
+    return box;
+}
+
+QComboBox *addExamplesBox(QWidget *client)
+{
+    auto *box = new QComboBox(client);
+    box->setObjectName(QStringLiteral("examplesBox"));
+    box->setAccessibleName(QStringLiteral("Примеры"));
+    box->setPlaceholderText(QStringLiteral("выбрать"));
+    for (const LaunchPreset &preset : launchPresets())
+        box->addItem(QString::fromStdString(preset.name));
+    box->setCurrentIndex(-1);
+    box->view()->setAccessibleName(QStringLiteral("Примеры: выбор"));
+    place(box, kColumn + 120, kExamplesTop, kColumnWidth - 120, 26);
+    return box;
 }
 
 } // namespace curves::launch

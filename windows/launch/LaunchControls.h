@@ -21,6 +21,17 @@ constexpr int kColumnWidth = 352;
 constexpr int kMarkWidth = 118;
 constexpr int kSliderTop = 40;
 constexpr int kSliderHeight = 30;
+constexpr int kHeightTop = 122;
+constexpr int kAngleTop = 184;
+constexpr int kTimeSpeedTop = 216;
+constexpr int kExamplesTop = 248;
+// Three rows of buttons, then a row left for check boxes of what the picture shows.
+constexpr int kButtonsTop = 280;
+constexpr int kChecksTop = 388;
+// The flight's numbers, then the path's.
+constexpr int kFlightReadoutsTop = 414;
+constexpr int kPathReadoutsTop = 500;
+constexpr int kReadoutStep = 20;
 
 constexpr std::array<int, 3> kTimeSpeeds{1, 10, 100};
 
@@ -37,7 +48,12 @@ QDoubleSpinBox *addSpeedBox(QWidget *client);
 QSlider *addSpeedSlider(QWidget *client);
 // The launch height in whole km; a typed fraction is rounded where it shows.
 QSpinBox *addHeightBox(QWidget *client);
+QSlider *addHeightSlider(QWidget *client);
+// Degrees from the local horizontal, positive upward.
+QSpinBox *addAngleBox(QWidget *client);
 QComboBox *addTimeSpeedBox(QWidget *client);
+// The real flights the window can set up, none chosen at first.
+QComboBox *addExamplesBox(QWidget *client);
 // The display's frame rate, within what a timer can keep.
 double framesPerSecond(const QWidget *window);
 

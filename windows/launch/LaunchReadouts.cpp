@@ -4,6 +4,7 @@
 
 #include "FlightTexts.h"
 #include "LaunchControls.h"
+#include "LaunchPresets.h"
 
 #include <QSignalBlocker>
 #include <QStyle>
@@ -20,11 +21,32 @@ void LaunchWindow::showSpeed()
     const QSignalBlocker speedBlocker(speedBox);
     const QSignalBlocker sliderBlocker(speedSlider);
     const QSignalBlocker heightBlocker(heightBox);
+    const QSignalBlocker heightSliderBlocker(heightSlider);
+    const QSignalBlocker angleBlocker(angleBox);
     speedBox->setValue(model_.speed());
     speedSlider->setValue(static_cast<int>(std::lround(model_.speed() * 10.0)));
     speedSlider->setAccessibleDescription(russianNumber(model_.speed(), 2) +
                                           QStringLiteral(" км/с"));
     heightBox->setValue(static_cast<int>(std::lround(model_.height())));
+    heightSlider->setValue(heightBox->value());
+    angleBox->setValue(static_cast<int>(std::lround(model_.angle())));
+    // The example stays chosen only while the launch is still its own.
+    const int chosen = examplesBox->currentIndex();
+    if (chosen >= 0) {
+        const LaunchPreset &preset = launchPresets().at(static_cast<size_t>(chosen));
+        if (std::abs(preset.speed - model_.speed()) > 1e-9 ||
+            std::abs(preset.height - model_.height()) > 1e-9 ||
+            std::abs(preset.angle - model_.angle()) > 1e-9)
+            examplesBox->setCurrentIndex(-1);
+    }
+}
+
+QString LaunchWindow::exampleFact() const
+{
+    const int chosen = examplesBox->currentIndex();
+    return chosen < 0
+               ? QString()
+               : QString::fromStdString(launchPresets().at(static_cast<size_t>(chosen)).fact);
 }
 
 void LaunchWindow::placeSpeedMarks()
@@ -68,6 +90,9 @@ void LaunchWindow::showPath()
     const Orbit &orbit = model_.orbit();
     eccentricityReadout->setText(QStringLiteral("Эксцентриситет: e = ") + eccentricityText(orbit));
     remark_ = beyondTheMoonRemark(orbit);
+    if (remark_.isEmpty())
+        remark_ = exampleFact();
+    examplesBox->setAccessibleDescription(exampleFact());
     shownPhase_.reset();
     kindReadout->setText(QStringLiteral("Траектория: ") + kindWords(orbit));
     const auto period = orbit.period();
@@ -83,11 +108,24 @@ void LaunchWindow::showPath()
         QStringLiteral("Высота апогея: ") +
         (apogee ? heightText(*apogee) : QStringLiteral("нет, траектория незамкнута")));
     scene.showPath(orbit);
-    view->setAccessibleDescription(
+    describePicture();
+    showFlight();
+}
+
+void LaunchWindow::describePicture()
+{
+    const Orbit &orbit = model_.orbit();
+    QString description =
         QStringLiteral("Траектория: ") + kindWords(orbit) +
         QStringLiteral("; Земля в фокусе, в масштабе; отрезок внизу слева\u00a0— ") +
-        russianNumber(scene.scaleBarKm(), 0) + QStringLiteral(" км"));
-    showFlight();
+        russianNumber(scene.scaleBarKm(), 0) + QStringLiteral(" км");
+    QStringList kept;
+    for (const KeptPaths::Kept &path : model_.keptPaths().paths())
+        kept << keptPathLabel(path.orbit);
+    if (!kept.isEmpty())
+        description +=
+            QStringLiteral("; запущенные траектории: ") + kept.join(QStringLiteral("; "));
+    view->setAccessibleDescription(description);
 }
 
 void LaunchWindow::showReadouts()

@@ -3,6 +3,7 @@
 
 #include "FlightTexts.h"
 #include "LaunchControls.h"
+#include "LaunchPresets.h"
 #include "platform/Label.h"
 
 #include <QElapsedTimer>
@@ -37,36 +38,50 @@ LaunchWindow::LaunchWindow(LaunchModel &model, ReferenceOpener openReference)
           addButton(client(), "firstCosmicMark", QRect(kColumn, 80, kMarkWidth, 36), QString())),
       secondCosmicMark(
           addButton(client(), "secondCosmicMark", QRect(kColumn, 80, kMarkWidth, 36), QString())),
-      heightCaption(addCaption(client(), "heightCaption", QRect(kColumn, 130, 220, 20),
+      heightCaption(addCaption(client(), "heightCaption", QRect(kColumn, kHeightTop + 4, 220, 20),
                                "Высота запуска, км:")),
-      heightBox(addHeightBox(client())),
-      timeSpeedCaption(addCaption(client(), "timeSpeedCaption", QRect(kColumn, 164, 220, 20),
-                                  "Скорость времени:")),
+      heightBox(addHeightBox(client())), heightSlider(addHeightSlider(client())),
+      angleCaption(addCaption(client(), "angleCaption", QRect(kColumn, kAngleTop + 4, 220, 20),
+                              "Угол к горизонту:")),
+      angleBox(addAngleBox(client())),
+      timeSpeedCaption(addCaption(client(), "timeSpeedCaption",
+                                  QRect(kColumn, kTimeSpeedTop + 4, 220, 20), "Скорость времени:")),
       timeSpeedBox(addTimeSpeedBox(client())),
-      launchButton(addButton(client(), "launchButton", QRect(kColumn, 198, 110, 30),
+      examplesCaption(addCaption(client(), "examplesCaption",
+                                 QRect(kColumn, kExamplesTop + 4, 110, 20), "Примеры:")),
+      examplesBox(addExamplesBox(client())),
+      launchButton(addButton(client(), "launchButton", QRect(kColumn, kButtonsTop, 110, 30),
                              QStringLiteral("&Пуск"))),
-      pauseButton(addButton(client(), "pauseButton", QRect(kColumn + 121, 198, 110, 30),
+      pauseButton(addButton(client(), "pauseButton", QRect(kColumn + 121, kButtonsTop, 110, 30),
                             QStringLiteral("П&ауза"))),
-      stepButton(addButton(client(), "stepButton", QRect(kColumn + 242, 198, 110, 30),
+      stepButton(addButton(client(), "stepButton", QRect(kColumn + 242, kButtonsTop, 110, 30),
                            QStringLiteral("&Шаг"))),
-      restartButton(addButton(client(), "restartButton", QRect(kColumn, 234, 110, 30),
+      restartButton(addButton(client(), "restartButton", QRect(kColumn, kButtonsTop + 36, 110, 30),
                               QStringLiteral("Снача&ла"))),
-      referenceButton(addButton(client(), "referenceButton", QRect(kColumn + 121, 234, 231, 30),
+      referenceButton(addButton(client(), "referenceButton",
+                                QRect(kColumn + 121, kButtonsTop + 36, 231, 30),
                                 QStringLiteral("Справка о &кривой"))),
-      flightTimeReadout(addReadout(client(), "flightTimeReadout", 282)),
-      heightReadout(addReadout(client(), "heightReadout", 304)),
-      speedReadout(addReadout(client(), "speedReadout", 326)),
-      distanceReadout(addReadout(client(), "distanceReadout", 348)),
-      eccentricityReadout(addReadout(client(), "eccentricityReadout", 386)),
-      kindReadout(addReadout(client(), "kindReadout", 408)),
-      periodReadout(addReadout(client(), "periodReadout", 430)),
-      perigeeReadout(addReadout(client(), "perigeeReadout", 452)),
-      apogeeReadout(addReadout(client(), "apogeeReadout", 474)),
-      outcomeCaption(addLabel(
-          client(), QStringLiteral("outcomeCaption"), QRect(kColumn, 510, kColumnWidth, 90),
-          QString(), pixelFont(QStringLiteral("Times New Roman"), 19), clAqua, Wrap::Words)),
+      newtonButton(addButton(client(), "newtonButton", QRect(kColumn, kButtonsTop + 72, 231, 30),
+                             QStringLiteral("Пушка Нью&тона"))),
+      clearButton(addButton(client(), "clearButton",
+                            QRect(kColumn + 242, kButtonsTop + 72, 110, 30),
+                            QStringLiteral("&Очистить"))),
+      flightTimeReadout(addReadout(client(), "flightTimeReadout", kFlightReadoutsTop)),
+      heightReadout(addReadout(client(), "heightReadout", kFlightReadoutsTop + kReadoutStep)),
+      speedReadout(addReadout(client(), "speedReadout", kFlightReadoutsTop + 2 * kReadoutStep)),
+      distanceReadout(
+          addReadout(client(), "distanceReadout", kFlightReadoutsTop + 3 * kReadoutStep)),
+      eccentricityReadout(addReadout(client(), "eccentricityReadout", kPathReadoutsTop)),
+      kindReadout(addReadout(client(), "kindReadout", kPathReadoutsTop + kReadoutStep)),
+      periodReadout(addReadout(client(), "periodReadout", kPathReadoutsTop + 2 * kReadoutStep)),
+      perigeeReadout(addReadout(client(), "perigeeReadout", kPathReadoutsTop + 3 * kReadoutStep)),
+      apogeeReadout(addReadout(client(), "apogeeReadout", kPathReadoutsTop + 4 * kReadoutStep)),
+      outcomeCaption(addLabel(client(), QStringLiteral("outcomeCaption"),
+                              QRect(kColumn, kPathReadoutsTop + 5 * kReadoutStep + 4, 267, 56),
+                              QString(), pixelFont(QStringLiteral("Times New Roman"), 17), clAqua,
+                              Wrap::Words)),
       backButton(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"),
-                            QRect(kColumn, 631, 75, 25), [this] { goBack(); })),
+                            QRect(kColumn + 277, 631, 75, 25), [this] { goBack(); })),
       model_(model), openReference_(std::move(openReference)),
       tickSeconds_(1.0 / framesPerSecond(this))
 {
@@ -93,18 +108,39 @@ LaunchWindow::LaunchWindow(LaunchModel &model, ReferenceOpener openReference)
     // A screen reader finds what a box is for by its caption.
     speedCaption->setBuddy(speedBox);
     heightCaption->setBuddy(heightBox);
+    angleCaption->setBuddy(angleBox);
+    examplesCaption->setBuddy(examplesBox);
     timeSpeedCaption->setBuddy(timeSpeedBox);
 
-    onEvent(speedBox, &QDoubleSpinBox::valueChanged, this, [this] { speedTyped(); });
-    onEvent(speedSlider, &QSlider::valueChanged, this, [this] { speedSlid(); });
-    onEvent(firstCosmicMark, &QPushButton::clicked, this, [this] { setFirstCosmicSpeed(); });
-    onEvent(secondCosmicMark, &QPushButton::clicked, this, [this] { setSecondCosmicSpeed(); });
-    onEvent(heightBox, &QSpinBox::valueChanged, this, [this] { heightTyped(); });
+    newtonButton->setAccessibleDescription(QStringLiteral(
+        "Запустить с выбранной высоты одно за другим тела со скоростями 6, 7, v₁, 9, 10, v₂ и "
+        "12\u00a0км/с"));
+    clearButton->setAccessibleDescription(QStringLiteral("Убрать с рисунка прежние траектории"));
+
+    // A choice of the user's own ends Newton's figure where it is.
+    const auto byUser = [this](std::function<void()> handler) {
+        return [this, handler = std::move(handler)] {
+            cannon_.clear();
+            handler();
+        };
+    };
+    onEvent(speedBox, &QDoubleSpinBox::valueChanged, this, byUser([this] { speedTyped(); }));
+    onEvent(speedSlider, &QSlider::valueChanged, this, byUser([this] { speedSlid(); }));
+    onEvent(firstCosmicMark, &QPushButton::clicked, this,
+            byUser([this] { setFirstCosmicSpeed(); }));
+    onEvent(secondCosmicMark, &QPushButton::clicked, this,
+            byUser([this] { setSecondCosmicSpeed(); }));
+    onEvent(heightBox, &QSpinBox::valueChanged, this, byUser([this] { heightTyped(); }));
+    onEvent(heightSlider, &QSlider::valueChanged, this, byUser([this] { heightSlid(); }));
+    onEvent(angleBox, &QSpinBox::valueChanged, this, byUser([this] { angleTyped(); }));
+    onEvent(examplesBox, &QComboBox::activated, this, byUser([this] { exampleChosen(); }));
     onEvent(timeSpeedBox, &QComboBox::currentIndexChanged, this, [this] { timeSpeedChosen(); });
-    onEvent(launchButton, &QPushButton::clicked, this, [this] { launch(); });
+    onEvent(launchButton, &QPushButton::clicked, this, byUser([this] { launch(); }));
+    onEvent(newtonButton, &QPushButton::clicked, this, [this] { flyNewtonsCannon(); });
+    onEvent(clearButton, &QPushButton::clicked, this, [this] { clearKept(); });
     onEvent(pauseButton, &QPushButton::clicked, this, [this] { togglePause(); });
     onEvent(stepButton, &QPushButton::clicked, this, [this] { step(); });
-    onEvent(restartButton, &QPushButton::clicked, this, [this] { restart(); });
+    onEvent(restartButton, &QPushButton::clicked, this, byUser([this] { restart(); }));
     onEvent(referenceButton, &QPushButton::clicked, this, [this] { openCurveReference(); });
 
     // At the display's pace, and only while the body flies.
@@ -120,6 +156,7 @@ void LaunchWindow::FormCreate()
     const auto factor = std::find(kTimeSpeeds.begin(), kTimeSpeeds.end(), model_.timeSpeed());
     timeSpeedBox->setCurrentIndex(
         factor == kTimeSpeeds.end() ? 0 : static_cast<int>(factor - kTimeSpeeds.begin()));
+    scene.showKept(model_.keptPaths());
     showPath();
 }
 
@@ -151,6 +188,28 @@ void LaunchWindow::heightTyped()
     showPath();
 }
 
+void LaunchWindow::heightSlid()
+{
+    model_.setHeight(heightSlider->value());
+    showPath();
+}
+
+void LaunchWindow::angleTyped()
+{
+    model_.setAngle(angleBox->value());
+    showPath();
+}
+
+void LaunchWindow::exampleChosen()
+{
+    const int chosen = examplesBox->currentIndex();
+    if (chosen < 0)
+        return;
+    const LaunchPreset &preset = launchPresets().at(static_cast<size_t>(chosen));
+    model_.setLaunch(preset.speed, preset.height, preset.angle);
+    showPath();
+}
+
 void LaunchWindow::timeSpeedChosen()
 {
     model_.setTimeSpeed(
@@ -160,7 +219,32 @@ void LaunchWindow::timeSpeedChosen()
 void LaunchWindow::launch()
 {
     model_.launch();
+    scene.showKept(model_.keptPaths());
+    describePicture();
     showFlight();
+}
+
+void LaunchWindow::flyNewtonsCannon()
+{
+    const auto speeds = newtonCannonSpeeds(model_.height());
+    cannon_.assign(speeds.rbegin(), speeds.rend());
+    model_.clearKeptPaths();
+    fireCannon();
+}
+
+void LaunchWindow::fireCannon()
+{
+    model_.setLaunch(cannon_.back(), model_.height(), 0.0);
+    cannon_.pop_back();
+    showPath();
+    launch();
+}
+
+void LaunchWindow::clearKept()
+{
+    model_.clearKeptPaths();
+    scene.showKept(model_.keptPaths());
+    describePicture();
 }
 
 void LaunchWindow::togglePause()
@@ -198,6 +282,11 @@ void LaunchWindow::tick()
     const double now = screenClock();
     model_.tick(std::clamp(now - lastTick_, 0.0, kLongestTick));
     lastTick_ = now;
+    // Newton's figure: the next shot once this one has come down, gone, or gone round once.
+    if (!cannon_.empty() && flightDone()) {
+        fireCannon();
+        return;
+    }
     // The numbers change ten times a second, as fast as they can be read: laying out their
     // text costs more than the rest of a tick.
     const bool readouts =
@@ -205,6 +294,14 @@ void LaunchWindow::tick()
     if (readouts)
         showReadouts();
     showBody();
+}
+
+bool LaunchWindow::flightDone() const
+{
+    const FlightPhase phase = model_.phase();
+    const auto period = model_.orbit().period();
+    return phase == FlightPhase::Landed || phase == FlightPhase::Escaped ||
+           (period && model_.flightTime() >= *period);
 }
 
 int LaunchWindow::ticksPerReadout() const

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // "Запуск спутника": a body launched at any speed, height and angle flies its true path round
 // Earth, with the controls a lesson needs (launch, pause, step, start again, time speed) and the
@@ -50,14 +51,21 @@ public:
     QPushButton *const firstCosmicMark;
     QPushButton *const secondCosmicMark;
     QLabel *const heightCaption;
-    QSpinBox *const heightBox; // km
+    QSpinBox *const heightBox;   // km
+    QSlider *const heightSlider; // the same
+    QLabel *const angleCaption;
+    QSpinBox *const angleBox; // degrees from the local horizontal, positive upward
     QLabel *const timeSpeedCaption;
     QComboBox *const timeSpeedBox;
+    QLabel *const examplesCaption;
+    QComboBox *const examplesBox; // real flights: choosing one sets speed, height and angle
     QPushButton *const launchButton;
     QPushButton *const pauseButton; // "Пауза" / "Продолжить"
     QPushButton *const stepButton;
     QPushButton *const restartButton;
     QPushButton *const referenceButton; // the reference document of the curve flown
+    QPushButton *const newtonButton;    // Newton's cannon: the cosmic speeds' figure in one go
+    QPushButton *const clearButton;     // the kept paths off the picture
     QLabel *const flightTimeReadout;
     QLabel *const heightReadout;
     QLabel *const speedReadout;
@@ -81,12 +89,21 @@ private:
     void setFirstCosmicSpeed();
     void setSecondCosmicSpeed();
     void heightTyped();
+    void heightSlid();
+    void angleTyped();
+    void exampleChosen();
     void timeSpeedChosen();
     void launch();
     void togglePause();
     void step();
     void restart();
     void openCurveReference();
+    void flyNewtonsCannon();
+    // Launches the next of Newton's shots.
+    void fireCannon();
+    void clearKept();
+    // The body has come down, gone beyond the picture, or gone round once.
+    bool flightDone() const;
     void goBack();
 
     // The controls, the picture and the path's numbers after the path changed.
@@ -94,11 +111,16 @@ private:
     // The picture, the flight's numbers and the buttons after the flight moved or changed.
     void showFlight();
     void showReadouts();
+    // What a screen reader says of the picture: the path, the scale, the kept paths.
+    void describePicture();
     // The picture and the buttons alone.
     void showBody();
     // The buttons and the ending's words, which change only with the flight's phase.
     void showPhase(curves::FlightPhase phase);
+    // The controls of the launch as the model has it.
     void showSpeed();
+    // The chosen example's line of fact, or nothing.
+    QString exampleFact() const;
     void placeSpeedMarks();
     void setSpeed(double kmPerS);
 
@@ -110,4 +132,6 @@ private:
     // Said while the flight goes on: that the path reaches beyond the Moon.
     QString remark_;
     std::optional<curves::FlightPhase> shownPhase_;
+    // The speeds of Newton's shots still to fly, the next one last.
+    std::vector<double> cannon_;
 };
