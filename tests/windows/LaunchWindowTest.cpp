@@ -253,9 +253,15 @@ TEST_F(Launch, TheFlownPartIsTracedOverTheDashedPath)
     // Earth to scale at the focus.
     const QPointF centre = window->scene.toPixels({0.0, 0.0});
     const double earth = 6371.0 * window->scene.pixelsPerKm();
-    EXPECT_LT(after.pixelColor(centre.toPoint()).blue(), 255);
-    EXPECT_GT(after.pixelColor((centre + QPointF(0.0, earth * 0.9)).toPoint()).blue(), 100);
-    EXPECT_EQ(after.pixelColor((centre + QPointF(earth * 1.05, 0.0)).toPoint()), QColor(Qt::black));
+    // Lit from the upper left as the other windows' Earth: bright there near its rim, and beyond
+    // its rim and halo the dark sky.
+    const auto brightness = [&](QPointF at) {
+        const QColor colour = after.pixelColor(at.toPoint());
+        return colour.red() + colour.green() + colour.blue();
+    };
+    EXPECT_GT(brightness(centre + QPointF(-0.6, -0.6) * earth), 200);
+    EXPECT_LT(brightness(centre + QPointF(0.0, -1.2) * earth), 120);
+    EXPECT_LT(brightness(centre + QPointF(-1.2, 0.0) * earth), 120);
 }
 
 // A tick reaches the screen at once, within the tick, repainting only the few pixels round the

@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
-#include <QRadialGradient>
 
 #include <algorithm>
 #include <array>
@@ -23,6 +22,8 @@ namespace {
 constexpr double kSweepStep = M_PI / 720.0;
 constexpr double kViewRadiusKm = LaunchModel::kViewRadii * kEarthRadiusKm;
 constexpr double kBodyRadius = 5.0;
+// How much of the Earth picture's width the globe takes, as the picture generator drew it.
+constexpr double kEarthShare = 0.9;
 
 const QColor kPathColour(150, 150, 150);
 const QColor kTraceColour(255, 214, 64);
@@ -202,6 +203,8 @@ void OrbitScene::drawStill(const std::vector<Vector2> &conic)
     still_.fill(Qt::black);
     QPainter painter(&still_);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), viewSize()), sky_);
     painter.setFont(viewFont());
 
     drawKept(painter);
@@ -212,13 +215,9 @@ void OrbitScene::drawStill(const std::vector<Vector2> &conic)
     painter.drawPolyline(drawn);
 
     // Earth over the conic: a path that meets it goes no further.
-    const double r = kEarthRadiusKm * scale_;
-    QRadialGradient ocean(origin_ - QPointF(r / 3, r / 3), 1.3 * r);
-    ocean.setColorAt(0.0, QColor(110, 170, 240));
-    ocean.setColorAt(1.0, QColor(20, 60, 140));
-    painter.setPen(QPen(QColor(160, 210, 255), factor()));
-    painter.setBrush(ocean);
-    painter.drawEllipse(origin_, r, r);
+    // The picture's globe fills kEarthShare of it, its halo the rest.
+    const double half = kEarthRadiusKm * scale_ / kEarthShare;
+    painter.drawImage(QRectF(origin_ - QPointF(half, half), QSizeF(2 * half, 2 * half)), earth_);
 
     const bool launchedAtPerigee = orbit_->launchedAtPerigee();
     if (orbit_->kind() == OrbitKind::Ellipse) {

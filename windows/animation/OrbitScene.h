@@ -67,6 +67,9 @@ private:
     // Traces the path from the sweep traced so far up to `sweep`; returns the pixels touched.
     QRect traceTo(double sweep);
 
+    // Earth from space and the stars behind, as the other windows' pictures show them.
+    const QImage earth_{QStringLiteral(":/curves/launch-earth.png")};
+    const QImage sky_{QStringLiteral(":/curves/launch-sky.jpg")};
     std::optional<Orbit> orbit_;
     std::vector<KeptPaths::Kept> kept_;
     std::vector<StillLayer> layers_;
