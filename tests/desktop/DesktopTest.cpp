@@ -232,7 +232,7 @@ TEST_F(Desktop, F11GivesEveryWindowTheWholeScreenAndBackAndTheZoomKeysChangeEver
                        bool(window.windowState() & Qt::WindowMaximized) == kind.maximized;
             })) << kind.title;
 
-            auto *back = window.findChild<QWidget *>(QStringLiteral("BitBtn1"));
+            auto *back = window.findChild<curves::platform::BitBtn *>();
             const QSize designed = back->size();
             keys({"ctrl+minus"});
             EXPECT_TRUE(QTest::qWaitFor([&] { return main->zoomFactor() < fit; })) << kind.title;

@@ -27,7 +27,7 @@ QImage mainScene(int scale);
 // The launch window's Earth from space, lit from the upper left like the other windows' Earth,
 // on a transparent square of `side` pixels: the globe's radius is kLaunchEarthShare of half the
 // side, the atmosphere's halo round it.
-constexpr double kLaunchEarthShare = 0.9;
+constexpr double kLaunchEarthShare = 0.8;
 QImage launchEarth(int side);
 // The launch window's sky, `side` pixels square, behind the orbits.
 QImage launchSky(int side);

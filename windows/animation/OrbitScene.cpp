@@ -23,7 +23,7 @@ constexpr double kSweepStep = M_PI / 720.0;
 constexpr double kViewRadiusKm = LaunchModel::kViewRadii * kEarthRadiusKm;
 constexpr double kBodyRadius = 5.0;
 // How much of the Earth picture's width the globe takes, as the picture generator drew it.
-constexpr double kEarthShare = 0.9;
+constexpr double kEarthShare = 0.8;
 
 const QColor kPathColour(150, 150, 150);
 const QColor kTraceColour(255, 214, 64);
