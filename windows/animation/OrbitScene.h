@@ -2,12 +2,14 @@
 #pragma once
 
 #include "AnimationView.h"
+#include "KeptPaths.h"
 #include "Orbit.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,8 +17,9 @@ namespace curves {
 
 // The picture of a launch: Earth to scale at the focus, the whole conic thin and dashed, the
 // part flown traced over it, the perigee and the apogee marked, a scale bar in km, and the
-// body. The view is fitted so that a closed path, or an open one out to ten Earth radii,
-// fills it. What does not change is kept drawn; a move of the body repaints only the
+// body; beside it the paths kept from earlier launches, each in its colour and labelled near
+// its end. The view is fitted so that the closed paths, or the open ones out to ten Earth
+// radii, fill it. What does not change is kept drawn; a move of the body repaints only the
 // rectangles it touched. Lines, marks and the body are drawn at the view's factor, in the
 // view's font; the fit follows the view's size.
 class OrbitScene : public AnimationScene {
@@ -25,6 +28,17 @@ public:
     void showPath(const Orbit &orbit);
     // The body at this flight time, the path traced up to it, on the screen at once.
     void showFlightAt(double time);
+    // The kept paths, drawn into the still picture; the one flown now among them is drawn as
+    // the flight's own path.
+    void showKept(const KeptPaths &kept);
+
+    // Something more drawn into the still picture, over the paths, whenever it is composed.
+    using StillLayer = std::function<void(QPainter &painter, const OrbitScene &scene)>;
+    void addStillLayer(StillLayer layer);
+    // The colour a kept path of this launch number is drawn in.
+    static QColor keptColour(int number);
+    // Where a kept path's label is drawn, in client pixels.
+    QPointF keptLabelPlace(const Orbit &orbit) const;
 
     // Client pixels of a point in km from Earth's centre.
     QPointF toPixels(Vector2 km) const;
@@ -49,10 +63,16 @@ private:
     void drawMark(QPainter &painter, double sweep, const QString &name) const;
     // Bottom left, with its length in km.
     void drawScaleBar(QPainter &painter) const;
+    void drawKept(QPainter &painter) const;
     // Traces the path from the sweep traced so far up to `sweep`; returns the pixels touched.
     QRect traceTo(double sweep);
 
+    // Earth from space and the stars behind, as the other windows' pictures show them.
+    const QImage earth_{QStringLiteral(":/curves/launch-earth.png")};
+    const QImage sky_{QStringLiteral(":/curves/launch-sky.jpg")};
     std::optional<Orbit> orbit_;
+    std::vector<KeptPaths::Kept> kept_;
+    std::vector<StillLayer> layers_;
     QImage still_;   // background, Earth, the dashed conic, marks, scale bar
     QImage picture_; // the still picture with the flown part traced
     double scale_ = 1.0;
