@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GeometryOverlay.h"
+#include "Inks.h"
+#include "OverlayPicture.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace curves;
+using namespace curves::overlays;
+
+namespace {
+
+constexpr double kLaunchRadius = kEarthRadiusKm + 300.0;
+
+// The semi-major axis from the vis-viva law, apart from the model: 1/a = 2/r − v²/GM.
+double visVivaAxis(double v)
+{
+    return 1.0 / (2.0 / kLaunchRadius - v * v / kEarthGmKm3PerS2);
+}
+
+struct Mark {
+    const char *what;
+    double speed;
+    // Where the mark lies, km, from the launch radius r and the vis-viva axis a (negative for
+    // a hyperbola, unused for the parabola).
+    Vector2 (*at)(double r, double a);
+    QRgb ink;
+};
+
+// The faint other branch: the curve's ink at 40 % over white.
+constexpr QRgb kFaintCurve = qRgb(165, 177, 221);
+
+// A horizontal launch at v ≥ v₁ from (0, r) has its perigee there, so the axis is x = 0. The
+// ellipse: e = 1 − r/a, its centre at r − a, F₂ twice as far, a directrix at a/e from the centre
+// (looked at off the axis). The hyperbola: c = r + |a|, F₂ at 2c, the other branch's vertex at
+// r + 2|a|. The parabola: p = 2r, its directrix at y = 2r.
+const Mark kMarks[] = {
+    {"F1 at Earth's centre", 8.5,
+     [](double, double) {
+         return Vector2{0, 0};
+     },
+     pictures::ink::focus},
+    {"ellipse F2", 8.5,
+     [](double r, double a) {
+         return Vector2{0, 2 * (r - a)};
+     },
+     pictures::ink::focus},
+    {"ellipse O", 8.5,
+     [](double r, double a) {
+         return Vector2{0, r - a};
+     },
+     pictures::ink::halfAxis},
+    {"ellipse directrix", 8.5,
+     [](double r, double a) {
+         return Vector2{9000, r - a + a / (1 - r / a)};
+     },
+     pictures::ink::guide},
+    {"hyperbola F2", 12.0,
+     [](double r, double a) {
+         return Vector2{0, 2 * (r - a)};
+     },
+     pictures::ink::focus},
+    {"hyperbola other branch", 12.0,
+     [](double r, double a) {
+         return Vector2{0, r - 2 * a};
+     },
+     kFaintCurve},
+    {"parabola directrix", 10.931711827967826,
+     [](double r, double) {
+         return Vector2{9000, 2 * r};
+     },
+     pictures::ink::guide},
+};
+
+} // namespace
+
+TEST(GeometryOverlay, MarksLieWhereTheCurveHasThem)
+{
+    for (const Mark &mark : kMarks) {
+        SCOPED_TRACE(mark.what);
+        const Orbit orbit(mark.speed, 300.0);
+        const auto conic = conicGeometry(orbit);
+        ASSERT_TRUE(conic);
+        const KmView view{{400.0, 400.0}, 400.0 / 60000.0};
+        QImage picture = overlaytest::whitePicture();
+        {
+            QPainter painter(&picture);
+            paintGeometry(painter, view, *conic, 200000.0, OverlayStyle{14.0, true});
+        }
+        const QPointF at = view.toPixels(mark.at(kLaunchRadius, visVivaAxis(mark.speed)));
+        EXPECT_TRUE(overlaytest::inkNear(picture, at, mark.ink))
+            << "at " << at.x() << ", " << at.y();
+    }
+}

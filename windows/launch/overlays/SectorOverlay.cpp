@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SectorOverlay.h"
+
+#include "FlightTexts.h"
+#include "Inks.h"
+#include "OverlayText.h"
+
+#include <QPolygonF>
+
+namespace curves::overlays {
+
+QString sectorAreaText(double km2)
+{
+    return russianNumber(km2 / 1e6, 1) + QStringLiteral(" млн км²");
+}
+
+void paintSectors(QPainter &painter, const KmView &view, const Orbit &orbit,
+                  const std::vector<Sector> &sectors, const OverlayStyle &style)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF focus = view.toPixels({0.0, 0.0});
+    constexpr int kSteps = 48;
+    for (std::size_t i = 0; i < sectors.size(); ++i) {
+        const Sector &sector = sectors[i];
+        QPolygonF wedge{focus};
+        for (int step = 0; step <= kSteps; ++step)
+            wedge << view.toPixels(
+                orbit.at(sector.from + (sector.to - sector.from) * step / kSteps).position);
+        QColor tint = style.ink(i % 2 == 0 ? pictures::ink::curve : pictures::ink::radius);
+        tint.setAlphaF(0.28);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tint);
+        painter.drawPolygon(wedge);
+        // The label at the middle of the arc, pulled a third of the way towards the focus.
+        const QPointF middle = wedge[kSteps / 2 + 1];
+        drawLabel(painter, middle + (focus - middle) / 3.0, sectorAreaText(sector.area),
+                  style.ink(pictures::ink::axes), style);
+    }
+    painter.restore();
+}
+
+} // namespace curves::overlays
