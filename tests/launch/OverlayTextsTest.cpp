@@ -35,7 +35,7 @@ TEST(OverlayTexts, FocalRadiiShowTheDefinitionHoldingAllFlight)
 {
     struct Case {
         double speed;
-        QString law; // the second line, the same at every moment
+        QString law; // the last line, the same at every moment
     };
     const Case cases[] = {
         {8.5, "r₁ + r₂ = 16,87 = 2a"},
@@ -48,8 +48,8 @@ TEST(OverlayTexts, FocalRadiiShowTheDefinitionHoldingAllFlight)
         for (double t : {0.0, 900.0, 3100.0, 7000.0}) {
             SCOPED_TRACE(t);
             const QStringList lines = focalRadiiTexts(*conic, orbit.at(t).position);
-            ASSERT_EQ(lines.size(), 2);
-            EXPECT_EQ(lines[1], c.law);
+            ASSERT_EQ(lines.size(), 3);
+            EXPECT_EQ(lines[2], c.law);
         }
     }
     // On the parabola the distance to the focus and to the directrix read alike.
@@ -58,7 +58,7 @@ TEST(OverlayTexts, FocalRadiiShowTheDefinitionHoldingAllFlight)
     ASSERT_TRUE(conic);
     for (double t : {0.0, 1500.0, 20000.0}) {
         const QStringList lines = focalRadiiTexts(*conic, parabola.at(t).position);
-        ASSERT_EQ(lines.size(), 2);
+        ASSERT_EQ(lines.size(), 3);
         EXPECT_EQ(lines[0].mid(4), lines[1].mid(4)) << lines.join(" | ").toStdString();
     }
 }

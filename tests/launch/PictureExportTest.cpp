@@ -30,7 +30,7 @@ picture::PaintPicture ellipsePicture()
         const auto conic = conicGeometry(orbit);
         const KmView view{{size.width() / 2.0, size.height() / 2.0}, size.height() / 40000.0};
         const OverlayStyle style{16.0, onWhite};
-        paintSectors(painter, view, orbit, equalTimeSectors(orbit, 4), style);
+        paintSectors(painter, view, orbit, equalTimeSectors(orbit, 4), {10.0, 360.0}, style);
         paintGeometry(painter, view, *conic, 100000.0, style);
     };
 }

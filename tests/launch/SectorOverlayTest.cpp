@@ -20,13 +20,13 @@ TEST(SectorOverlay, EqualTimesShowEqualAreasInAlternatingTints)
     const std::vector<Sector> sectors = equalTimeSectors(orbit, 6);
     ASSERT_EQ(sectors.size(), 6U);
     for (const Sector &sector : sectors)
-        EXPECT_EQ(sectorAreaText(sector.area), "36,4 млн км²");
+        EXPECT_EQ(sectorAreaText(sector.area), "36,4");
 
     const KmView view{{400.0, 400.0}, 400.0 / 20000.0};
     QImage picture = overlaytest::whitePicture();
     {
         QPainter painter(&picture);
-        paintSectors(painter, view, orbit, sectors, OverlayStyle{12.0, true});
+        paintSectors(painter, view, orbit, sectors, {}, OverlayStyle{12.0, true});
     }
     // A point inside each sector, halfway out along its middle radius: neighbours differ,
     // every other one alike, none left white.

@@ -51,8 +51,8 @@ void segment(QPainter &painter, const KmView &view, Vector2 from, Vector2 to, co
     painter.setPen(pen);
     painter.drawLine(view.toPixels(from), view.toPixels(to));
     if (!label.isEmpty())
-        drawLabel(painter, (view.toPixels(from) + view.toPixels(to)) / 2.0, label, pen.color(),
-                  style);
+        drawLabel(painter, view.toPixels(from) * 0.35 + view.toPixels(to) * 0.65, label,
+                  pen.color(), style);
 }
 
 QPen pen(const QColor &ink, double width, Qt::PenStyle dash = Qt::SolidLine)
@@ -131,39 +131,40 @@ QStringList focalRadiiTexts(const ConicGeometry &conic, Vector2 body)
     const QString r1 = thousandsKm(radii.r1);
     if (conic.kind == OrbitKind::Parabola && radii.toDirectrix)
         return {QStringLiteral("r = ") + r1,
-                QStringLiteral("d = ") + thousandsKm(*radii.toDirectrix)};
+                QStringLiteral("d = ") + thousandsKm(*radii.toDirectrix), QStringLiteral("r = d")};
     if (!radii.r2)
         return {QStringLiteral("r = ") + r1};
     const QString r2 = thousandsKm(*radii.r2);
-    if (conic.kind == OrbitKind::Hyperbola)
-        return {QStringLiteral("r₁ = ") + r1 + QStringLiteral(", r₂ = ") + r2,
-                QStringLiteral("|r₁ − r₂| = ") + thousandsKm(std::abs(radii.r1 - *radii.r2)) +
-                    QStringLiteral(" = 2a")};
-    return {QStringLiteral("r₁ = ") + r1 + QStringLiteral(", r₂ = ") + r2,
-            QStringLiteral("r₁ + r₂ = ") + thousandsKm(radii.r1 + *radii.r2) +
-                QStringLiteral(" = 2a")};
+    const QString law =
+        conic.kind == OrbitKind::Hyperbola
+            ? QStringLiteral("|r₁ − r₂| = ") + thousandsKm(std::abs(radii.r1 - *radii.r2))
+            : QStringLiteral("r₁ + r₂ = ") + thousandsKm(radii.r1 + *radii.r2);
+    return {QStringLiteral("r₁ = ") + r1, QStringLiteral("r₂ = ") + r2,
+            law + QStringLiteral(" = 2a")};
 }
 
 void paintFocalRadii(QPainter &painter, const KmView &view, const ConicGeometry &conic,
-                     Vector2 body, const OverlayStyle &style)
+                     Vector2 body, QPointF lawAt, const OverlayStyle &style)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPen radius =
-        pen(style.ink(pictures::ink::radius), std::max(1.5, style.labelPixels / 10.0));
-    painter.setPen(radius);
-    painter.drawLine(view.toPixels(conic.focus1), view.toPixels(body));
+    const QStringList texts = focalRadiiTexts(conic, body);
+    const QColor ink = style.ink(pictures::ink::radius);
+    const QPen radius = pen(ink, std::max(2.0, style.labelPixels / 10.0));
+    // Each length at the middle of its segment, the definition the lengths keep apart.
+    segment(painter, view, conic.focus1, body, radius, texts.value(0), style);
     if (conic.focus2)
-        painter.drawLine(view.toPixels(*conic.focus2), view.toPixels(body));
+        segment(painter, view, *conic.focus2, body, radius, texts.value(1), style);
     if (conic.kind == OrbitKind::Parabola && !conic.directrices.empty()) {
         // The foot of the perpendicular from the body to the directrix.
         const Line &directrix = conic.directrices.front();
         const Vector2 offset{body.x - directrix.point.x, body.y - directrix.point.y};
         const double along = offset.x * directrix.direction.x + offset.y * directrix.direction.y;
-        painter.drawLine(view.toPixels(body),
-                         view.toPixels(plus(directrix.point, times(directrix.direction, along))));
+        segment(painter, view, plus(directrix.point, times(directrix.direction, along)), body,
+                radius, texts.value(1), style);
     }
-    drawLines(painter, view.toPixels(body), focalRadiiTexts(conic, body), radius.color(), style);
+    if (texts.size() == 3)
+        drawLabel(painter, lawAt, texts.last(), ink, style);
     painter.restore();
 }
 

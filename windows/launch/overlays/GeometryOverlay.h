@@ -18,12 +18,13 @@ namespace curves::overlays {
 void paintGeometry(QPainter &painter, const KmView &view, const ConicGeometry &conic, double reach,
                    const OverlayStyle &style);
 
-// What moves with the body: its focal radii with their lengths, r₁ + r₂ = 2a on an ellipse,
-// |r₁ − r₂| = 2a on a hyperbola, r = d to a parabola's directrix.
+// What moves with the body: its focal radii, each with its length, and at `lawAt` the law they
+// keep: r₁ + r₂ = 2a on an ellipse, |r₁ − r₂| = 2a on a hyperbola, r = d to a parabola's
+// directrix.
 void paintFocalRadii(QPainter &painter, const KmView &view, const ConicGeometry &conic,
-                     Vector2 body, const OverlayStyle &style);
+                     Vector2 body, QPointF lawAt, const OverlayStyle &style);
 
-// The lines the focal radii are labelled with, in thousands of km.
+// The focal radii's labels in thousands of km: r₁ and r₂ (r and d on a parabola), then the law.
 QStringList focalRadiiTexts(const ConicGeometry &conic, Vector2 body);
 
 // The readouts of the curve: a, b, c, p in thousands of km and its canonical equation.

@@ -32,6 +32,16 @@ void drawLabel(QPainter &painter, QPointF at, const QString &text, const QColor 
     drawLines(painter, at, QStringList{text}, ink, style);
 }
 
+void drawCentredLabel(QPainter &painter, QPointF at, const QString &text, const QColor &ink,
+                      const OverlayStyle &style)
+{
+    const QFontMetricsF metrics(labelFont(style));
+    // drawLines sets its box 4 px right of and 2 px below its point, 6 px wider than the text.
+    drawLines(painter,
+              at - QPointF(metrics.horizontalAdvance(text) / 2 + 7, metrics.height() / 2 + 2),
+              QStringList{text}, ink, style);
+}
+
 double drawLines(QPainter &painter, QPointF at, const QStringList &lines, const QColor &ink,
                  const OverlayStyle &style)
 {

@@ -16,6 +16,10 @@ QFont labelFont(const OverlayStyle &style);
 void drawLabel(QPainter &painter, QPointF at, const QString &text, const QColor &ink,
                const OverlayStyle &style);
 
+// A label centred on `at`.
+void drawCentredLabel(QPainter &painter, QPointF at, const QString &text, const QColor &ink,
+                      const OverlayStyle &style);
+
 // A short list of lines from the top left of `at`; returns the height it took.
 double drawLines(QPainter &painter, QPointF at, const QStringList &lines, const QColor &ink,
                  const OverlayStyle &style);

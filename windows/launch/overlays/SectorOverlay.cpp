@@ -11,11 +11,11 @@ namespace curves::overlays {
 
 QString sectorAreaText(double km2)
 {
-    return russianNumber(km2 / 1e6, 1) + QStringLiteral(" млн км²");
+    return russianNumber(km2 / 1e6, 1);
 }
 
 void paintSectors(QPainter &painter, const KmView &view, const Orbit &orbit,
-                  const std::vector<Sector> &sectors, const OverlayStyle &style)
+                  const std::vector<Sector> &sectors, QPointF legendAt, const OverlayStyle &style)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -32,11 +32,16 @@ void paintSectors(QPainter &painter, const KmView &view, const Orbit &orbit,
         painter.setPen(Qt::NoPen);
         painter.setBrush(tint);
         painter.drawPolygon(wedge);
-        // The label at the middle of the arc, pulled a third of the way towards the focus.
+        // The label on the middle radius, 0,6 of the way out, where the wedge is widest
+        // for a label.
         const QPointF middle = wedge[kSteps / 2 + 1];
-        drawLabel(painter, middle + (focus - middle) / 3.0, sectorAreaText(sector.area),
-                  style.ink(pictures::ink::axes), style);
+        drawCentredLabel(painter, focus + (middle - focus) * 0.6, sectorAreaText(sector.area),
+                         style.ink(pictures::ink::axes), style);
     }
+    if (!sectors.empty())
+        drawLabel(painter, legendAt,
+                  QStringLiteral("Площади за равные промежутки времени, млн км²"),
+                  style.ink(pictures::ink::axes), style);
     painter.restore();
 }
 

@@ -12,12 +12,12 @@
 
 namespace curves::overlays {
 
-// A sector's area as shown: in millions of km² with three significant decimals.
+// A sector's area as shown: millions of km² to a tenth, the unit said once in the legend.
 QString sectorAreaText(double km2);
 
 // The sectors swept from Earth's centre in equal times, shaded in alternating tints, each
-// labelled with its area.
+// labelled with its area inside it; the legend with the unit at `legendAt`.
 void paintSectors(QPainter &painter, const KmView &view, const Orbit &orbit,
-                  const std::vector<Sector> &sectors, const OverlayStyle &style);
+                  const std::vector<Sector> &sectors, QPointF legendAt, const OverlayStyle &style);
 
 } // namespace curves::overlays
