@@ -68,11 +68,12 @@ TEST(OverlayTexts, ThirdLawRowsAllShowTheSameConstant)
     KeptPaths kept;
     for (double speed : {7.9, 8.5, 9.5, 12.0})
         kept.keep(Orbit(speed, 300.0));
-    const QStringList rows = thirdLawRows(kept.thirdLawTable());
-    // A heading, the three closed paths and 4π²/GM = 9,90427·10⁻⁵ s²/km³ by hand.
-    ASSERT_EQ(rows.size(), 5);
-    EXPECT_EQ(rows.last(), "4π²/GM = 0,990427·10⁻⁴");
+    const QList<QStringList> cells = thirdLawCells(kept.thirdLawTable());
+    // A heading and the three closed paths, each with 4π²/GM = 9,90427·10⁻⁵ s²/km³ by hand;
+    // the first a = 6 981,7 km.
+    ASSERT_EQ(cells.size(), 4);
+    EXPECT_EQ(keplerConstantText(), "4π²/GM = 0,990427·10⁻⁴");
     for (int i = 1; i <= 3; ++i)
-        EXPECT_TRUE(rows[i].endsWith("0,990427·10⁻⁴")) << rows[i].toStdString();
-    EXPECT_TRUE(rows[1].startsWith("6,98   ")) << rows[1].toStdString();
+        EXPECT_EQ(cells[i].value(2), "0,990427·10⁻⁴") << i;
+    EXPECT_EQ(cells[1].value(0), "6,98");
 }

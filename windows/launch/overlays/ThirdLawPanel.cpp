@@ -37,14 +37,19 @@ Extent extentOf(const std::vector<ThirdLaw> &laws)
 
 } // namespace
 
-QStringList thirdLawRows(const std::vector<ThirdLaw> &laws)
+QList<QStringList> thirdLawCells(const std::vector<ThirdLaw> &laws)
 {
-    QStringList rows{QStringLiteral("a, тыс. км   T   T²/a³, с²/км³")};
+    QList<QStringList> cells{
+        {QStringLiteral("a, тыс. км"), QStringLiteral("T"), QStringLiteral("T²/a³, с²/км³")}};
     for (const ThirdLaw &law : laws)
-        rows << russianNumber(law.a / 1000.0, 2) + QStringLiteral("   ") +
-                    flightDuration(law.period) + QStringLiteral("   ") + ratioText(law.ratio);
-    rows << QStringLiteral("4π²/GM = ") + ratioText(keplerConstant());
-    return rows;
+        cells << QStringList{russianNumber(law.a / 1000.0, 2), flightDuration(law.period),
+                             ratioText(law.ratio)};
+    return cells;
+}
+
+QString keplerConstantText()
+{
+    return QStringLiteral("4π²/GM = ") + ratioText(keplerConstant());
 }
 
 QPointF thirdLawPoint(const QRectF &plot, const std::vector<ThirdLaw> &laws, const ThirdLaw &law)
@@ -60,8 +65,24 @@ void paintThirdLaw(QPainter &painter, const QRectF &area, const std::vector<Thir
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor plain = style.ink(pictures::ink::axes);
-    const double tableHeight = drawLines(painter, area.topLeft(), thirdLawRows(laws), plain, style);
-    const double text = QFontMetricsF(labelFont(style)).height();
+    const QFontMetricsF metrics(labelFont(style));
+    const double text = metrics.height();
+    // The table in columns, each as wide as its widest cell.
+    const QList<QStringList> cells = thirdLawCells(laws);
+    double x = area.left();
+    for (int column = 0; column < 3; ++column) {
+        QStringList lines;
+        double width = 0.0;
+        for (const QStringList &row : cells) {
+            lines << row[column];
+            width = std::max(width, metrics.horizontalAdvance(row[column]));
+        }
+        drawLines(painter, QPointF(x, area.top()), lines, plain, style);
+        x += width + text;
+    }
+    const double tableHeight = text * (static_cast<double>(cells.size()) + 1.0);
+    drawLabel(painter, QPointF(area.left(), area.top() + tableHeight - text), keplerConstantText(),
+              plain, style);
     const QRectF plot = area.adjusted(text * 1.5, tableHeight + text, -text, -text * 1.5);
     if (plot.height() > text && plot.width() > text) {
         QPen axes(plain, 1.5);

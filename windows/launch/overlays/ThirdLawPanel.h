@@ -12,9 +12,10 @@
 
 namespace curves::overlays {
 
-// The table's rows for the kept closed paths: a (тыс. км), T and T²/a³, and below them the
-// constant 4π²/GM they all equal.
-QStringList thirdLawRows(const std::vector<ThirdLaw> &laws);
+// The table's cells for the kept closed paths, a heading first: a (тыс. км), T and T²/a³.
+QList<QStringList> thirdLawCells(const std::vector<ThirdLaw> &laws);
+// The constant they all equal, said below the table: "4π²/GM = 0,990427·10⁻⁴".
+QString keplerConstantText();
 
 // Where a path's point sits on the plot of T² against a³ in `plot`: both axes from the origin
 // to the largest of the laws given, a little beyond.
