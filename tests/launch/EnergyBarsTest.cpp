@@ -38,8 +38,9 @@ QImage bars(const Orbit &orbit, double time)
 {
     QImage picture = overlaytest::whitePicture(600);
     QPainter painter(&picture);
-    paintEnergyBars(painter, QRectF(0, 0, 600, 600), energyAt(orbit.at(time)), orbit,
-                    OverlayStyle{12.0, true});
+    const OverlayStyle style{12.0, true};
+    paintEnergyFrame(painter, QRectF(0, 0, 600, 600), orbit, style);
+    paintEnergyBars(painter, QRectF(0, 0, 600, 600), energyAt(orbit.at(time)), orbit, style);
     return picture;
 }
 
