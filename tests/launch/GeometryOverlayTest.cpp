@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace curves;
 using namespace curves::overlays;
@@ -94,5 +95,51 @@ TEST(GeometryOverlay, MarksLieWhereTheCurveHasThem)
         const QPointF at = view.toPixels(mark.at(kLaunchRadius, visVivaAxis(mark.speed)));
         EXPECT_TRUE(overlaytest::inkNear(picture, at, mark.ink))
             << "at " << at.x() << ", " << at.y();
+    }
+}
+
+TEST(GeometryOverlay, FocalRadiiRunFromTheBodyToTheFociAndTheDirectrix)
+{
+    struct Case {
+        const char *what;
+        double speed;
+        double time;
+        // The far ends of the segments drawn from the body, from the launch radius r, the
+        // vis-viva axis a and the body's place.
+        std::vector<Vector2> (*ends)(double r, double a, Vector2 body);
+    };
+    const Case cases[] = {
+        {"ellipse", 8.5, 2500.0,
+         [](double r, double a, Vector2) {
+             return std::vector<Vector2>{{0, 0}, {0, 2 * (r - a)}};
+         }},
+        {"hyperbola", 12.0, 1500.0,
+         [](double r, double a, Vector2) {
+             return std::vector<Vector2>{{0, 0}, {0, 2 * (r - a)}};
+         }},
+        // The directrix y = 2r is across the axis: the foot keeps the body's x.
+        {"parabola", 10.931711827967826, 2000.0,
+         [](double r, double, Vector2 body) {
+             return std::vector<Vector2>{{0, 0}, {body.x, 2 * r}};
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Orbit orbit(c.speed, 300.0);
+        const auto conic = conicGeometry(orbit);
+        ASSERT_TRUE(conic);
+        const Vector2 body = orbit.at(c.time).position;
+        const KmView view{{400.0, 400.0}, 400.0 / 40000.0};
+        QImage picture = overlaytest::whitePicture();
+        {
+            QPainter painter(&picture);
+            paintFocalRadii(painter, view, *conic, body, {0, 760}, OverlayStyle{12.0, true});
+        }
+        for (const Vector2 end : c.ends(kLaunchRadius, visVivaAxis(c.speed), body)) {
+            // A fifth of the way from the far end, clear of the length's label.
+            const Vector2 near{end.x + (body.x - end.x) * 0.2, end.y + (body.y - end.y) * 0.2};
+            EXPECT_TRUE(overlaytest::inkNear(picture, view.toPixels(near), pictures::ink::radius))
+                << end.x << ", " << end.y;
+        }
     }
 }

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QPointF>
 
+#include <algorithm>
+
 namespace curves::overlays {
 
 // How the picture places Earth's frame: km to pixels about a centre, y upward in km and
@@ -27,8 +29,16 @@ struct KmView {
 // What every overlay shares: the labels' size, at least the other windows' captions at the
 // window's zoom, and whether it is drawn on the night sky or on white paper.
 struct OverlayStyle {
-    double labelPixels = 25.0;
+    // The other windows' captions: 19 px at their designed size, grown with the window's zoom.
+    static constexpr double kCaptionPixels = 19.0;
+
+    double labelPixels = kCaptionPixels;
     bool onWhite = false;
+
+    static OverlayStyle atZoom(double zoom, bool onWhite)
+    {
+        return {kCaptionPixels * std::max(1.0, zoom), onWhite};
+    }
 
     // The diagrams' inks are made for white; on the dark sky the plain ones turn light.
     QColor ink(QRgb colour) const;
