@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QPointF>
 
-#include <algorithm>
 
 namespace curves::overlays {
 
@@ -37,7 +36,7 @@ struct OverlayStyle {
 
     static OverlayStyle atZoom(double zoom, bool onWhite)
     {
-        return {kCaptionPixels * std::max(1.0, zoom), onWhite};
+        return {kCaptionPixels * zoom, onWhite};
     }
 
     // The diagrams' inks are made for white; on the dark sky the plain ones turn light.
