@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QPointF>
 
-
 namespace curves::overlays {
 
 // How the picture places Earth's frame: km to pixels about a centre, y upward in km and
