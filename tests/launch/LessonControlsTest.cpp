@@ -62,16 +62,16 @@ TEST(LessonControls, ButtonsAskToSaveAndPrint)
 namespace {
 
 // Earth's centre at (400, 400) px, 100 km a pixel, 20 px per km/s: from 300 km the launch point
-// is at (400, 333,29) and a horizontal 8 km/s puts the tip at (560, 333,29).
+// is at (400, 333,29) and a horizontal 8 km/s puts the tip at (560, 333,29). The points below are
+// whole pixels, so the velocities read back are within 0,29/20 km/s of the round ones.
 struct DragView {
     QWidget widget;
     bool enabled = true;
     ArrowDrag drag{&widget, [this] {
                        const KmView view{{400.0, 400.0}, 0.01};
                        const ArrowScale scale{20.0, 10.0};
-                       return ArrowDrag::Place{
-                           enabled, view, 300.0, launchArrowTip(view, 8.0, 300.0, 0.0, scale),
-                           scale,   16.0};
+                       return ArrowDrag::Place{enabled, view, 300.0,
+                                               launchArrowTip(view, 8.0, 300.0, 0.0, scale), scale};
                    }};
     DragView()
     {
@@ -109,9 +109,9 @@ TEST(ArrowDrag, MouseDragsTheTipAndOnlyTheTip)
         QTest::mouseRelease(&view.widget, Qt::LeftButton, {}, kLaunch + QPoint(100, -100));
         ASSERT_EQ(dragged.count(), c.emitted);
         if (c.emitted > 0) {
-            // 100 px across and 100 up: 7,07 km/s at 45°.
-            EXPECT_NEAR(dragged.first().at(0).toDouble(), 7.07, 0.011);
-            EXPECT_NEAR(dragged.first().at(1).toDouble(), 45.0, 1e-9);
+            // 100 px across and 100 up: 5 km/s along and 5 up.
+            EXPECT_NEAR(dragged.first().at(0).toDouble(), 5.0, 0.015);
+            EXPECT_NEAR(dragged.first().at(1).toDouble(), 5.0, 0.015);
         }
         EXPECT_FALSE(view.drag.dragging());
     }
@@ -125,9 +125,9 @@ TEST(ArrowDrag, FingerDragsTheTip)
     QTest::touchEvent(&view.widget, screen).press(0, kTip);
     QTest::touchEvent(&view.widget, screen).move(0, kLaunch + QPoint(0, -100));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dragged.count() > 0; }, 5000));
-    // Straight up, 100 px: 5 km/s at 90°.
-    EXPECT_NEAR(dragged.last().at(0).toDouble(), 5.0, 0.011);
-    EXPECT_NEAR(dragged.last().at(1).toDouble(), 90.0, 1e-9);
+    // Straight up, 100 px: 5 km/s up.
+    EXPECT_NEAR(dragged.last().at(0).toDouble(), 0.0, 0.015);
+    EXPECT_NEAR(dragged.last().at(1).toDouble(), 5.0, 0.015);
     EXPECT_TRUE(view.drag.dragging());
     QTest::touchEvent(&view.widget, screen).release(0, kLaunch + QPoint(0, -100));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view.drag.dragging(); }, 5000));

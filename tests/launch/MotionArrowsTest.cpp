@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MotionArrows.h"
 #include "Inks.h"
+#include "LaunchModel.h"
 #include "OverlayPicture.h"
 
 #include <QPainter>
@@ -22,7 +23,7 @@ const QPointF kLaunchPoint(500.0, 500.0 - 66.71);
 
 } // namespace
 
-TEST(MotionArrows, DraggedTipSetsSpeedAndAngleInSteps)
+TEST(MotionArrows, DraggedTipGivesTheLaunchInTheModelsSteps)
 {
     struct Case {
         const char *what;
@@ -38,26 +39,15 @@ TEST(MotionArrows, DraggedTipSetsSpeedAndAngleInSteps)
         {"rounded to a degree", {100.0, 36.0}, 5.31, -20.0},
         {"behind the launch point stands straight up", {-50.0, -10.0}, 2.55, 90.0},
         {"behind the launch point stands straight down", {-50.0, 10.0}, 2.55, -90.0},
-        {"no faster than allowed", {400.0, 0.0}, 16.0, 0.0},
-        {"at the launch point", {0.0, 0.0}, 0.0, 0.0},
+        {"no faster than the model allows", {500.0, 0.0}, LaunchModel::kMaxSpeed, 0.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const LaunchDrag drag = dragLaunch(kView, 300.0, kLaunchPoint + c.offset, kScale, 16.0);
-        EXPECT_NEAR(drag.speed, c.speed, 1e-9);
-        EXPECT_NEAR(drag.angle, c.angle, 1e-9);
-    }
-}
-
-TEST(MotionArrows, TipOfALaunchIsTakenAndGivesItBack)
-{
-    for (const auto &[speed, angle] : {std::pair{7.73, 0.0}, {9.5, 30.0}, {3.2, -75.0}}) {
-        const QPointF tip = launchArrowTip(kView, speed, 300.0, angle, kScale);
-        EXPECT_TRUE(hitsArrowTip(tip + QPointF(6.0, -6.0), tip, 12.0));
-        EXPECT_FALSE(hitsArrowTip(tip + QPointF(12.0, 6.0), tip, 12.0));
-        const LaunchDrag drag = dragLaunch(kView, 300.0, tip, kScale, 16.0);
-        EXPECT_NEAR(drag.speed, speed, 1e-9);
-        EXPECT_NEAR(drag.angle, angle, 1e-9);
+        LaunchModel model;
+        model.setHeight(300.0);
+        model.setLaunchVelocity(launchVelocityAt(kView, 300.0, kLaunchPoint + c.offset, kScale));
+        EXPECT_NEAR(model.speed(), c.speed, 1e-9);
+        EXPECT_NEAR(model.angle(), c.angle, 1e-9);
     }
 }
 

@@ -29,8 +29,8 @@ bool ArrowDrag::move(QPointF at)
     const Place place = where_();
     if (!place.enabled)
         return release();
-    const LaunchDrag launch = dragLaunch(place.view, place.height, at, place.scale, place.maxSpeed);
-    emit dragged(launch.speed, launch.angle);
+    const Vector2 velocity = launchVelocityAt(place.view, place.height, at, place.scale);
+    emit dragged(velocity.x, velocity.y);
     return true;
 }
 

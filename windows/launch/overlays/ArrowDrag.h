@@ -23,7 +23,6 @@ public:
         double height = 0.0;
         QPointF tip;
         ArrowScale scale;
-        double maxSpeed = 0.0;
     };
 
     ArrowDrag(QWidget *view, std::function<Place()> where);
@@ -31,7 +30,8 @@ public:
     bool dragging() const { return dragging_; }
 
 signals:
-    void dragged(double speed, double angle);
+    // The launch velocity the tip points to, km/s along the local horizontal and up.
+    void dragged(double alongKmPerS, double upKmPerS);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -80,18 +80,10 @@ bool hitsArrowTip(QPointF px, QPointF tip, double reachPx)
     return QLineF(px, tip).length() <= reachPx;
 }
 
-LaunchDrag dragLaunch(const KmView &view, double height, QPointF px, const ArrowScale &scale,
-                      double maxSpeed)
+Vector2 launchVelocityAt(const KmView &view, double height, QPointF px, const ArrowScale &scale)
 {
     const QPointF start = view.toPixels({0.0, kEarthRadiusKm + height});
-    const double dx = (px.x() - start.x()) / scale.pxPerKmPerS;
-    const double dy = (start.y() - px.y()) / scale.pxPerKmPerS;
-    // Behind the launch point the arrow cannot point: there it stands straight up or down.
-    const double angle =
-        std::clamp(std::round(std::atan2(dy, std::max(dx, 0.0)) / kDegree), -90.0, 90.0);
-    const double speed = std::clamp(std::round(std::hypot(dx, dy) * 100.0) / 100.0, 0.0, maxSpeed);
-    // With no speed there is no direction: the angle goes back to the horizontal.
-    return {speed, speed > 0.0 ? angle : 0.0};
+    return {(px.x() - start.x()) / scale.pxPerKmPerS, (start.y() - px.y()) / scale.pxPerKmPerS};
 }
 
 } // namespace curves::overlays

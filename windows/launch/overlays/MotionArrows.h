@@ -30,13 +30,8 @@ QPointF launchArrowTip(const KmView &view, double speed, double height, double a
 // Whether a press at `px` takes the velocity arrow's tip (within a finger's reach).
 bool hitsArrowTip(QPointF px, QPointF tip, double reachPx);
 
-// The launch the tip dragged to `px` sets: speed in steps of 0,01 км/с up to `maxSpeed`, angle
-// in whole degrees to the local horizontal within −90°..90°.
-struct LaunchDrag {
-    double speed = 0.0;
-    double angle = 0.0;
-};
-LaunchDrag dragLaunch(const KmView &view, double height, QPointF px, const ArrowScale &scale,
-                      double maxSpeed);
+// The launch velocity the tip dragged to `px` stands for: km/s, x along the local horizontal in
+// the direction of flight, y up. The launch model rounds it to its steps.
+Vector2 launchVelocityAt(const KmView &view, double height, QPointF px, const ArrowScale &scale);
 
 } // namespace curves::overlays
