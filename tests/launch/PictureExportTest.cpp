@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureExport.h"
-#include "GeometryOverlay.h"
+#include "LaunchPaper.h"
+#include "LessonOverlay.h"
 #include "Poppler.h"
-#include "SectorOverlay.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -22,16 +22,22 @@ namespace {
 
 const QSize kScreen(600, 400);
 
-// An ellipse with its geometry and sectors, as the window's picture would hold it.
+// An ellipse with its geometry and sectors beside two kept paths, as the window's picture
+// would hold it.
 picture::PaintPicture ellipsePicture()
 {
     return [](QPainter &painter, QSize size, bool onWhite) {
         const Orbit orbit(8.5, 300.0);
-        const auto conic = conicGeometry(orbit);
-        const KmView view{{size.width() / 2.0, size.height() / 2.0}, size.height() / 40000.0};
-        const OverlayStyle style{16.0, onWhite};
-        paintSectors(painter, view, orbit, equalTimeSectors(orbit, 4), {10.0, 360.0}, style);
-        paintGeometry(painter, view, *conic, 100000.0, style);
+        const picture::LaunchScene scene{
+            {{size.width() / 2.0, size.height() / 2.0}, size.height() / 40000.0},
+            orbit,
+            2000.0,
+            {Orbit(7.9, 300.0), Orbit(9.5, 300.0)}};
+        LessonOverlay overlay;
+        overlay.choose({true, false, false, true, 4});
+        overlay.showPath(orbit, {});
+        overlay.layOut(size, 16.0 / OverlayStyle::kCaptionPixels, onWhite);
+        picture::paintLaunchPaper(painter, scene, overlay, onWhite);
     };
 }
 
