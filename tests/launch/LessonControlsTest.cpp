@@ -57,6 +57,11 @@ TEST(LessonControls, ButtonsAskToSaveAndPrint)
     }
     EXPECT_EQ(save.count(), 1);
     EXPECT_EQ(print.count(), 1);
+    // Paper is white unless the sky is asked for.
+    auto *onWhite = controls.findChild<QCheckBox *>(QStringLiteral("onWhiteBox"));
+    ASSERT_NE(onWhite, nullptr);
+    EXPECT_EQ(onWhite->accessibleName(), QStringLiteral("На белом фоне"));
+    EXPECT_TRUE(controls.onWhite());
 }
 
 namespace {

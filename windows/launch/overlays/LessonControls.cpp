@@ -42,6 +42,8 @@ LessonControls::LessonControls(QWidget *parent)
       areas_(choice(this, "areasBox", QStringLiteral("Площади"),
                     QStringLiteral("Площади, заметаемые за равные промежутки времени"))),
       sectors_(new QSpinBox(this)),
+      onWhite_(choice(this, "onWhiteBox", QStringLiteral("На белом фоне"),
+                      QStringLiteral("Сохранять и печатать рисунок на белом фоне"))),
       save_(command(this, "saveButton", QStringLiteral("Сохранить рисунок…"))),
       print_(command(this, "printButton", QStringLiteral("Печать…")))
 {
@@ -59,6 +61,8 @@ LessonControls::LessonControls(QWidget *parent)
     layout->addWidget(sectors_, 1, 2);
     layout->addWidget(save_, 2, 0);
     layout->addWidget(print_, 2, 1);
+    layout->addWidget(onWhite_, 2, 2);
+    onWhite_->setChecked(true);
     for (QCheckBox *box : {geometry_, energy_, arrows_, areas_})
         connect(box, &QCheckBox::toggled, this, &LessonControls::changed);
     connect(areas_, &QCheckBox::toggled, sectors_, &QSpinBox::setEnabled);
@@ -86,6 +90,11 @@ bool LessonControls::areas() const
 int LessonControls::sectors() const
 {
     return sectors_->value();
+}
+
+bool LessonControls::onWhite() const
+{
+    return onWhite_->isChecked();
 }
 
 } // namespace curves::overlays

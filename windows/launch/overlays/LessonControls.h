@@ -10,7 +10,8 @@ class QSpinBox;
 namespace curves::overlays {
 
 // The launch window's choices for a lesson: which overlays the picture shows (all off at
-// first), how many equal times the sectors take, and the picture's saving and printing.
+// first), how many equal times the sectors take, and the picture's saving and printing, on
+// white paper if chosen.
 class LessonControls : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,8 @@ public:
     bool arrows() const;
     bool areas() const;
     int sectors() const;
+    // Saved and printed pictures on white paper rather than the night sky.
+    bool onWhite() const;
 
 signals:
     // A choice changed: the picture is to be composed again.
@@ -35,6 +38,7 @@ private:
     QCheckBox *const arrows_;
     QCheckBox *const areas_;
     QSpinBox *const sectors_;
+    QCheckBox *const onWhite_;
     QPushButton *const save_;
     QPushButton *const print_;
 };
