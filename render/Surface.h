@@ -7,7 +7,7 @@
 
 namespace curves {
 
-// Where the compositor draws: a window's drawing layer in the program, an in-memory image in
+// Where the compositor draws: a window's sprite scene in the program, an in-memory image in
 // tests. Images handed over are in kRasterFormat (Raster.h). Drawing is clipped to the
 // surface; any position, however far away, is allowed.
 class Surface {
@@ -15,7 +15,7 @@ public:
     virtual ~Surface() = default;
 
     // Replaces the surface's pixels under the image by the image's, transparent ones
-    // included, so a transparent pixel lets through what lies beneath the layer.
+    // included, so a transparent pixel lets through what lies beneath.
     virtual void drawImage(QPoint at, const QImage &image) = 0;
 
     // Draws the image's pixels except those with alpha 0 (the keyed-out colour).

@@ -30,7 +30,7 @@ TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
     : Form(QStringLiteral("Демонстрация"), clDefault, Opens::Maximized, TitleBar::NoButtons),
       Image1(new Image(Image::Fit::Natural, client())),
       // Above the picture, below the captions and the button.
-      Layer(new DrawingLayer(client())),
+      view(scene.addViewOver(*this)),
       Label1(addHiddenCaption(
           client(), "Label1", QRect(624, 16, 358, 105),
           "При движении тела в поле Земного тяготения скорость V1=7,9 км/с, при "
@@ -60,6 +60,7 @@ TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
     place(Image1, 0, 0, 601, 601);
     guarded(this,
             [this] { Image1->setPicture(builtInPicture(QStringLiteral(":/curves/demo.bmp"))); });
+    scene.showOver(Image1->picture(), designedGeometry(Image1));
 
     for (QLabel *label : {Label1, Label2, Label3, Label4})
         backWithBlack(label);
@@ -75,7 +76,7 @@ TForm3::TForm3(curves::DemoModel &model, const curves::DemoLaw &demoLaw)
 void TForm3::FormCreate()
 {
     model_.open();
-    compositor_.load(*Layer, QStringLiteral("фон2.bmp"));
+    compositor_.load(scene, QStringLiteral("фон2.bmp"));
     compositor_.startAt(pixelPoint(model_.placeAtStart()));
     for (QLabel *label : {Label1, Label2, Label3, Label4})
         label->move(632, 400);

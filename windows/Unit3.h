@@ -3,8 +3,8 @@
 
 #include "DemoModel.h"
 #include "SpriteCompositor.h"
+#include "animation/SpriteScene.h"
 #include "platform/BitBtn.h"
-#include "platform/DrawingLayer.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 
@@ -14,7 +14,7 @@
 // "Демонстрация": the satellite moves around Earth along the path the main menu chose, with
 // the caption that explains its cosmic velocity. Opened modally, destroyed when it closes.
 //
-// The client area (picture, drawing layer, captions, button) scrolls as one, so the satellite
+// The client area (picture, animation view, captions, button) scrolls as one, so the satellite
 // always stays on its picture. It is 697 pixels high; the stored scroll position 176 is
 // clamped whenever the window's size is settled, so where the window is tall enough the
 // controls stand at their designed places and no scroll bar shows. Sprite positions and the
@@ -28,8 +28,10 @@ public:
     void Timer1Timer();
     void BitBtn1Click();
 
+    // What the satellite is drawn on; made before the view that shows it.
+    curves::SpriteScene scene;
     curves::platform::Image *const Image1;
-    curves::platform::DrawingLayer *const Layer;
+    curves::AnimationView *const view;
     QLabel *const Label1;
     QLabel *const Label2;
     QLabel *const Label3;

@@ -38,7 +38,7 @@ RadioGroup *addSpeedGroup(QWidget *client)
 TForm4::TForm4(curves::ExperimentModel &model)
     : Form(QStringLiteral("Эксперимент"), clBtnText, Opens::Maximized, TitleBar::NoButtons),
       // Above the window's colour, below the captions and the controls.
-      Layer(new DrawingLayer(client())),
+      view(scene.addViewOver(*this)),
       Label1(addHiddenCaption(
           client(), "Label1", QRect(706, 184, 242, 63),
           "Тело бесконечно удаляется, постепенно освобождаясь от Земного притяжения.")),
@@ -77,7 +77,7 @@ void TForm4::FormCreate()
 {
     const curves::Point start = model_.open();
     mirrorPause();
-    compositor_.load(*Layer, QStringLiteral("фон2.bmp"));
+    compositor_.load(scene, QStringLiteral("фон2.bmp"));
     compositor_.startAt(pixelPoint(start));
 }
 

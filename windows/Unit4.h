@@ -3,8 +3,8 @@
 
 #include "ExperimentModel.h"
 #include "SpriteCompositor.h"
+#include "animation/SpriteScene.h"
 #include "platform/BitBtn.h"
-#include "platform/DrawingLayer.h"
 #include "platform/Form.h"
 #include "platform/RadioGroup.h"
 
@@ -29,7 +29,9 @@ public:
     void Timer1Timer();
     void BitBtn1Click();
 
-    curves::platform::DrawingLayer *const Layer;
+    // What the satellite is drawn on; made before the view that shows it.
+    curves::SpriteScene scene;
+    curves::AnimationView *const view;
     QLabel *const Label1;
     QLabel *const Label2;
     QLabel *const Label3;

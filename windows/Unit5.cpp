@@ -57,7 +57,7 @@ TForm5::TForm5(curves::TransformModel &model)
     : Form(QStringLiteral("Модели превращения"), clBlack, Opens::Maximized, TitleBar::Default),
       Image1(new Image(Image::Fit::Natural, client())),
       // Above the picture, below the speed marks, the slider and the button.
-      Layer(new DrawingLayer(client())),
+      view(scene.addViewOver(*this)),
       Label1(addSpeedMark(client(), "Label1", QRect(208, 688, 50, 16), "7,9 км/с ")),
       Label2(addSpeedMark(client(), "Label2", QRect(424, 688, 57, 16), "11,2 км/с ")),
       Label3(addSpeedMark(client(), "Label3", QRect(696, 688, 57, 16), "16,7 км/с ")),
@@ -73,6 +73,7 @@ TForm5::TForm5(curves::TransformModel &model)
     guarded(this, [this] {
         Image1->setPicture(builtInPicture(QStringLiteral(":/curves/transform.bmp")));
     });
+    scene.showOver(Image1->picture(), designedGeometry(Image1));
 
     // Connected only now that the slider is set up: from here on its value changes only
     // through the user, by mouse or keyboard.
@@ -84,7 +85,7 @@ TForm5::TForm5(curves::TransformModel &model)
 void TForm5::FormCreate()
 {
     const curves::Point start = model_.open();
-    compositor_.load(*Layer, QStringLiteral("фон3.bmp"));
+    compositor_.load(scene, QStringLiteral("фон3.bmp"));
     compositor_.startAt(pixelPoint(start));
 }
 

@@ -3,8 +3,8 @@
 
 #include "SpriteCompositor.h"
 #include "TransformModel.h"
+#include "animation/SpriteScene.h"
 #include "platform/BitBtn.h"
-#include "platform/DrawingLayer.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 
@@ -24,8 +24,10 @@ public:
     void Timer1Timer();
     void BitBtn1Click();
 
+    // What the satellite is drawn on; made before the view that shows it.
+    curves::SpriteScene scene;
     curves::platform::Image *const Image1;
-    curves::platform::DrawingLayer *const Layer;
+    curves::AnimationView *const view;
     QLabel *const Label1;
     QLabel *const Label2;
     QLabel *const Label3;

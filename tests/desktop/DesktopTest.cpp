@@ -3,6 +3,7 @@
 // it: CURVES_TEST_WM), driven with real key events from xdotool.
 #include "DesktopFixture.h"
 #include "TestApplication.h"
+#include "platform/BitBtn.h"
 #include "platform/RadioGroup.h"
 #include "platform/WindowSystem.h"
 #include "platform/Zoom.h"
@@ -123,7 +124,7 @@ void expectEveryControlInView(Form &window)
     for (QWidget *control : window.client()->findChildren<QWidget *>()) {
         const QString name = control->objectName();
         const bool placed = control->parentWidget() == window.client();
-        if (!placed || name.isEmpty() || name == QLatin1String("DrawingLayer") ||
+        if (!placed || name.isEmpty() || name == QLatin1String("AnimationView") ||
             !control->isVisible())
             continue;
         ++controls;
@@ -253,7 +254,7 @@ TEST_F(Desktop, EnterPressesTheFocusedButtonInEveryWindow)
 {
     for (const Kind &kind : kinds) {
         whileOpen(kind, [&](Form &window) {
-            auto *back = window.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+            auto *back = window.findChild<curves::platform::BitBtn *>();
             ASSERT_NE(back, nullptr);
             if (auto *launch = window.findChild<QPushButton *>(QStringLiteral("Button1"))) {
                 bool launched = false;
@@ -411,8 +412,8 @@ TEST_F(Desktop, TabGoesRoundTheControlsOfEveryWindowInOrder)
         {"Модели превращения", {"TrackBar1", "BitBtn1"}},
         // "Пауза", "Шаг" and "Сначала" wait, disabled, for a launch.
         {"Запуск спутника",
-         {"SpinEdit1", "TrackBar1", "Button1", "Button2", "SpinEdit2", "ComboBox1", "Button3",
-          "Button7", "BitBtn1"}},
+         {"speedBox", "speedSlider", "firstCosmicMark", "secondCosmicMark", "heightBox",
+          "timeSpeedBox", "launchButton", "referenceButton", "backButton"}},
         {"Математическая справка", {"WorksheetButton", "PrintButton", "PdfButton", "BitBtn1"}},
         {"Правила пользования", {"Memo1", "BitBtn1"}},
     };

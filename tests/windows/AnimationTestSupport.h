@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 // What the animation window tests share: a working folder holding copies of the program's
-// run-time pictures, and reading the satellite and the background back from a drawing layer.
+// run-time pictures, and reading the satellite and the background back from a sprite scene.
 
 // A fresh temporary folder with "фон2.bmp", "фон3.bmp" and "спутник2.bmp", made the working
 // directory while it lives.

@@ -11,7 +11,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "Unit7.h"
+#include "launch/LaunchWindow.h"
 
 #include <QTest>
 
@@ -32,7 +32,7 @@ struct Opened {
     std::unique_ptr<Form> window;
     QWidget *back = nullptr;             // its "&Назад"
     std::function<void()> tick;          // one tick of its timer, if it has one
-    std::function<QImage()> layer;       // what its drawing layer holds
+    std::function<QImage()> layer;       // what its sprite scene holds
     std::function<void()> startMoving;   // what must happen before its ticks move anything
     std::function<void()> checkDesigned; // what a failed opening must leave as designed
 };
@@ -44,7 +44,7 @@ template <class Window> Opened animation(std::unique_ptr<Window> window)
     return {std::move(window),
             w->BitBtn1,
             [w] { w->Timer1Timer(); },
-            [w] { return w->Layer->image(); },
+            [w] { return w->scene.image(); },
             [] {},
             [] {}};
 }
@@ -86,8 +86,8 @@ Opened transformation(curves::MotionModels &models)
 
 Opened launch(curves::MotionModels &models)
 {
-    auto window = createForm<TForm7>(models.launch(), TForm7::ReferenceOpener());
-    QWidget *back = window->BitBtn1;
+    auto window = createForm<LaunchWindow>(models.launch(), LaunchWindow::ReferenceOpener());
+    QWidget *back = window->backButton;
     return {std::move(window), back, {}, {}, {}, {}};
 }
 

@@ -2,9 +2,9 @@
 #include "TestApplication.h"
 
 #include "Error.h"
+#include "animation/SpriteScene.h"
 #include "platform/BitBtn.h"
 #include "platform/BoundedEnd.h"
-#include "platform/DrawingLayer.h"
 #include "platform/ErrorReport.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
@@ -431,14 +431,16 @@ TEST(Label, GrowsWhereTheTextNeedsMoreRoomThanDesigned)
     EXPECT_EQ(single->accessibleName(), text);
 }
 
-TEST(Accessibility, PicturesAndDrawingLayersAreImagesUnderTheirNames)
+TEST(Accessibility, PicturesAndAnimationViewsAreImagesUnderTheirNames)
 {
     QWidget client;
     client.resize(20, 20);
     Image picture(Image::Fit::Natural, &client);
     picture.setAccessibleName(QStringLiteral("Рисунок"));
-    DrawingLayer layer(&client);
-    for (QWidget *widget : std::initializer_list<QWidget *>{&picture, &layer}) {
+    curves::SpriteScene scene;
+    curves::AnimationView view(&client, scene);
+    view.setAccessibleName(QStringLiteral("Полёт спутника"));
+    for (QWidget *widget : std::initializer_list<QWidget *>{&picture, &view}) {
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->role(), QAccessible::Graphic);

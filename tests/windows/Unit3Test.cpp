@@ -105,17 +105,20 @@ TEST_F(Demonstration, LowWindowScrollsPictureAndDrawingAsOne)
     const int low = window->scrollPosition();
     EXPECT_EQ(low, 697 - shown->height());
     EXPECT_EQ(window->Image1->mapTo(shown, QPoint(0, 0)), QPoint(0, -low));
-    EXPECT_EQ(window->Layer->mapTo(shown, QPoint(0, 0)), QPoint(0, -low));
+    EXPECT_EQ(window->view->mapTo(shown, QPoint(0, 0)), QPoint(0, -low));
 
-    window->resize(1100, 500); // shrinking keeps the position
-    QTest::qWait(20);
+    // Each new height once the visible area has followed it.
+    const auto resize = [&window, shown](int height) {
+        const int before = shown->height();
+        window->resize(1100, height);
+        return QTest::qWaitFor([shown, before] { return shown->height() != before; });
+    };
+    ASSERT_TRUE(resize(500)); // shrinking keeps the position
     EXPECT_EQ(window->scrollPosition(), low);
-    window->resize(1100, 650);
-    QTest::qWait(20);
+    ASSERT_TRUE(resize(650));
     EXPECT_EQ(window->scrollPosition(), 697 - shown->height());
 
-    window->resize(1100, 260); // lower than the stored position needs: stays within range
-    QTest::qWait(20);
+    ASSERT_TRUE(resize(260)); // lower than the stored position needs: stays within range
     EXPECT_LE(window->scrollPosition(), 697 - shown->height());
 }
 
@@ -172,9 +175,9 @@ TEST_P(DemonstrationLaw, TicksShowTheCaptionAndMoveTheSatellite)
 
     for (int tick = 1; tick <= 200; ++tick) {
         const auto expected = reference.demo().tick(demoLaw);
-        const QImage before = window->Layer->image();
+        const QImage before = window->scene.image();
         window->Timer1Timer();
-        const QImage &layer = window->Layer->image();
+        const QImage &layer = window->scene.image();
         if (!expected) {
             EXPECT_EQ(layer, before) << "tick " << tick;
             continue;
@@ -251,11 +254,10 @@ TEST_F(Demonstration, FirstCircleMoveLeavesTheStartForTheCircle)
 {
     const auto window = open();
     window->Timer1Timer();
-    EXPECT_TRUE(spriteAt(window->Layer->image(), QPoint(338, 156)));
-    EXPECT_TRUE(
-        backgroundAt(window->Layer->image(), background, QPoint(348, 36), QPoint(338, 156)));
+    EXPECT_TRUE(spriteAt(window->scene.image(), QPoint(338, 156)));
+    EXPECT_TRUE(backgroundAt(window->scene.image(), background, QPoint(348, 36), QPoint(338, 156)));
     // Nothing else is drawn: the layer is clear beside the two rectangles.
-    EXPECT_EQ(window->Layer->image().pixel(10, 10), 0u);
+    EXPECT_EQ(window->scene.image().pixel(10, 10), 0u);
 }
 
 TEST_F(Demonstration, ReadsTheMainWindowsLawOnEveryTick)
@@ -267,9 +269,9 @@ TEST_F(Demonstration, ReadsTheMainWindowsLawOnEveryTick)
     EXPECT_TRUE(window->Label1->isVisible()); // a caption once shown stays
     EXPECT_TRUE(window->Label2->isVisible());
     demoLaw = curves::DemoLaw::None;
-    const QImage before = window->Layer->image();
+    const QImage before = window->scene.image();
     window->Timer1Timer();
-    EXPECT_EQ(window->Layer->image(), before);
+    EXPECT_EQ(window->scene.image(), before);
 }
 
 TEST_F(Demonstration, DrawingSurvivesRepaintsOfTheWindow)

@@ -65,7 +65,7 @@ TEST_F(Experiment, OpensWithOnlyItsColourAndControls)
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(window->windowFlags() & Qt::CustomizeWindowHint);
     // What the creation handler drew before the window was shown does not show.
-    EXPECT_TRUE(blank(window->Layer->image()));
+    EXPECT_TRUE(blank(window->scene.image()));
 
     const std::vector<std::tuple<QLabel *, QRect, QString>> captions{
         {window->Label1, QRect(706, 184, 242, 63),
@@ -133,9 +133,9 @@ TEST_P(ExperimentFlight, PickThenLaunchFliesWithItsCaption)
     pick(*window, GetParam().index);
     EXPECT_EQ(window->RadioGroup1->itemIndex(), GetParam().index);
     EXPECT_TRUE(window->CheckBox1->isChecked());
-    EXPECT_TRUE(showsBackground(window->Layer->image()));
+    EXPECT_TRUE(showsBackground(window->scene.image()));
     window->Timer1Timer(); // paused: nothing
-    EXPECT_TRUE(showsBackground(window->Layer->image()));
+    EXPECT_TRUE(showsBackground(window->scene.image()));
 
     launch(*window);
     EXPECT_FALSE(window->CheckBox1->isChecked());
@@ -148,7 +148,7 @@ TEST_P(ExperimentFlight, PickThenLaunchFliesWithItsCaption)
         if (i > 0)
             window->Timer1Timer();
         const QPoint at = GetParam().moves[i];
-        const QImage &layer = window->Layer->image();
+        const QImage &layer = window->scene.image();
         EXPECT_TRUE(spriteAt(layer, at)) << "move " << i + 1;
         EXPECT_TRUE(patchAt(layer, background, saved, old, at)) << "move " << i + 1;
         saved = old = at;
@@ -172,14 +172,14 @@ TEST_F(Experiment, PickingMidFlightStopsItAndTheNextLaunchStartsFromTheLaunchPoi
 
     pick(*window, 1);
     EXPECT_TRUE(window->CheckBox1->isChecked());
-    EXPECT_TRUE(showsBackground(window->Layer->image())); // the satellite is painted over
+    EXPECT_TRUE(showsBackground(window->scene.image())); // the satellite is painted over
     window->Timer1Timer();
-    EXPECT_TRUE(showsBackground(window->Layer->image()));
+    EXPECT_TRUE(showsBackground(window->scene.image()));
     EXPECT_EQ(visibleCaptions(*window), "Label3");
 
     launch(*window);
     EXPECT_EQ(visibleCaptions(*window), "Label1");
-    EXPECT_TRUE(spriteAt(window->Layer->image(), QPoint(1, 520)));
+    EXPECT_TRUE(spriteAt(window->scene.image(), QPoint(1, 520)));
 }
 
 struct Relaunch {
@@ -209,7 +209,7 @@ TEST_P(ExperimentRelaunch, LeavesOneSatelliteOnAnIntactBackground)
     for (size_t i = 0; i < GetParam().moves.size(); ++i) {
         if (i > 0)
             window->Timer1Timer();
-        EXPECT_TRUE(onlySatelliteAt(window->Layer->image(), background, GetParam().moves[i]))
+        EXPECT_TRUE(onlySatelliteAt(window->scene.image(), background, GetParam().moves[i]))
             << "move " << i + 1;
     }
 }
@@ -227,7 +227,7 @@ TEST_F(Experiment, LaunchWithNoSpeedPickedMovesNothing)
     launch(*window);
     EXPECT_FALSE(window->CheckBox1->isChecked());
     window->Timer1Timer();
-    EXPECT_TRUE(blank(window->Layer->image()));
+    EXPECT_TRUE(blank(window->scene.image()));
     EXPECT_EQ(visibleCaptions(*window), "");
 }
 
@@ -244,7 +244,7 @@ TEST_F(Experiment, ReopenedWindowHasNoSelectionButKeepsTheSpeed)
     EXPECT_EQ(window->RadioGroup1->itemIndex(), -1);
     launch(*window);
     EXPECT_EQ(visibleCaptions(*window), "Label3");
-    EXPECT_TRUE(spriteAt(window->Layer->image(), QPoint(412, 211)));
+    EXPECT_TRUE(spriteAt(window->scene.image(), QPoint(412, 211)));
 }
 
 TEST_F(Experiment, SpeedGroupIsReachedAndWorkedByKeyboard)
@@ -261,7 +261,7 @@ TEST_F(Experiment, SpeedGroupIsReachedAndWorkedByKeyboard)
     }
     ASSERT_EQ(focused, window->RadioGroup1->item(0));
     EXPECT_EQ(window->RadioGroup1->itemIndex(), 0);
-    EXPECT_TRUE(showsBackground(window->Layer->image()));
+    EXPECT_TRUE(showsBackground(window->scene.image()));
 
     QTest::keyClick(focused, Qt::Key_Right);
     EXPECT_EQ(window->RadioGroup1->itemIndex(), 1);

@@ -36,7 +36,7 @@ protected:
         const auto expected = oracle.tick();
         ASSERT_TRUE(expected);
         window.Timer1Timer();
-        const QImage &layer = window.Layer->image();
+        const QImage &layer = window.scene.image();
         EXPECT_TRUE(spriteAt(layer, pixelPoint(expected->newPos)));
         EXPECT_TRUE(backgroundAt(layer, background, pixelPoint(expected->oldPos),
                                  pixelPoint(expected->newPos)));
@@ -88,20 +88,21 @@ TEST_F(Transformation, FirstTicksOfAFreshRunCircleFromTheRightOfEarth)
     const std::vector<QPoint> moves{{590, 280}, {589, 280}, {589, 281}};
     for (QPoint at : moves) {
         window->Timer1Timer();
-        EXPECT_TRUE(spriteAt(window->Layer->image(), at)) << at.x() << "," << at.y();
+        EXPECT_TRUE(spriteAt(window->scene.image(), at)) << at.x() << "," << at.y();
     }
     // The first move's old place was (0, 0): the background is back there.
-    EXPECT_TRUE(backgroundAt(window->Layer->image(), background, QPoint(0, 0), moves.back()));
+    EXPECT_TRUE(backgroundAt(window->scene.image(), background, QPoint(0, 0), moves.back()));
 }
 
 TEST_F(Transformation, TimerDrivesTheSatelliteWhileTheWindowIsShown)
 {
     const auto window = open();
     window->Timer1.start();
-    QTest::qWait(200);
+    // The timer's ticks alone draw the satellite and take it on from its first place.
+    EXPECT_TRUE(QTest::qWaitFor([&window] {
+        return !blank(window->scene.image()) && !spriteAt(window->scene.image(), QPoint(590, 280));
+    }));
     window->Timer1.stop();
-    EXPECT_FALSE(spriteAt(window->Layer->image(), QPoint(590, 280)));
-    EXPECT_FALSE(blank(window->Layer->image()));
 }
 
 // Keys move the slider as the user's change; each change selects the law at the next tick.

@@ -9,6 +9,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "animation/AnimationView.h"
 #include "platform/BitBtn.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
@@ -345,7 +346,7 @@ Frame frameAt(const Animation &animation, double factor)
     curves::MotionModels models;
     const std::unique_ptr<Form> window = animation.run(models);
     const QSize picture = backgroundPicture(QString::fromUtf8(animation.background)).size();
-    const auto *layer = window->findChild<DrawingLayer *>();
+    const auto *layer = window->findChild<curves::AnimationView *>();
     Frame frame{shownAfterEvents(*window).copy(
                     QRect(layer->mapTo(window.get(), QPoint()), zoomed(picture, factor))),
                 {zoomed(picture.width(), factor)},
@@ -395,9 +396,9 @@ TEST_P(Ticks, LeaveOnScreenWhatAWholeRepaintShows)
         RunTimeFolder folder;
         curves::MotionModels models;
         const std::unique_ptr<Form> window = animation.run(models);
-        const QImage ticked = shownAfterEvents(*window);
-        window->repaint();
-        EXPECT_EQ(ticked, shownAfterEvents(*window)) << animation.name;
+        EXPECT_EQ(shownAfterEvents(*window),
+                  window->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << animation.name;
     }
 }
 

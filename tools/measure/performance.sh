@@ -155,19 +155,30 @@ fi
 animation_part() {
     echo "## Animation windows: CPU while animating (% of one CPU over $seconds s, median (range) of $runs) and on-screen intervals (ms, from the X server's damage reports over 5 s)"
     # The keys that open each window from the main menu (counted up from its last item,
-    # "Запуск спутника"), and those that set it moving.
-    local windows=("Демонстрация|Down Return|" "Эксперимент|Up Up Up Return|space Tab space"
-                   "Модели превращения|Up Up Return|" "Запуск спутника|Up Return|alt+g")
-    local screen entry title opening moving before interval shared_display=$DISPLAY
-    # The windows' ticks: the launch window's is the X server's frame, 60 a second.
+    # "Запуск спутника"), those that set it moving, and its tick in ms (the launch window's
+    # is the X server's frame, 60 a second).
+    local windows=("Демонстрация|Down Return||25" "Эксперимент|Up Up Up Return|space Tab space|20"
+                   "Модели превращения|Up Up Return||15" "Запуск спутника|Up Return|alt+g|17")
+    local screen entry title opening moving tick before interval shared_display=$DISPLAY
     local intervals="25 20 15 17"
     ticks() { awk '{ print $14 + $15 }' "/proc/$app/stat"; }
+    # A floor's CPU over the measuring time, the floor started at the given interval.
+    floor_cpu() {
+        "$bin/$1" "$2" 2>/dev/null &
+        app=$!
+        pids+=($app)
+        sleep 3
+        before=$(ticks)
+        sleep "$seconds"
+        awk -v t="$(($(ticks) - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { print t / hz / s * 100 }'
+        end_program
+    }
     for screen in $screens; do
         start_private_x_server "$work" "$screen"
         local server=${pids[-1]}
         for _ in $(seq "$runs"); do
             for entry in "${windows[@]}"; do
-                IFS='|' read -r title opening moving <<<"$entry"
+                IFS='|' read -r title opening moving tick <<<"$entry"
                 start_program
                 xdotool key F10 && sleep 0.3 && xdotool key $opening && sleep 1.5
                 [ -z "$moving" ] || xdotool key $moving
@@ -179,43 +190,38 @@ animation_part() {
                 "$bin/screen-damage" 5000 5000 | awk -v t="$screen|$title" 'NR > 1 && $1 - last < 1 { next }
                     NR > 1 { print t "|interval|" $1 - last } { last = $1 }' >>"$work/animation.txt"
                 end_program
+                # The floor right after it, on the same screen at the same interval: a bare
+                # Qt window repainting a satellite-sized patch at each tick.
+                echo "$screen|$title|floor|$(floor_cpu bare-tick "$tick")" >>"$work/animation.txt"
             done
-            # The floor: a bare window repainting a satellite-sized patch at each tick, with
-            # Qt and without any toolkit.
+            # The floor without any toolkit.
             [ "$screen" = "${screens%% *}" ] || continue
             for interval in $intervals; do
-                for floor in bare-tick bare-xcb; do
-                    "$bin/$floor" "$interval" 2>/dev/null &
-                    app=$!
-                    pids+=($app)
-                    sleep 3
-                    before=$(ticks)
-                    sleep "$seconds"
-                    echo "$screen|$floor $interval ms|cpu|$(awk -v t="$(($(ticks) - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { print t / hz / s * 100 }')" >>"$work/animation.txt"
-                    end_program
-                done
+                echo "$screen|bare-xcb $interval ms|cpu|$(floor_cpu bare-xcb "$interval")" >>"$work/animation.txt"
             done
         done
         kill "$server" && wait "$server" 2>/dev/null || true
     done
     export DISPLAY=$shared_display
-    printf '%-10s %-22s %-40s %s\n' "screen" "CPU %" "interval: median, mean, 95th pct., largest" "window"
+    printf '%-10s %-22s %-22s %-8s %-40s %s\n' "screen" "CPU %" "bare-tick CPU %" "ratio" "interval: median, mean, 95th pct., largest" "window"
     for screen in $screens; do
         for entry in "${windows[@]}"; do
             title=${entry%%|*}
-            printf '%-10s %-22s %-40s %s\n' "$screen" \
+            printf '%-10s %-22s %-22s %-8s %-40s %s\n' "$screen" \
                 "$(awk -F'|' -v k="$screen|$title" '$1 "|" $2 == k && $3 == "cpu" { print $4 }' "$work/animation.txt" | spread 2)" \
+                "$(awk -F'|' -v k="$screen|$title" '$1 "|" $2 == k && $3 == "floor" { print $4 }' "$work/animation.txt" | spread 2)" \
+                "$(awk -F'|' -v k="$screen|$title" '$1 "|" $2 == k { v[$3] = v[$3] " " $4 }
+                    END { n = split(v["cpu"], a, " "); split(v["floor"], b, " ")
+                          for (i = 1; i <= n; ++i) if (b[i] > 0) print a[i] / b[i] }' "$work/animation.txt" | spread 2)" \
                 "$(awk -F'|' -v k="$screen|$title" '$1 "|" $2 == k && $3 == "interval" { print $4 }' "$work/animation.txt" | sort -n |
                     awk '{ v[NR] = $1; s += $1 } END { printf "%.2f, %.2f, %.2f, %.2f (%d)", v[int((NR + 1) / 2)], s / NR, v[int(NR * 0.95)], v[NR], NR }')" \
                 "$title"
         done
     done
     for interval in $intervals; do
-        for floor in bare-tick bare-xcb; do
-            printf '%-10s %-22s %-40s %s\n' "${screens%% *}" \
-                "$(awk -F'|' -v k="${screens%% *}|$floor $interval ms" '$1 "|" $2 == k && $3 == "cpu" { print $4 }' "$work/animation.txt" | spread 2)" \
-                "" "$floor $interval ms"
-        done
+        printf '%-10s %-22s %-22s %-8s %-40s %s\n' "${screens%% *}" \
+            "$(awk -F'|' -v k="${screens%% *}|bare-xcb $interval ms" '$1 "|" $2 == k && $3 == "cpu" { print $4 }' "$work/animation.txt" | spread 2)" \
+            "" "" "" "bare-xcb $interval ms"
     done
 }
 seconds=${ANIMATION_SECONDS:-20}

@@ -2,7 +2,6 @@
 #include "Accessibility.h"
 
 #include "Application.h"
-#include "DrawingLayer.h"
 #include "Image.h"
 
 #include <QAbstractItemView>
@@ -147,7 +146,6 @@ __attribute__((no_sanitize("vptr"))) QAccessibleInterface *accessibleFor(const Q
     if (object == QCoreApplication::instance())
         return new ApplicationAccessible(Application::instance().title());
     if (className == QLatin1String(Image::staticMetaObject.className()) ||
-        className == QLatin1String(DrawingLayer::staticMetaObject.className()) ||
         (object->isWidgetType() && object->property(kPictureProperty).toBool()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     if (className == QLatin1String("QWidget") && isViewport(object))

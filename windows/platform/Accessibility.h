@@ -8,7 +8,7 @@ namespace curves::platform {
 
 // What assistive technology (a screen reader over AT-SPI) is told beyond Qt's defaults: the
 // application is called by its title, not by Qt's application name (an identifier); pictures
-// and drawing layers are images; and the application's windows are the program's own, not
+// and animation views are images; and the application's windows are the program's own, not
 // the hidden window Qt Quick draws the browser's view in. Called once, by the application
 // object.
 void installAccessibility();
@@ -17,7 +17,7 @@ void installAccessibility();
 void nameScrollBars(QAbstractScrollArea *area);
 
 // Makes assistive technology take a widget a window draws on for a picture, as it takes the
-// pictures and the drawing layers. Called before anything asks the widget what it is.
+// pictures. Called before anything asks the widget what it is.
 void showAsPicture(QWidget *widget);
 
 } // namespace curves::platform

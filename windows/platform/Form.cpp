@@ -4,7 +4,6 @@
 #include "Accessibility.h"
 #include "Application.h"
 #include "BitBtn.h"
-#include "DrawingLayer.h"
 #include "Label.h"
 #include "MenuFocus.h"
 #include "WindowSystem.h"
@@ -79,16 +78,16 @@ void styleControls(QWidget *area, QStyle *style)
 }
 
 // Places the controls on `area` at `factor`, the content's corner at `origin`, where the
-// area has no layout to place them. A drawing layer follows its area by itself.
-void placeControls(QWidget *area, double factor, QPoint origin)
+// area has no layout to place them; `overlay` covers the area from that corner.
+void placeControls(QWidget *area, double factor, QPoint origin, QWidget *overlay = nullptr)
 {
     if (area->layout() != nullptr)
         return;
     for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (control->isWindow())
             continue;
-        if (auto *layer = dynamic_cast<DrawingLayer *>(control))
-            layer->setOrigin(origin);
+        if (control == overlay)
+            control->setGeometry(QRect(origin, area->size() - QSize(origin.x(), origin.y())));
         else
             control->setGeometry(
                 zoomed(designed(control, kDesignedGeometryKey, control->geometry()), factor)
@@ -100,13 +99,13 @@ void placeControls(QWidget *area, double factor, QPoint origin)
 // draw it themselves; goes on into the content of scroll areas and into plain containers
 // that place their controls themselves. Nothing deeper is looked into: a browser's engine is
 // built without the type information that dynamic_cast needs.
-void zoomArea(QWidget *area, double factor, QPoint origin = QPoint())
+void zoomArea(QWidget *area, double factor, QPoint origin = QPoint(), QWidget *overlay = nullptr)
 {
     for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!control->isWindow())
             zoomFont(control, factor);
     }
-    placeControls(area, factor, origin);
+    placeControls(area, factor, origin, overlay);
     for (QWidget *control : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (control->isWindow())
             continue;
@@ -128,13 +127,13 @@ void zoomArea(QWidget *area, double factor, QPoint origin = QPoint())
 }
 
 // The rectangle the client's controls take, each as `place` gives it, of those `counts`
-// takes; the drawing layer covers the pictures it draws on and takes no room of its own.
+// takes; the overlay covers the others and takes no room of its own.
 template <typename Counts, typename Place>
-QRect placesUnited(QWidget *client, Counts counts, Place place)
+QRect placesUnited(QWidget *client, const QWidget *overlay, Counts counts, Place place)
 {
     QRect used;
     for (QWidget *control : client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (counts(control) && dynamic_cast<DrawingLayer *>(control) == nullptr)
+        if (counts(control) && control != overlay)
             used = used.united(place(control));
     return used;
 }
@@ -205,7 +204,7 @@ void Form::applyZoom(double factor)
     // Factor 1 keeps the application's own style, so the windows are exactly as designed.
     styleControls(scrollArea_, Application::instance().zoom().style()); // its scroll bars too
     zoomFont(client_, factor);
-    zoomArea(client_, factor, origin_);
+    zoomArea(client_, factor, origin_, overlay_);
     if (QWidget *menu = menuWidget()) {
         // Menus are windows of their own, which take no font from the menu bar.
         for (QWidget *bar : QList<QWidget *>{menu} + menu->findChildren<QWidget *>())
@@ -250,6 +249,12 @@ bool Form::mayShow(const QWidget *control) const
            std::find(mayShow_.begin(), mayShow_.end(), control) != mayShow_.end();
 }
 
+void Form::setOverlay(QWidget *overlay)
+{
+    overlay_ = overlay;
+    overlay->setGeometry(QRect(origin_, client_->size() - QSize(origin_.x(), origin_.y())));
+}
+
 QPoint Form::centredOrigin() const
 {
     // Maximized at factor 1 the controls keep their designed places; in full screen the
@@ -261,7 +266,8 @@ QPoint Form::centredOrigin() const
     // Captions hidden now count too, so that the content does not move when they show.
     const QRect used = QRect(QPoint(0, 0), designedPlace_.size())
                            .united(placesUnited(
-                               client_, [this](const QWidget *control) { return mayShow(control); },
+                               client_, overlay_,
+                               [this](const QWidget *control) { return mayShow(control); },
                                designedGeometry));
     const QSize room =
         scrollArea_->size() - zoomed(QSize(used.right() + 1, used.bottom() + 1), factor_);
@@ -274,7 +280,7 @@ bool Form::recentre()
     if (origin == origin_)
         return false;
     origin_ = origin;
-    placeControls(client_, factor_, origin_);
+    placeControls(client_, factor_, origin_, overlay_);
     // A label placed afresh keeps the height its text needs.
     for (QLabel *label : client_->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
         growToText(label);
@@ -292,7 +298,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 void Form::fitClientToControls()
 {
     const QRect used = placesUnited(
-        client_, [this](const QWidget *control) { return mayShow(control); },
+        client_, overlay_, [this](const QWidget *control) { return mayShow(control); },
         [](const QWidget *control) { return control->geometry(); });
     client_->setMinimumSize(used.isEmpty() ? QSize() : QSize(used.right() + 1, used.bottom() + 1));
 }

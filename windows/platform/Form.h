@@ -54,6 +54,11 @@ public:
     // enough for them too.
     void reserveRoomFor(std::initializer_list<QWidget *> controls);
 
+    // A control over the whole client area from the content's corner (an animation's
+    // drawing, made after the pictures it lies over and before the controls above it): the
+    // form keeps it there at every factor, and it takes no room of its own.
+    void setOverlay(QWidget *overlay);
+
     // The window's own keys, whatever has the focus inside it (a document in a browser view
     // included): Escape presses the window's "back" button (the one of the retry kind), as
     // its click would, with its modal result; Enter presses the focused button; F10 opens the
@@ -144,6 +149,7 @@ private:
 
     QScrollArea *scrollArea_;
     QWidget *client_;
+    QPointer<QWidget> overlay_;
     const bool closeBox_;
     std::vector<QPointer<QWidget>> mayShow_;
     // Where the window returns to when un-maximized: the window system's own geometry is

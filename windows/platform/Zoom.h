@@ -90,7 +90,7 @@ QSize zoomed(const QSize &designed, double factor);
 
 namespace curves::platform {
 
-// A control that draws its own content at the zoom factor (a picture, a drawing layer, a
+// A control that draws its own content at the zoom factor (a picture, an animation view, a
 // button's glyph). Its form places and sizes it and tells it each factor, before it is first
 // shown and at every change.
 class Zoomable {

@@ -7,11 +7,13 @@
 // Run from the run-time folder, on the display to measure:
 //   cd build/share/curves && QT_QPA_PLATFORM=offscreen ../../bin/bench-animation
 //   cd build/share/curves && DISPLAY=:1 ../../bin/bench-animation
+// --zoom=FACTOR shows the windows at that zoom factor instead of 1 (the classroom fit at
+// 1920 x 1080 is 1.35).
 #include "MotionModels.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "Unit7.h"
+#include "launch/LaunchWindow.h"
 #include "platform/Application.h"
 
 #include <QCoreApplication>
@@ -27,7 +29,7 @@ using curves::platform::createForm;
 enum class Repaint { Touched, Whole };
 
 // Counts the paint events of the widget a tick draws on and the pixels they cover, to show
-// what each tick repainted: none where the tick went straight to the window's backing store.
+// what each tick repainted.
 class PaintCount : public QObject {
 public:
     double paints = 0;
@@ -45,29 +47,39 @@ protected:
     }
 };
 
-// The widget a window's ticks draw on.
+// The widget a window's ticks draw on, its timer and one tick of it.
 template <class Window> QWidget &drawingOf(Window &window)
 {
-    return *window.Layer;
+    return *window.view;
+}
+
+template <class Window> QTimer &timerOf(Window &window)
+{
+    return window.Timer1;
+}
+
+template <class Window> void tickOf(Window &window)
+{
+    window.Timer1Timer();
 }
 
 // The launch window flying an ellipse, launched again after each revolution so that every tick
 // also traces a new piece of its path.
-class TracingLaunch : public TForm7 {
+class TracingLaunch : public LaunchWindow {
 public:
     // Each tick one frame of screen time after the last, as at the display's pace, however
     // fast the benchmark calls it.
-    explicit TracingLaunch(curves::LaunchModel &model) : TForm7(model, {}), model_(model)
+    explicit TracingLaunch(curves::LaunchModel &model) : LaunchWindow(model, {}), model_(model)
     {
         screenClock = [this] { return frames_ * tickSeconds(); };
     }
 
-    void Timer1Timer()
+    void tick()
     {
         if (model_.flightTime() >= *model_.orbit().period())
-            Button3Click();
+            launchButton->click();
         ++frames_;
-        TForm7::Timer1Timer();
+        LaunchWindow::tick();
     }
 
 private:
@@ -75,14 +87,19 @@ private:
     double frames_ = 0.0;
 };
 
-template <> QWidget &drawingOf(TracingLaunch &window)
+template <> QTimer &timerOf(TracingLaunch &window)
 {
-    return *window.PaintBox1;
+    return window.ticker;
+}
+
+template <> void tickOf(TracingLaunch &window)
+{
+    window.tick();
 }
 
 template <class Window> void run(benchmark::State &state, Window &window, Repaint repaint)
 {
-    window.Timer1.stop();
+    timerOf(window).stop();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("the window did not appear");
@@ -91,7 +108,7 @@ template <class Window> void run(benchmark::State &state, Window &window, Repain
     PaintCount count;
     drawingOf(window).installEventFilter(&count);
     for (auto _ : state) {
-        window.Timer1Timer();
+        tickOf(window);
         if (repaint == Repaint::Whole)
             drawingOf(window).update(); // the whole drawing area, and all it lies over
         // The window system is asked for the repaint at once rather than at its next frame
@@ -131,8 +148,8 @@ void launch(benchmark::State &state)
 {
     curves::MotionModels models;
     const auto window = createForm<TracingLaunch>(models.launch());
-    window->SpinEdit1->setValue(9.0);
-    window->Button3Click();
+    window->speedBox->setValue(9.0);
+    window->launchButton->click();
     run(state, *window, Repaint(state.range(0)));
 }
 
@@ -150,6 +167,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     curves::platform::Application application(argc, argv, QStringLiteral("bench-animation"));
     benchmark::Initialize(&argc, argv);
+    for (const QString &argument : QCoreApplication::arguments())
+        if (argument.startsWith(QLatin1String("--zoom=")))
+            application.zoom().setFit(argument.mid(7).toDouble());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -6,7 +6,7 @@
 #include "MotionModels.h"
 #include "PaintLog.h"
 #include "Unit2.h"
-#include "Unit7.h"
+#include "launch/LaunchWindow.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -38,10 +38,10 @@ private:
 class Launch : public ::testing::Test {
 protected:
     // Opens the window as the menu does; its reference window records its document.
-    std::unique_ptr<TForm7> open()
+    std::unique_ptr<LaunchWindow> open()
     {
-        auto window = createForm<TForm7>(models.launch(), [this](int curve, Form &owner) {
-            timerRanUnderReference = dynamic_cast<TForm7 &>(owner).Timer1.isActive();
+        auto window = createForm<LaunchWindow>(models.launch(), [this](int curve, Form &owner) {
+            timerRanUnderReference = dynamic_cast<LaunchWindow &>(owner).ticker.isActive();
             createForm<TForm2>(
                 curve, [this](QWidget *parent) { return new RecordingBrowser(parent, documents); });
         });
@@ -54,11 +54,11 @@ protected:
     static void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // Ticks as the timer would, each one frame of screen time after the last.
-    void ticks(TForm7 &window, int count)
+    void ticks(LaunchWindow &window, int count)
     {
         for (int i = 0; i < count; ++i) {
             screenNow += window.tickSeconds();
-            window.Timer1Timer();
+            window.tick();
         }
     }
 
@@ -81,127 +81,129 @@ TEST_F(Launch, OpensWithItsControlsOnTheCircleAt300Km)
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(window->windowFlags() & Qt::CustomizeWindowHint);
 
-    EXPECT_EQ(window->SpinEdit1->minimum(), 0.0);
-    EXPECT_EQ(window->SpinEdit1->maximum(), 20.0);
-    EXPECT_EQ(window->SpinEdit1->singleStep(), 0.1);
-    EXPECT_EQ(window->TrackBar1->minimum(), 0);
-    EXPECT_EQ(window->TrackBar1->maximum(), 200);
-    EXPECT_EQ(window->SpinEdit2->minimum(), 0);
-    EXPECT_EQ(window->SpinEdit2->maximum(), 40000);
-    EXPECT_EQ(window->SpinEdit2->value(), 300);
-    EXPECT_EQ(window->SpinEdit1->text(), QStringLiteral("7,73"));
-    EXPECT_EQ(window->TrackBar1->value(), 77);
-    ASSERT_EQ(window->ComboBox1->count(), 3);
-    EXPECT_EQ(window->ComboBox1->itemText(0), QStringLiteral("×1"));
-    EXPECT_EQ(window->ComboBox1->itemText(2), QStringLiteral("×100"));
+    EXPECT_EQ(window->speedBox->minimum(), 0.0);
+    EXPECT_EQ(window->speedBox->maximum(), 20.0);
+    EXPECT_EQ(window->speedBox->singleStep(), 0.1);
+    EXPECT_EQ(window->speedSlider->minimum(), 0);
+    EXPECT_EQ(window->speedSlider->maximum(), 200);
+    EXPECT_EQ(window->heightBox->minimum(), 0);
+    EXPECT_EQ(window->heightBox->maximum(), 40000);
+    EXPECT_EQ(window->heightBox->value(), 300);
+    EXPECT_EQ(window->speedBox->text(), QStringLiteral("7,73"));
+    EXPECT_EQ(window->speedSlider->value(), 77);
+    ASSERT_EQ(window->timeSpeedBox->count(), 3);
+    EXPECT_EQ(window->timeSpeedBox->itemText(0), QStringLiteral("×1"));
+    EXPECT_EQ(window->timeSpeedBox->itemText(2), QStringLiteral("×100"));
 
     // Every control a screen reader reaches says what it is; the readouts say their numbers.
     const std::vector<std::pair<QWidget *, QString>> names{
-        {window->SpinEdit1, QStringLiteral("Начальная скорость, км/с")},
-        {window->TrackBar1, QStringLiteral("Начальная скорость")},
-        {window->Button1, QStringLiteral("Первая космическая скорость, 7,73 км/с")},
-        {window->Button2, QStringLiteral("Вторая космическая скорость, 10,93 км/с")},
-        {window->SpinEdit2, QStringLiteral("Высота запуска, км")},
-        {window->Button3, QStringLiteral("Пуск")},
-        {window->Button4, QStringLiteral("Пауза")},
-        {window->Button5, QStringLiteral("Шаг")},
-        {window->Button6, QStringLiteral("Сначала")},
-        {window->Button7, QStringLiteral("Справка о кривой")},
-        {window->BitBtn1, QStringLiteral("Назад")},
-        {window->PaintBox1, QStringLiteral("Рисунок: траектория спутника вокруг Земли")},
-        {window->Label4, QStringLiteral("Время полёта: 0 с")},
-        {window->Label5, QStringLiteral("Высота: 300,0 км")},
-        {window->Label6, QStringLiteral("Скорость: 7,730 км/с")},
-        {window->Label7, QStringLiteral("Расстояние от центра Земли: 6\u00a0671,0 км")},
-        {window->Label8, QStringLiteral("Эксцентриситет: e = 0,0000")},
-        {window->Label9, QStringLiteral("Траектория: окружность (e = 0, v = v₁)")},
-        {window->Label10, QStringLiteral("Период обращения: 1 ч 30 мин 22 с")},
-        {window->Label11, QStringLiteral("Высота перигея: 300,0 км")},
-        {window->Label12, QStringLiteral("Высота апогея: 300,0 км")},
+        {window->speedBox, QStringLiteral("Начальная скорость, км/с")},
+        {window->speedSlider, QStringLiteral("Начальная скорость")},
+        {window->firstCosmicMark, QStringLiteral("Первая космическая скорость, 7,73 км/с")},
+        {window->secondCosmicMark, QStringLiteral("Вторая космическая скорость, 10,93 км/с")},
+        {window->heightBox, QStringLiteral("Высота запуска, км")},
+        {window->launchButton, QStringLiteral("Пуск")},
+        {window->pauseButton, QStringLiteral("Пауза")},
+        {window->stepButton, QStringLiteral("Шаг")},
+        {window->restartButton, QStringLiteral("Сначала")},
+        {window->referenceButton, QStringLiteral("Справка о кривой")},
+        {window->backButton, QStringLiteral("Назад")},
+        {window->view, QStringLiteral("Рисунок: траектория спутника вокруг Земли")},
+        {window->flightTimeReadout, QStringLiteral("Время полёта: 0 с")},
+        {window->heightReadout, QStringLiteral("Высота: 300,0 км")},
+        {window->speedReadout, QStringLiteral("Скорость: 7,730 км/с")},
+        {window->distanceReadout, QStringLiteral("Расстояние от центра Земли: 6\u00a0671,0 км")},
+        {window->eccentricityReadout, QStringLiteral("Эксцентриситет: e = 0,0000")},
+        {window->kindReadout, QStringLiteral("Траектория: окружность (e = 0, v = v₁)")},
+        {window->periodReadout, QStringLiteral("Период обращения: 1 ч 30 мин 22 с")},
+        {window->perigeeReadout, QStringLiteral("Высота перигея: 300,0 км")},
+        {window->apogeeReadout, QStringLiteral("Высота апогея: 300,0 км")},
     };
     for (const auto &[control, name] : names)
         EXPECT_EQ(spoken(control), name) << control->objectName().toStdString();
     // A screen reader says a hyphen as one: the descriptions use the dash, bound to its word.
     for (const QWidget *described :
-         {static_cast<QWidget *>(window->PaintBox1), static_cast<QWidget *>(window->ComboBox1)}) {
+         {static_cast<QWidget *>(window->view), static_cast<QWidget *>(window->timeSpeedBox)}) {
         const QString description = described->accessibleDescription();
         EXPECT_FALSE(description.isEmpty()) << described->objectName().toStdString();
         EXPECT_FALSE(description.contains(QStringLiteral(" - "))) << description.toStdString();
         EXPECT_FALSE(description.contains(QStringLiteral(" —"))) << description.toStdString();
     }
     // On this desktop a list box says its choice; the caption beside it is its label.
-    EXPECT_EQ(window->ComboBox1->accessibleName(), QStringLiteral("Скорость времени"));
-    EXPECT_EQ(window->Label3->buddy(), window->ComboBox1);
-    EXPECT_EQ(window->Label1->buddy(), window->SpinEdit1);
-    EXPECT_EQ(window->Label2->buddy(), window->SpinEdit2);
+    EXPECT_EQ(window->timeSpeedBox->accessibleName(), QStringLiteral("Скорость времени"));
+    EXPECT_EQ(window->timeSpeedCaption->buddy(), window->timeSpeedBox);
+    EXPECT_EQ(window->speedCaption->buddy(), window->speedBox);
+    EXPECT_EQ(window->heightCaption->buddy(), window->heightBox);
 
-    EXPECT_TRUE(window->Button3->isEnabled());
-    EXPECT_FALSE(window->Button4->isEnabled());
-    EXPECT_FALSE(window->Button5->isEnabled());
-    EXPECT_FALSE(window->Button6->isEnabled());
-    EXPECT_FALSE(window->Label13->isVisible());
+    EXPECT_TRUE(window->launchButton->isEnabled());
+    EXPECT_FALSE(window->pauseButton->isEnabled());
+    EXPECT_FALSE(window->stepButton->isEnabled());
+    EXPECT_FALSE(window->restartButton->isEnabled());
+    EXPECT_FALSE(window->outcomeCaption->isVisible());
     // Nothing ticks until the launch; then at the display's pace.
-    EXPECT_FALSE(window->Timer1.isActive());
-    EXPECT_EQ(window->Timer1.timerType(), Qt::PreciseTimer);
-    EXPECT_NEAR(window->Timer1.interval(), 1000.0 * window->tickSeconds(), 0.5);
+    EXPECT_FALSE(window->ticker.isActive());
+    EXPECT_EQ(window->ticker.timerType(), Qt::PreciseTimer);
+    EXPECT_NEAR(window->ticker.interval(), 1000.0 * window->tickSeconds(), 0.5);
     EXPECT_NEAR(window->ticksPerReadout() * window->tickSeconds(), 0.1, window->tickSeconds());
 }
 
 TEST_F(Launch, TheSliderAndTheSpinBoxGoTogether)
 {
     const auto window = open();
-    window->TrackBar1->setValue(90);
+    window->speedSlider->setValue(90);
     EXPECT_EQ(models.launch().speed(), 9.0);
-    EXPECT_EQ(window->SpinEdit1->value(), 9.0);
-    window->SpinEdit1->setValue(12.5);
-    EXPECT_EQ(window->TrackBar1->value(), 125);
+    EXPECT_EQ(window->speedBox->value(), 9.0);
+    window->speedBox->setValue(12.5);
+    EXPECT_EQ(window->speedSlider->value(), 125);
     EXPECT_EQ(models.launch().orbit().kind(), OrbitKind::Hyperbola);
     // Typed with a decimal point as with a comma.
-    window->SpinEdit1->selectAll();
-    QTest::keyClicks(window->SpinEdit1, QStringLiteral("9.5"));
-    QTest::keyClick(window->SpinEdit1, Qt::Key_Return);
+    window->speedBox->selectAll();
+    QTest::keyClicks(window->speedBox, QStringLiteral("9.5"));
+    QTest::keyClick(window->speedBox, Qt::Key_Return);
     EXPECT_EQ(models.launch().speed(), 9.5);
-    EXPECT_EQ(window->TrackBar1->value(), 95);
-    window->SpinEdit1->setValue(12.5);
-    QTest::keyClick(window->TrackBar1, Qt::Key_Left);
+    EXPECT_EQ(window->speedSlider->value(), 95);
+    window->speedBox->setValue(12.5);
+    QTest::keyClick(window->speedSlider, Qt::Key_Left);
     EXPECT_DOUBLE_EQ(models.launch().speed(), 12.4);
-    EXPECT_EQ(window->SpinEdit1->text(), QStringLiteral("12,40"));
-    EXPECT_EQ(window->Label9->text(), QStringLiteral("Траектория: гипербола (e > 1, v > v₂)"));
-    EXPECT_EQ(window->Label12->text(), QStringLiteral("Высота апогея: нет, траектория незамкнута"));
+    EXPECT_EQ(window->speedBox->text(), QStringLiteral("12,40"));
+    EXPECT_EQ(window->kindReadout->text(), QStringLiteral("Траектория: гипербола (e > 1, v > v₂)"));
+    EXPECT_EQ(window->apogeeReadout->text(),
+              QStringLiteral("Высота апогея: нет, траектория незамкнута"));
 }
 
 TEST_F(Launch, TheMarksSetExactlyTheCosmicSpeedsOfTheHeight)
 {
     const auto window = open();
-    window->TrackBar1->setValue(95);
-    click(window->Button2);
+    window->speedSlider->setValue(95);
+    click(window->secondCosmicMark);
     EXPECT_EQ(models.launch().speed(), Orbit::escapeSpeed(300.0));
     EXPECT_EQ(models.launch().orbit().kind(), OrbitKind::Parabola);
-    EXPECT_EQ(window->Label8->text(), QStringLiteral("Эксцентриситет: e = 1,0000"));
-    EXPECT_EQ(window->TrackBar1->value(), 109);
+    EXPECT_EQ(window->eccentricityReadout->text(), QStringLiteral("Эксцентриситет: e = 1,0000"));
+    EXPECT_EQ(window->speedSlider->value(), 109);
 
-    const int firstBefore = window->Button1->geometry().right();
-    window->SpinEdit2->setValue(2000);
-    EXPECT_EQ(window->Button1->text(), QStringLiteral("первая космическая\n6,90 км/с"));
-    EXPECT_EQ(window->Button2->text(), QStringLiteral("вторая космическая\n9,76 км/с"));
+    const int firstBefore = window->firstCosmicMark->geometry().right();
+    window->heightBox->setValue(2000);
+    EXPECT_EQ(window->firstCosmicMark->text(), QStringLiteral("первая космическая\n6,90 км/с"));
+    EXPECT_EQ(window->secondCosmicMark->text(), QStringLiteral("вторая космическая\n9,76 км/с"));
     // Lower speeds: the marks move left, each still at its place on the slider.
-    EXPECT_LT(window->Button1->geometry().right(), firstBefore);
-    EXPECT_LT(window->Button1->geometry().right(), window->Button2->geometry().left());
-    EXPECT_GE(window->Button1->x(), window->TrackBar1->x());
-    click(window->Button1);
+    EXPECT_LT(window->firstCosmicMark->geometry().right(), firstBefore);
+    EXPECT_LT(window->firstCosmicMark->geometry().right(),
+              window->secondCosmicMark->geometry().left());
+    EXPECT_GE(window->firstCosmicMark->x(), window->speedSlider->x());
+    click(window->firstCosmicMark);
     EXPECT_EQ(models.launch().speed(), Orbit::circularSpeed(2000.0));
     EXPECT_EQ(models.launch().orbit().kind(), OrbitKind::Circle);
-    EXPECT_EQ(window->Label11->text(), QStringLiteral("Высота перигея: 2\u00a0000,0 км"));
+    EXPECT_EQ(window->perigeeReadout->text(), QStringLiteral("Высота перигея: 2\u00a0000,0 км"));
 }
 
 TEST_F(Launch, FliesPausesStepsAndStartsAgainWithTheReadoutsOfTheModel)
 {
     const auto window = open();
-    window->TrackBar1->setValue(90);
-    click(window->Button3);
-    EXPECT_TRUE(window->Timer1.isActive());
-    EXPECT_TRUE(window->Button4->isEnabled());
-    EXPECT_FALSE(window->Button5->isEnabled());
+    window->speedSlider->setValue(90);
+    click(window->launchButton);
+    EXPECT_TRUE(window->ticker.isActive());
+    EXPECT_TRUE(window->pauseButton->isEnabled());
+    EXPECT_FALSE(window->stepButton->isEnabled());
     const int n = 20 * window->ticksPerReadout();
     ticks(*window, n);
 
@@ -216,17 +218,17 @@ TEST_F(Launch, FliesPausesStepsAndStartsAgainWithTheReadoutsOfTheModel)
     };
     const auto readoutsAt = [&](const Readouts &expected) {
         EXPECT_NEAR(models.launch().flightTime(), expected.time, 1e-9);
-        EXPECT_EQ(window->Label4->text(),
+        EXPECT_EQ(window->flightTimeReadout->text(),
                   QStringLiteral("Время полёта: ") + QString::fromUtf8(expected.duration));
-        EXPECT_EQ(window->Label5->text(),
+        EXPECT_EQ(window->heightReadout->text(),
                   QStringLiteral("Высота: ") + QString::fromUtf8(expected.height));
-        EXPECT_EQ(window->Label6->text(),
+        EXPECT_EQ(window->speedReadout->text(),
                   QStringLiteral("Скорость: ") + QString::fromUtf8(expected.speed));
-        EXPECT_EQ(window->Label7->text(), QStringLiteral("Расстояние от центра Земли: ") +
-                                              QString::fromUtf8(expected.distance));
+        EXPECT_EQ(window->distanceReadout->text(), QStringLiteral("Расстояние от центра Земли: ") +
+                                                       QString::fromUtf8(expected.distance));
         // The body is drawn where the model has it.
-        const QPointF at = window->PaintBox1->toPixels(models.launch().state().position);
-        const QPoint drawn = window->PaintBox1->bodyRect().center();
+        const QPointF at = window->scene.toPixels(models.launch().state().position);
+        const QPoint drawn = window->scene.bodyRect().center();
         EXPECT_LE((drawn - at.toPoint()).manhattanLength(), 2);
     };
     // One frame of 1/60 s at 540 flight seconds a second: 9 s a tick.
@@ -234,32 +236,32 @@ TEST_F(Launch, FliesPausesStepsAndStartsAgainWithTheReadoutsOfTheModel)
     ASSERT_EQ(n, 120);
     readoutsAt({1080.0, "18 мин 00 с", "1\u00a0789,6 км", "7,693 км/с", "8\u00a0160,6 км"});
 
-    click(window->Button4);
-    EXPECT_EQ(window->Button4->text(), QStringLiteral("Про&должить"));
-    EXPECT_FALSE(window->Timer1.isActive());
-    EXPECT_TRUE(window->Button5->isEnabled());
-    click(window->Button5);
+    click(window->pauseButton);
+    EXPECT_EQ(window->pauseButton->text(), QStringLiteral("Про&должить"));
+    EXPECT_FALSE(window->ticker.isActive());
+    EXPECT_TRUE(window->stepButton->isEnabled());
+    click(window->stepButton);
     readoutsAt({1140.0, "19 мин 00 с", "1\u00a0925,6 км", "7,588 км/с", "8\u00a0296,6 км"});
 
-    window->ComboBox1->setCurrentIndex(1); // ×10
-    click(window->Button5);
+    window->timeSpeedBox->setCurrentIndex(1); // ×10
+    click(window->stepButton);
     readoutsAt({1740.0, "29 мин 00 с", "3\u00a0330,2 км", "6,609 км/с", "9\u00a0701,2 км"});
-    click(window->Button4);
-    EXPECT_EQ(window->Button4->text(), QStringLiteral("П&ауза"));
-    EXPECT_TRUE(window->Timer1.isActive());
+    click(window->pauseButton);
+    EXPECT_EQ(window->pauseButton->text(), QStringLiteral("П&ауза"));
+    EXPECT_TRUE(window->ticker.isActive());
     // The numbers change ten times a second, the body at every tick.
-    const QString shown = window->Label4->text();
+    const QString shown = window->flightTimeReadout->text();
     ticks(*window, 1);
-    EXPECT_EQ(window->Label4->text(), shown);
+    EXPECT_EQ(window->flightTimeReadout->text(), shown);
     ticks(*window, window->ticksPerReadout() - 1);
     readoutsAt({2280.0, "38 мин 00 с", "4\u00a0522,8 км", "5,889 км/с", "10\u00a0893,8 км"});
 
-    click(window->Button6);
+    click(window->restartButton);
     EXPECT_EQ(models.launch().phase(), FlightPhase::Ready);
-    EXPECT_FALSE(window->Timer1.isActive());
-    EXPECT_FALSE(window->Button6->isEnabled());
+    EXPECT_FALSE(window->ticker.isActive());
+    EXPECT_FALSE(window->restartButton->isEnabled());
     readoutsAt({0.0, "0 с", "300,0 км", "9,000 км/с", "6\u00a0671,0 км"});
-    EXPECT_EQ(window->Label4->text(), QStringLiteral("Время полёта: 0 с"));
+    EXPECT_EQ(window->flightTimeReadout->text(), QStringLiteral("Время полёта: 0 с"));
 }
 
 // Zoomed in, the marks stay at their speeds on the scaled slider and the picture fills its
@@ -267,36 +269,38 @@ TEST_F(Launch, FliesPausesStepsAndStartsAgainWithTheReadoutsOfTheModel)
 TEST_F(Launch, ZoomedTheMarksStayAtTheirSpeedsAndThePictureFitsItsPlace)
 {
     const auto window = open();
-    const auto markOffset = [&] { return window->Bevel2->x() - window->TrackBar1->x(); };
+    const auto markOffset = [&] {
+        return window->secondCosmicTick->x() - window->speedSlider->x();
+    };
     const int designedOffset = markOffset();
     Zoom &zoom = Application::instance().zoom();
     zoom.setFit(1.5);
-    window->SpinEdit2->setValue(1000); // the marks placed again at the factor
+    window->heightBox->setValue(1000); // the marks placed again at the factor
     const int offsetAt1000 = markOffset();
-    window->SpinEdit2->setValue(300);
+    window->heightBox->setValue(300);
     EXPECT_NEAR(markOffset(), 1.5 * designedOffset, 2);
     EXPECT_LT(offsetAt1000, markOffset());
-    EXPECT_EQ(window->Button2->x(), window->Bevel2->x());
-    EXPECT_EQ(window->PaintBox1->size(), QSize(972, 972));
-    EXPECT_EQ(window->PaintBox1->picture().size(), QSize(972, 972));
-    const double earth = 6371.0 * window->PaintBox1->pixelsPerKm();
+    EXPECT_EQ(window->secondCosmicMark->x(), window->secondCosmicTick->x());
+    EXPECT_EQ(window->view->size(), QSize(972, 972));
+    EXPECT_EQ(window->scene.picture().size(), QSize(972, 972));
+    const double earth = 6371.0 * window->scene.pixelsPerKm();
     zoom.setFit(1.0);
     EXPECT_EQ(markOffset(), designedOffset);
-    EXPECT_NEAR(6371.0 * window->PaintBox1->pixelsPerKm(), earth / 1.5, 0.5);
+    EXPECT_NEAR(6371.0 * window->scene.pixelsPerKm(), earth / 1.5, 0.5);
 }
 
 TEST_F(Launch, TheFlownPartIsTracedOverTheDashedPath)
 {
     const auto window = open();
-    window->TrackBar1->setValue(90);
-    const QImage before = window->PaintBox1->picture();
-    click(window->Button3);
+    window->speedSlider->setValue(90);
+    const QImage before = window->scene.picture();
+    click(window->launchButton);
     ticks(*window, 240);
     const Orbit &orbit = models.launch().orbit();
     const double flown = orbit.sweepAt(models.launch().flightTime());
-    const QImage &after = window->PaintBox1->picture();
+    const QImage &after = window->scene.picture();
     const auto pixelAt = [&](const QImage &image, double sweep) {
-        return image.pixelColor(window->PaintBox1->toPixels(*orbit.pointAtSweep(sweep)).toPoint());
+        return image.pixelColor(window->scene.toPixels(*orbit.pointAtSweep(sweep)).toPoint());
     };
     // Halfway along the flown part: the trace's yellow; ahead of the body, as before.
     const QColor traced = pixelAt(after, flown / 2);
@@ -305,43 +309,43 @@ TEST_F(Launch, TheFlownPartIsTracedOverTheDashedPath)
     EXPECT_LT(traced.blue(), 120);
     EXPECT_EQ(pixelAt(after, flown + 1.0), pixelAt(before, flown + 1.0));
     // Earth to scale at the focus.
-    const QPointF centre = window->PaintBox1->toPixels({0.0, 0.0});
-    const double earth = 6371.0 * window->PaintBox1->pixelsPerKm();
+    const QPointF centre = window->scene.toPixels({0.0, 0.0});
+    const double earth = 6371.0 * window->scene.pixelsPerKm();
     EXPECT_LT(after.pixelColor(centre.toPoint()).blue(), 255);
     EXPECT_GT(after.pixelColor((centre + QPointF(0.0, earth * 0.9)).toPoint()).blue(), 100);
     EXPECT_EQ(after.pixelColor((centre + QPointF(earth * 1.05, 0.0)).toPoint()), QColor(Qt::black));
 }
 
-// A tick reaches the screen at once, without a paint event, changing only the few pixels
-// round the body and the trace, and leaves there what a whole repaint of the view shows.
+// A tick reaches the screen at once, within the tick, repainting only the few pixels round the
+// body and the trace, and leaves there what a whole repaint of the view shows.
 TEST_F(Launch, ATickIsOnScreenAtOnceWhereTheBodyAndTheTraceMoved)
 {
     const auto window = open();
-    window->TrackBar1->setValue(90);
-    click(window->Button3);
+    window->speedSlider->setValue(90);
+    click(window->launchButton);
     ticks(*window, 10);
     QCoreApplication::processEvents();
-    OrbitView &view = *window->PaintBox1;
+    QWidget &view = *window->view;
     const QImage before = onScreen(view);
-    const QRect bodyBefore = view.bodyRect();
+    const QRect bodyBefore = window->scene.bodyRect();
     PaintLog area;
     view.installEventFilter(&area);
     ticks(*window, 1);
 
     const QImage after = onScreen(view);
-    EXPECT_TRUE(area.painted.isEmpty());
+    EXPECT_TRUE(area.painted.contains(bodyBefore));
+    EXPECT_TRUE(area.painted.contains(window->scene.bodyRect()));
+    double painted = 0;
+    for (const QRect &part : area.painted)
+        painted += double(part.width()) * part.height();
+    EXPECT_LT(painted, 0.02 * view.width() * view.height());
     EXPECT_EQ(after, view.grab().toImage().convertToFormat(QImage::Format_RGB32));
-    QRect changed;
-    double pixels = 0;
     for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
+        for (int x = 0; x < after.width(); ++x) {
             if (after.pixel(x, y) != before.pixel(x, y)) {
-                changed |= QRect(x, y, 1, 1);
-                ++pixels;
+                ASSERT_TRUE(area.painted.contains(QPoint(x, y))) << x << ", " << y;
             }
-    EXPECT_TRUE(changed.intersects(bodyBefore));
-    EXPECT_TRUE(changed.intersects(view.bodyRect()));
-    EXPECT_LT(pixels, 0.02 * view.width() * view.height());
+        }
 }
 
 struct Fit {
@@ -360,21 +364,22 @@ class LaunchFit : public Launch, public ::testing::WithParamInterface<Fit> {};
 TEST_P(LaunchFit, ThePathFillsThePicture)
 {
     const auto window = open();
-    window->SpinEdit1->setValue(GetParam().speed);
+    window->speedBox->setValue(GetParam().speed);
     const Orbit &orbit = models.launch().orbit();
-    const OrbitView &view = *window->PaintBox1;
+    const curves::OrbitScene &view = window->scene;
+    const QRect shown = window->view->rect();
     QRectF used;
     const double last = orbit.closed() ? 2 * M_PI : orbit.sweepAt(*curves::flightEnd(orbit));
     for (double sweep = orbit.closed() ? 0.0 : -last; sweep <= last; sweep += 0.01) {
         const QPointF p = view.toPixels(*orbit.pointAtSweep(sweep));
         used |= QRectF(p, QSizeF(0.1, 0.1));
     }
-    EXPECT_TRUE(QRectF(view.rect()).contains(used));
-    EXPECT_GT(std::max(used.width() / view.width(), used.height() / view.height()), 0.8);
+    EXPECT_TRUE(QRectF(shown).contains(used));
+    EXPECT_GT(std::max(used.width() / shown.width(), used.height() / shown.height()), 0.8);
     // A round scale bar, about a quarter of the width.
     const double barPixels = view.scaleBarKm() * view.pixelsPerKm();
-    EXPECT_GT(barPixels, 0.1 * view.width());
-    EXPECT_LE(barPixels, 0.25 * view.width() + 1);
+    EXPECT_GT(barPixels, 0.1 * shown.width());
+    EXPECT_LE(barPixels, 0.25 * shown.width() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, LaunchFit,
@@ -384,21 +389,21 @@ INSTANTIATE_TEST_SUITE_P(Paths, LaunchFit,
 TEST_F(Launch, AFallEndsOnTheGroundWithItsCaption)
 {
     const auto window = open();
-    window->SpinEdit1->setValue(5.0);
-    EXPECT_EQ(window->Label11->text(),
+    window->speedBox->setValue(5.0);
+    EXPECT_EQ(window->perigeeReadout->text(),
               QStringLiteral("Высота перигея: -4\u00a0606,2 км (под поверхностью Земли)"));
-    click(window->Button3);
-    for (int i = 0; i < 1000 && window->Timer1.isActive(); ++i)
+    click(window->launchButton);
+    for (int i = 0; i < 1000 && window->ticker.isActive(); ++i)
         ticks(*window, 1);
     EXPECT_EQ(models.launch().phase(), FlightPhase::Landed);
-    EXPECT_FALSE(window->Timer1.isActive());
-    EXPECT_TRUE(window->Label13->isVisible());
-    EXPECT_EQ(window->Label13->text(), QStringLiteral("Спутник упал на Землю"));
-    EXPECT_EQ(window->Label5->text(), QStringLiteral("Высота: 0,0 км"));
-    EXPECT_EQ(window->Label4->text(), QStringLiteral("Время полёта: 5 мин 38 с"));
-    EXPECT_FALSE(window->Button4->isEnabled());
-    click(window->Button3);
-    EXPECT_FALSE(window->Label13->isVisible());
+    EXPECT_FALSE(window->ticker.isActive());
+    EXPECT_TRUE(window->outcomeCaption->isVisible());
+    EXPECT_EQ(window->outcomeCaption->text(), QStringLiteral("Спутник упал на Землю"));
+    EXPECT_EQ(window->heightReadout->text(), QStringLiteral("Высота: 0,0 км"));
+    EXPECT_EQ(window->flightTimeReadout->text(), QStringLiteral("Время полёта: 5 мин 38 с"));
+    EXPECT_FALSE(window->pauseButton->isEnabled());
+    click(window->launchButton);
+    EXPECT_FALSE(window->outcomeCaption->isVisible());
 }
 
 // Speeds that stand for pressing a mark.
@@ -422,19 +427,19 @@ TEST_P(LaunchReference, NamesTheCurveAndOpensItsDocument)
 {
     const auto window = open();
     if (GetParam().speed == firstMark)
-        click(window->Button1);
+        click(window->firstCosmicMark);
     else if (GetParam().speed == secondMark)
-        click(window->Button2);
+        click(window->secondCosmicMark);
     else
-        window->SpinEdit1->setValue(GetParam().speed);
-    EXPECT_EQ(window->Label9->text(),
+        window->speedBox->setValue(GetParam().speed);
+    EXPECT_EQ(window->kindReadout->text(),
               QStringLiteral("Траектория: ") + QString::fromUtf8(GetParam().kind));
-    click(window->Button3);
-    click(window->Button7);
+    click(window->launchButton);
+    click(window->referenceButton);
     EXPECT_EQ(documents, QStringList{curves::documentPath(QString::fromUtf8(GetParam().document))});
     // Nothing flies under the reference window; the flight goes on once it has closed.
     EXPECT_FALSE(timerRanUnderReference);
-    EXPECT_EQ(window->Timer1.isActive(), models.launch().phase() == FlightPhase::Flying);
+    EXPECT_EQ(window->ticker.isActive(), models.launch().phase() == FlightPhase::Flying);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -450,15 +455,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Launch, AFallStraightDownHasNoPeriod)
 {
     const auto window = open();
-    window->SpinEdit1->setValue(0.0);
-    EXPECT_EQ(window->Label10->text(),
+    window->speedBox->setValue(0.0);
+    EXPECT_EQ(window->periodReadout->text(),
               QStringLiteral("Период обращения: нет, тело падает отвесно"));
-    EXPECT_EQ(window->Label11->text(),
+    EXPECT_EQ(window->perigeeReadout->text(),
               QStringLiteral("Высота перигея: -6\u00a0371,0 км (под поверхностью Земли)"));
-    click(window->Button3);
-    for (int i = 0; i < 1000 && window->Timer1.isActive(); ++i)
+    click(window->launchButton);
+    for (int i = 0; i < 1000 && window->ticker.isActive(); ++i)
         ticks(*window, 1);
-    EXPECT_EQ(window->Label13->text(), QStringLiteral("Спутник упал на Землю"));
+    EXPECT_EQ(window->outcomeCaption->text(), QStringLiteral("Спутник упал на Землю"));
     // Straight below the launch point.
     EXPECT_EQ(models.launch().state().position.x, 0.0);
 }
@@ -472,12 +477,12 @@ TEST_F(Launch, ATypedFractionOfAKmIsRoundedVisibly)
         int km;
     } cases[] = {{"10,92", 11}, {"10.4", 10}, {"1500", 1500}, {"39999,7", 40000}};
     for (const auto &c : cases) {
-        window->SpinEdit2->setFocus();
-        window->SpinEdit2->selectAll();
-        QTest::keyClicks(window->SpinEdit2, QString::fromUtf8(c.typed));
-        QTest::keyClick(window->SpinEdit2, Qt::Key_Return);
-        EXPECT_EQ(window->SpinEdit2->value(), c.km) << c.typed;
-        EXPECT_EQ(window->SpinEdit2->text(), QString::number(c.km)) << c.typed;
+        window->heightBox->setFocus();
+        window->heightBox->selectAll();
+        QTest::keyClicks(window->heightBox, QString::fromUtf8(c.typed));
+        QTest::keyClick(window->heightBox, Qt::Key_Return);
+        EXPECT_EQ(window->heightBox->value(), c.km) << c.typed;
+        EXPECT_EQ(window->heightBox->text(), QString::number(c.km)) << c.typed;
         EXPECT_EQ(models.launch().height(), c.km) << c.typed;
     }
 }
@@ -487,20 +492,20 @@ TEST_F(Launch, ATypedFractionOfAKmIsRoundedVisibly)
 TEST_F(Launch, AHeightThatRoundsToZeroIsOnTheSurface)
 {
     const auto window = open();
-    window->SpinEdit2->setValue(0);
-    click(window->Button1);
-    click(window->Button3);
+    window->heightBox->setValue(0);
+    click(window->firstCosmicMark);
+    click(window->launchButton);
     for (int i = 0; i < 20; ++i) {
         ticks(*window, window->ticksPerReadout());
-        EXPECT_EQ(window->Label5->text(), QStringLiteral("Высота: 0,0 км")) << i;
+        EXPECT_EQ(window->heightReadout->text(), QStringLiteral("Высота: 0,0 км")) << i;
     }
-    window->SpinEdit2->setValue(300);
-    window->SpinEdit1->setValue(7.0);
-    click(window->Button3);
-    for (int i = 0; i < 1000 && window->Timer1.isActive(); ++i)
+    window->heightBox->setValue(300);
+    window->speedBox->setValue(7.0);
+    click(window->launchButton);
+    for (int i = 0; i < 1000 && window->ticker.isActive(); ++i)
         ticks(*window, 1);
     ASSERT_EQ(models.launch().phase(), FlightPhase::Landed);
-    EXPECT_EQ(window->Label5->text(), QStringLiteral("Высота: 0,0 км"));
+    EXPECT_EQ(window->heightReadout->text(), QStringLiteral("Высота: 0,0 км"));
 }
 
 // The eccentricity shows the digits that agree with the kind; beyond the Moon the window says
@@ -509,49 +514,49 @@ TEST_F(Launch, TheEccentricityAgreesWithTheKind)
 {
     const auto window = open();
     // 7,73 is the box's rounding of the circle's 7,7299 it opens with: away and back.
-    window->SpinEdit1->setValue(9.0);
-    window->SpinEdit1->setValue(7.73);
-    EXPECT_EQ(window->Label8->text(), QStringLiteral("Эксцентриситет: e = 0,00003"));
-    EXPECT_FALSE(window->Label13->isVisible());
-    window->SpinEdit2->setValue(76);
-    window->SpinEdit1->setValue(11.12);
-    EXPECT_EQ(window->Label8->text(), QStringLiteral("Эксцентриситет: e = 0,9999998"));
+    window->speedBox->setValue(9.0);
+    window->speedBox->setValue(7.73);
+    EXPECT_EQ(window->eccentricityReadout->text(), QStringLiteral("Эксцентриситет: e = 0,00003"));
+    EXPECT_FALSE(window->outcomeCaption->isVisible());
+    window->heightBox->setValue(76);
+    window->speedBox->setValue(11.12);
+    EXPECT_EQ(window->eccentricityReadout->text(), QStringLiteral("Эксцентриситет: e = 0,9999998"));
     // Worked out in 50 digits from the double nearest 11,12: (1 + e)a − R.
-    EXPECT_EQ(window->Label12->text(),
+    EXPECT_EQ(window->apogeeReadout->text(),
               QStringLiteral("Высота апогея: 61\u00a0773\u00a0405\u00a0368,0 км"));
-    EXPECT_TRUE(window->Label13->isVisible());
-    EXPECT_TRUE(window->Label13->text().startsWith(QStringLiteral("Апогей дальше Луны")));
+    EXPECT_TRUE(window->outcomeCaption->isVisible());
+    EXPECT_TRUE(window->outcomeCaption->text().startsWith(QStringLiteral("Апогей дальше Луны")));
 }
 
 // The flight follows the screen time that passed, whatever the timer's own pace.
 TEST_F(Launch, FlightTimeFollowsTheTimeThatPassed)
 {
     const auto window = open();
-    window->SpinEdit1->setValue(9.0);
-    click(window->Button3);
+    window->speedBox->setValue(9.0);
+    click(window->launchButton);
     // Three late ticks of 20 ms and one stall of a whole second, taken as a quarter.
     for (const double passed : {0.02, 0.02, 0.02, 1.0}) {
         screenNow += passed;
-        window->Timer1Timer();
+        window->tick();
     }
     EXPECT_NEAR(models.launch().flightTime(), (0.06 + 0.25) * 540.0, 1e-9);
 }
 
-TEST_F(Launch, EscapeLeavesTheWindowAndTheChoicesStay)
+TEST_F(Launch, TheEscKeyClosesTheWindowAndTheChoicesStay)
 {
     {
         const auto window = open();
-        window->SpinEdit1->setValue(9.0);
-        window->SpinEdit2->setValue(1000);
-        click(window->Button3);
+        window->speedBox->setValue(9.0);
+        window->heightBox->setValue(1000);
+        click(window->launchButton);
         whenLoopRuns([&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
         EXPECT_EQ(window->showModal(), ModalResult::Cancel);
     }
     const auto again = open();
-    EXPECT_EQ(again->SpinEdit1->value(), 9.0);
-    EXPECT_EQ(again->SpinEdit2->value(), 1000);
+    EXPECT_EQ(again->speedBox->value(), 9.0);
+    EXPECT_EQ(again->heightBox->value(), 1000);
     EXPECT_EQ(models.launch().phase(), FlightPhase::Ready);
-    EXPECT_FALSE(again->Timer1.isActive());
+    EXPECT_FALSE(again->ticker.isActive());
 }
 
 } // namespace

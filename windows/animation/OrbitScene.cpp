@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OrbitView.h"
+#include "OrbitScene.h"
 
-#include "FlightTexts.h"
 #include "LaunchModel.h"
-#include "platform/Accessibility.h"
-#include "platform/Look.h"
-#include "platform/PaintNow.h"
+#include "launch/FlightTexts.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <QRadialGradient>
@@ -17,16 +13,13 @@
 #include <utility>
 #include <vector>
 
-using curves::kEarthRadiusKm;
-using curves::Orbit;
-using curves::OrbitKind;
-using curves::Vector2;
+namespace curves {
 
 namespace {
 
 // A quarter of a degree between the points of a drawn conic: smooth at any size on screen.
 constexpr double kSweepStep = M_PI / 720.0;
-constexpr double kViewRadiusKm = curves::LaunchModel::kViewRadii * kEarthRadiusKm;
+constexpr double kViewRadiusKm = LaunchModel::kViewRadii * kEarthRadiusKm;
 constexpr double kBodyRadius = 5.0;
 
 const QColor kPathColour(150, 150, 150);
@@ -71,34 +64,19 @@ double roundLength(double km)
 
 } // namespace
 
-OrbitView::OrbitView(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    // The marks' words and the scale's length as large as the window's readouts.
-    setFont(curves::platform::pixelFont(QStringLiteral("MS Sans Serif"), 13));
-    curves::platform::showAsPicture(this);
-}
-
-QPointF OrbitView::toPixels(Vector2 km) const
+QPointF OrbitScene::toPixels(Vector2 km) const
 {
     return origin_ + QPointF(km.x * scale_, -km.y * scale_);
 }
 
-void OrbitView::zoomTo(double factor)
-{
-    factor_ = factor;
-    redraw();
-    update();
-}
-
-QRect OrbitView::bodyRect() const
+QRect OrbitScene::bodyRect() const
 {
     const QPointF centre = toPixels(body_);
-    const double r = (kBodyRadius + 2.0) * factor_;
+    const double r = (kBodyRadius + 2.0) * factor();
     return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r).toAlignedRect();
 }
 
-void OrbitView::showPath(const Orbit &orbit)
+void OrbitScene::showPath(const Orbit &orbit)
 {
     orbit_ = orbit;
     time_ = 0.0;
@@ -107,7 +85,7 @@ void OrbitView::showPath(const Orbit &orbit)
     update();
 }
 
-void OrbitView::showFlightAt(double time, Painting painting)
+void OrbitScene::showFlightAt(double time)
 {
     if (!orbit_)
         return;
@@ -118,28 +96,21 @@ void OrbitView::showFlightAt(double time, Painting painting)
         picture_ = still_;
         tracedSweep_ = 0.0;
         tracedWhole_ = false;
-        touched = rect();
+        touched = QRect(QPoint(0, 0), viewSize());
     }
     time_ = time;
     body_ = orbit_->at(time).position;
     touched |= traceTo(orbit_->sweepAt(time));
-    // Painted now rather than at the event loop's next turn (a tick wakes the program once),
-    // and where nothing lies over the view, straight to the screen.
-    const QRegion changed = QRegion(touched) | before | bodyRect();
-    if (painting == Painting::WithTheWindow ||
-        !curves::platform::paintNow(
-            *this, changed,
-            [this](QPainter &painter, const QRegion &shown) { paint(painter, shown); }))
-        repaint(changed);
+    // Painted now rather than at the event loop's next turn: a tick wakes the program once.
+    repaint(QRegion(touched) | before | bodyRect());
 }
 
-void OrbitView::resizeEvent(QResizeEvent *event)
+void OrbitScene::layOut(QSize /*size*/, double /*factor*/)
 {
-    QWidget::resizeEvent(event);
     redraw();
 }
 
-void OrbitView::redraw()
+void OrbitScene::redraw()
 {
     if (!orbit_)
         return;
@@ -150,7 +121,7 @@ void OrbitView::redraw()
     traceTo(orbit_->sweepAt(time_));
 }
 
-void OrbitView::fit(const std::vector<Vector2> &conic)
+void OrbitScene::fit(const std::vector<Vector2> &conic)
 {
     double left = -kEarthRadiusKm, right = kEarthRadiusKm;
     double bottom = -kEarthRadiusKm, top = kEarthRadiusKm;
@@ -166,24 +137,24 @@ void OrbitView::fit(const std::vector<Vector2> &conic)
     right += margin;
     bottom -= margin;
     top += margin;
-    scale_ = std::min(width() / (right - left), height() / (top - bottom));
-    const QPointF centre(width() / 2.0, height() / 2.0);
+    scale_ = std::min(viewSize().width() / (right - left), viewSize().height() / (top - bottom));
+    const QPointF centre(viewSize().width() / 2.0, viewSize().height() / 2.0);
     origin_ = centre - QPointF((left + right) / 2.0 * scale_, -(top + bottom) / 2.0 * scale_);
-    scaleBarKm_ = roundLength(0.25 * width() / scale_);
+    scaleBarKm_ = roundLength(0.25 * viewSize().width() / scale_);
 }
 
-void OrbitView::drawStill(const std::vector<Vector2> &conic)
+void OrbitScene::drawStill(const std::vector<Vector2> &conic)
 {
-    still_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    still_ = QImage(viewSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     still_.fill(Qt::black);
     QPainter painter(&still_);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(font());
+    painter.setFont(viewFont());
 
     QPolygonF drawn;
     for (const Vector2 &p : conic)
         drawn << toPixels(p);
-    painter.setPen(QPen(kPathColour, factor_, Qt::DashLine));
+    painter.setPen(QPen(kPathColour, factor(), Qt::DashLine));
     painter.drawPolyline(drawn);
 
     // Earth over the conic: a path that meets it goes no further.
@@ -191,7 +162,7 @@ void OrbitView::drawStill(const std::vector<Vector2> &conic)
     QRadialGradient ocean(origin_ - QPointF(r / 3, r / 3), 1.3 * r);
     ocean.setColorAt(0.0, QColor(110, 170, 240));
     ocean.setColorAt(1.0, QColor(20, 60, 140));
-    painter.setPen(QPen(QColor(160, 210, 255), factor_));
+    painter.setPen(QPen(QColor(160, 210, 255), factor()));
     painter.setBrush(ocean);
     painter.drawEllipse(origin_, r, r);
 
@@ -210,7 +181,7 @@ void OrbitView::drawStill(const std::vector<Vector2> &conic)
     tracedWhole_ = false;
 }
 
-void OrbitView::drawMark(QPainter &painter, double sweep, const QString &name) const
+void OrbitScene::drawMark(QPainter &painter, double sweep, const QString &name) const
 {
     // Only where it lies outside Earth.
     const auto point = orbit_->pointAtSweep(sweep);
@@ -219,22 +190,22 @@ void OrbitView::drawMark(QPainter &painter, double sweep, const QString &name) c
     const QPointF at = toPixels(*point);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kMarkColour);
-    painter.drawEllipse(at, 3.5 * factor_, 3.5 * factor_);
+    painter.drawEllipse(at, 3.5 * factor(), 3.5 * factor());
     // The word beyond the mark, away from Earth.
     const QPointF outward =
         (at - origin_) / std::max(1.0, std::hypot(at.x() - origin_.x(), at.y() - origin_.y()));
-    const QPointF textCentre = at + outward * 22.0 * factor_;
+    const QPointF textCentre = at + outward * 22.0 * factor();
     painter.setPen(kTextColour);
-    painter.drawText(QRectF(textCentre.x() - 40 * factor_, textCentre.y() - 9 * factor_,
-                            80 * factor_, 18 * factor_),
+    painter.drawText(QRectF(textCentre.x() - 40 * factor(), textCentre.y() - 9 * factor(),
+                            80 * factor(), 18 * factor()),
                      Qt::AlignCenter, name);
 }
 
-void OrbitView::drawScaleBar(QPainter &painter) const
+void OrbitScene::drawScaleBar(QPainter &painter) const
 {
     const double barPixels = scaleBarKm_ * scale_;
-    const double f = factor_;
-    const QPointF start(12.0 * f, height() - 14.0 * f);
+    const double f = factor();
+    const QPointF start(12.0 * f, viewSize().height() - 14.0 * f);
     const QPointF end = start + QPointF(barPixels, 0.0);
     const QPointF tick(0.0, 4.0 * f);
     painter.setPen(QPen(kTextColour, 1.5 * f));
@@ -246,7 +217,7 @@ void OrbitView::drawScaleBar(QPainter &painter) const
                      russianNumber(scaleBarKm_, 0) + QStringLiteral(" км"));
 }
 
-QRect OrbitView::traceTo(double sweep)
+QRect OrbitScene::traceTo(double sweep)
 {
     QPolygonF flown;
     if (orbit_->kind() == OrbitKind::Fall) {
@@ -267,31 +238,26 @@ QRect OrbitView::traceTo(double sweep)
     }
     QPainter painter(&picture_);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kTraceColour, 2.0 * factor_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(kTraceColour, 2.0 * factor(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(flown);
-    const int pad = static_cast<int>(std::ceil(3.0 * factor_));
+    const int pad = static_cast<int>(std::ceil(3.0 * factor()));
     return flown.boundingRect().toAlignedRect().adjusted(-pad, -pad, pad, pad);
 }
 
-void OrbitView::paintEvent(QPaintEvent *event)
-{
-    QPainter painter(this);
-    paint(painter, event->region());
-}
-
-void OrbitView::paint(QPainter &painter, const QRegion &region) const
+void OrbitScene::paint(QPainter &painter, const QRegion &region) const
 {
     for (const QRect &part : region)
         painter.drawImage(part.topLeft(), picture_, part);
     if (!orbit_)
         return;
-    // The painter may be clipped to more than the region (paintNow's bounding rectangle).
     const QRegion underBody = region & bodyRect();
     if (underBody.isEmpty())
         return;
     painter.setClipRegion(underBody, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(40, 40, 40), 1.5 * factor_));
+    painter.setPen(QPen(QColor(40, 40, 40), 1.5 * factor()));
     painter.setBrush(Qt::white);
-    painter.drawEllipse(toPixels(body_), kBodyRadius * factor_, kBodyRadius * factor_);
+    painter.drawEllipse(toPixels(body_), kBodyRadius * factor(), kBodyRadius * factor());
 }
+
+} // namespace curves

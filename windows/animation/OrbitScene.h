@@ -1,42 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "AnimationView.h"
 #include "Orbit.h"
-#include "platform/Zoom.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
-#include <QWidget>
 
 #include <optional>
 #include <vector>
+
+namespace curves {
 
 // The picture of a launch: Earth to scale at the focus, the whole conic thin and dashed, the
 // part flown traced over it, the perigee and the apogee marked, a scale bar in km, and the
 // body. The view is fitted so that a closed path, or an open one out to ten Earth radii,
 // fills it. What does not change is kept drawn; a move of the body repaints only the
-// rectangles it touched.
-class OrbitView : public QWidget, public curves::platform::Zoomable {
-    Q_OBJECT
-
+// rectangles it touched. Lines, marks and the body are drawn at the view's factor, in the
+// view's font; the fit follows the view's size.
+class OrbitScene : public AnimationScene {
 public:
-    explicit OrbitView(QWidget *parent);
-
-    // Lines, marks and the body drawn at the window's factor; the fit follows the size.
-    void zoomTo(double factor) override;
-
     // A new path: drawn afresh, nothing flown, the body at the launch point.
-    void showPath(const curves::Orbit &orbit);
-    // How a move reaches the screen: painted straight into the window's backing store at
-    // once, or, when other controls of the window changed too, repainted at once together
-    // with them, so that the window sends them to the screen in one go.
-    enum class Painting { Straight, WithTheWindow };
-    // The body at this flight time, the path traced up to it.
-    void showFlightAt(double time, Painting painting = Painting::Straight);
+    void showPath(const Orbit &orbit);
+    // The body at this flight time, the path traced up to it, on the screen at once.
+    void showFlightAt(double time);
 
     // Client pixels of a point in km from Earth's centre.
-    QPointF toPixels(curves::Vector2 km) const;
+    QPointF toPixels(Vector2 km) const;
     double pixelsPerKm() const { return scale_; }
     // The scale bar's length in km, a round number.
     double scaleBarKm() const { return scaleBarKm_; }
@@ -45,34 +36,32 @@ public:
     // What is kept drawn: everything but the body.
     const QImage &picture() const { return picture_; }
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void layOut(QSize size, double factor) override;
+    void paint(QPainter &painter, const QRegion &region) const override;
 
 private:
     // The scale and Earth's place that make the conic's points fill the view.
-    void fit(const std::vector<curves::Vector2> &conic);
-    void drawStill(const std::vector<curves::Vector2> &conic);
+    void fit(const std::vector<Vector2> &conic);
+    void drawStill(const std::vector<Vector2> &conic);
     // Everything drawn again for the size and factor, the flight traced as far as it went.
     void redraw();
     // The perigee or the apogee at that sweep, named, where it lies outside Earth.
     void drawMark(QPainter &painter, double sweep, const QString &name) const;
     // Bottom left, with its length in km.
     void drawScaleBar(QPainter &painter) const;
-    // The kept picture and the body over `region`.
-    void paint(QPainter &painter, const QRegion &region) const;
     // Traces the path from the sweep traced so far up to `sweep`; returns the pixels touched.
     QRect traceTo(double sweep);
 
-    std::optional<curves::Orbit> orbit_;
-    QImage still_;        // background, Earth, the dashed conic, marks, scale bar
-    QImage picture_;      // the still picture with the flown part traced
-    double factor_ = 1.0; // the window's zoom
+    std::optional<Orbit> orbit_;
+    QImage still_;   // background, Earth, the dashed conic, marks, scale bar
+    QImage picture_; // the still picture with the flown part traced
     double scale_ = 1.0;
     QPointF origin_; // Earth's centre in pixels
     double scaleBarKm_ = 0.0;
     double time_ = 0.0;
     double tracedSweep_ = 0.0;
     bool tracedWhole_ = false;
-    curves::Vector2 body_;
+    Vector2 body_;
 };
+
+} // namespace curves

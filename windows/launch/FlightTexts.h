@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace curves {
+
 // How the launch window says its numbers: in Russian, with a decimal comma.
 
 // The number with the given decimals: "6 671,0".
@@ -41,3 +43,5 @@ QString kindWords(const curves::Orbit &orbit);
 // them: 1 circle, 2 ellipse (a fall's segment is an ellipse squeezed flat), 3 parabola,
 // 4 hyperbola.
 int referenceCurveOf(curves::OrbitKind kind);
+
+} // namespace curves

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace curves {
+
 QString russianNumber(double value, int decimals)
 {
     // No "-0,0" for a value that rounds to zero.
@@ -152,3 +154,5 @@ int referenceCurveOf(curves::OrbitKind kind)
     }
     return 2;
 }
+
+} // namespace curves
