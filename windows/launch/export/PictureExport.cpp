@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureExport.h"
 
-#include "FlightTexts.h"
 #include "SaveFile.h"
+#include "launch/FlightTexts.h"
 
 #include <QBuffer>
 #include <QFileInfo>

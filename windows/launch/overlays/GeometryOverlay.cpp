@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GeometryOverlay.h"
 
-#include "FlightTexts.h"
 #include "Inks.h"
 #include "OverlayText.h"
+#include "launch/FlightTexts.h"
 
 #include <QPainterPath>
 
