@@ -7,6 +7,9 @@
 // the tests) is needed for both.
 int main(int argc, char **argv)
 {
+    // Listing the tests runs this too, outside the tests' environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -13,6 +13,17 @@
 
 namespace curves {
 
+// What a lesson lays over the orbit's picture: its still part drawn into the still picture
+// each time it is composed (for the view's size and zoom factor), its moving part over the
+// traced path at each paint, within the bounds it gives for a moment of the flight.
+class OrbitSceneOverlay {
+public:
+    virtual ~OrbitSceneOverlay() = default;
+    virtual void paintStill(QPainter &painter, QSize size, double factor) const = 0;
+    virtual QRect movingBounds(const OrbitState &state) const = 0;
+    virtual void paintMoving(QPainter &painter, const OrbitState &state) const = 0;
+};
+
 // The picture of a launch: Earth to scale at the focus, the whole conic thin and dashed, the
 // part flown traced over it, the perigee and the apogee marked, a scale bar in km, and the
 // body. The view is fitted so that a closed path, or an open one out to ten Earth radii,
@@ -25,6 +36,11 @@ public:
     void showPath(const Orbit &orbit);
     // The body at this flight time, the path traced up to it, on the screen at once.
     void showFlightAt(double time);
+    // The overlay drawn with the picture (none by default); it outlives the scene or is
+    // taken away first.
+    void setOverlay(const OrbitSceneOverlay *overlay);
+    // The picture composed again, as after an overlay's choices changed.
+    void recompose();
 
     // Client pixels of a point in km from Earth's centre.
     QPointF toPixels(Vector2 km) const;
@@ -53,6 +69,7 @@ private:
     QRect traceTo(double sweep);
 
     std::optional<Orbit> orbit_;
+    const OrbitSceneOverlay *overlay_ = nullptr;
     QImage still_;   // background, Earth, the dashed conic, marks, scale bar
     QImage picture_; // the still picture with the flown part traced
     double scale_ = 1.0;

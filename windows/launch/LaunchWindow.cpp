@@ -3,6 +3,8 @@
 
 #include "FlightTexts.h"
 #include "LaunchControls.h"
+#include "LaunchLesson.h"
+#include "LessonControls.h"
 #include "platform/Label.h"
 
 #include <QElapsedTimer>
@@ -67,8 +69,8 @@ LaunchWindow::LaunchWindow(LaunchModel &model, ReferenceOpener openReference)
           QString(), pixelFont(QStringLiteral("Times New Roman"), 19), clAqua, Wrap::Words)),
       backButton(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"),
                             QRect(kColumn, 631, 75, 25), [this] { goBack(); })),
-      model_(model), openReference_(std::move(openReference)),
-      tickSeconds_(1.0 / framesPerSecond(this))
+      lessonControls(new curves::overlays::LessonControls(client())), model_(model),
+      openReference_(std::move(openReference)), tickSeconds_(1.0 / framesPerSecond(this))
 {
     screenClock = [clock = std::make_shared<QElapsedTimer>()] {
         if (!clock->isValid())
@@ -90,6 +92,19 @@ LaunchWindow::LaunchWindow(LaunchModel &model, ReferenceOpener openReference)
     referenceButton->setAccessibleDescription(
         QStringLiteral("Открыть математическую справку о кривой, по которой летит тело"));
     outcomeCaption->hide();
+    lessonControls->setObjectName(QStringLiteral("lessonControls"));
+    lessonControls->setFont(readoutFont());
+    place(lessonControls, kColumn + 90, 600, kColumnWidth - 90, 100);
+    lesson_ = new curves::overlays::LaunchLesson(
+        model_, scene, view, lessonControls, [this] { showPath(); },
+        [this] {
+            QStringList lines;
+            for (const QLabel *readout :
+                 {flightTimeReadout, heightReadout, speedReadout, distanceReadout,
+                  eccentricityReadout, kindReadout, periodReadout, perigeeReadout, apogeeReadout})
+                lines << readout->text();
+            return lines;
+        });
     // A screen reader finds what a box is for by its caption.
     speedCaption->setBuddy(speedBox);
     heightCaption->setBuddy(heightBox);
@@ -160,6 +175,8 @@ void LaunchWindow::timeSpeedChosen()
 void LaunchWindow::launch()
 {
     model_.launch();
+    // The launch joins the kept paths, whose third law the lesson shows.
+    lesson_->showPath();
     showFlight();
 }
 

@@ -17,6 +17,11 @@
 #include <functional>
 #include <optional>
 
+namespace curves::overlays {
+class LessonControls;
+class LaunchLesson;
+} // namespace curves::overlays
+
 // "Запуск спутника": a body launched at any speed, height and angle flies its true path round
 // Earth, with the controls a lesson needs (launch, pause, step, start again, time speed) and the
 // numbers of the flight and of its curve. Opened modally, destroyed when it closes; the model
@@ -70,6 +75,8 @@ public:
     // How the flight ended, or that the path reaches beyond the Moon; hidden otherwise.
     QLabel *const outcomeCaption;
     curves::platform::BitBtn *const backButton;
+    // The lesson's overlays, the arrow's drag, saving and printing the picture.
+    curves::overlays::LessonControls *const lessonControls;
     QTimer ticker;
     // Seconds on screen from any fixed moment; a tick advances the flight by the time passed
     // since the last one. Tests put a clock of their own here.
@@ -110,4 +117,5 @@ private:
     // Said while the flight goes on: that the path reaches beyond the Moon.
     QString remark_;
     std::optional<curves::FlightPhase> shownPhase_;
+    curves::overlays::LaunchLesson *lesson_ = nullptr;
 };

@@ -25,8 +25,7 @@ LaunchLesson::LaunchLesson(LaunchModel &model, OrbitScene &scene, QWidget *view,
       }))
 {
     askSavePath = [this](const QString &offered) {
-        const QString folder =
-            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         return QFileDialog::getSaveFileName(
             view_, QStringLiteral("Сохранить рисунок"), QDir(folder).filePath(offered),
             QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"));
@@ -73,11 +72,13 @@ void LaunchLesson::showPath()
     scene_.recompose();
 }
 
-void LaunchLesson::paintStill(QPainter &painter) const
+void LaunchLesson::paintStill(QPainter &painter, QSize size, double factor) const
 {
     // The scene composes its still picture after each change of size or zoom: the overlay is
     // laid out for it here, once, for the moving part too.
-    overlay_.layOut(scene_.viewSize(), scene_.factor(), false);
+    size_ = size;
+    factor_ = factor;
+    overlay_.layOut(size, factor, false);
     overlay_.paintStill(painter, view());
 }
 
@@ -97,8 +98,8 @@ picture::PaintPicture LaunchLesson::paper() const
     for (const KeptPaths::Kept &path : model_.keptPaths().paths())
         kept.push_back(path.orbit);
     const picture::LaunchScene scene{view(), model_.orbit(), model_.flightTime(), kept};
-    return [scene, overlay = overlay_, factor = scene_.factor()](QPainter &painter, QSize size,
-                                                                bool onWhite) mutable {
+    return [scene, overlay = overlay_, factor = factor_](QPainter &painter, QSize size,
+                                                         bool onWhite) mutable {
         overlay.layOut(size, factor, onWhite);
         picture::paintLaunchPaper(painter, scene, overlay, onWhite);
     };
@@ -110,8 +111,7 @@ void LaunchLesson::save()
         askSavePath(picture::defaultPictureName(model_.orbit(), QStringLiteral("png")));
     if (path.isEmpty())
         return;
-    const QString failure =
-        picture::savePicture(path, paper(), scene_.viewSize(), controls_->onWhite());
+    const QString failure = picture::savePicture(path, paper(), size_, controls_->onWhite());
     if (!failure.isEmpty())
         tell(failure);
 }
@@ -122,7 +122,7 @@ void LaunchLesson::print()
     printer.setDocName(picture::defaultPictureName(model_.orbit(), QStringLiteral("pdf")));
     if (!askPrinter(printer))
         return;
-    picture::printPicture(printer, paper(), scene_.viewSize(), readouts_(), controls_->onWhite());
+    picture::printPicture(printer, paper(), size_, readouts_(), controls_->onWhite());
 }
 
 } // namespace curves::overlays

@@ -47,7 +47,7 @@ public:
     QPointF arrowTip() const;
     ArrowScale arrowScale() const { return overlay_.arrowScale(); }
 
-    void paintStill(QPainter &painter) const override;
+    void paintStill(QPainter &painter, QSize size, double factor) const override;
     QRect movingBounds(const OrbitState &state) const override;
     void paintMoving(QPainter &painter, const OrbitState &state) const override;
 
@@ -63,7 +63,10 @@ private:
     LessonControls *controls_;
     std::function<void()> pathChanged_;
     std::function<QStringList()> readouts_;
-    mutable LessonOverlay overlay_; // laid out whenever the scene composes its picture
+    // Laid out whenever the scene composes its picture, for its size and factor.
+    mutable LessonOverlay overlay_;
+    mutable QSize size_;
+    mutable double factor_ = 1.0;
     ArrowDrag *drag_;
 };
 

@@ -97,7 +97,7 @@ void LessonOverlay::paintMoving(QPainter &painter, const KmView &view,
 
 QRect LessonOverlay::movingBounds(const KmView &view, const OrbitState &state) const
 {
-    if (!orbit_)
+    if (!orbit_ || !(choices_.geometry || choices_.arrows || choices_.energy))
         return {};
     const QPointF body = view.toPixels(state.position);
     QRectF bounds(body, QSizeF(1, 1));
