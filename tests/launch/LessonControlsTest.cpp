@@ -20,7 +20,8 @@ TEST(LessonControls, ChoicesStartOffWithTheirNames)
     const std::pair<const char *, const char *> boxes[] = {{"geometryBox", "Геометрия"},
                                                            {"energyBox", "Энергия"},
                                                            {"arrowsBox", "Векторы"},
-                                                           {"areasBox", "Площади"}};
+                                                           {"areasBox", "Площади"},
+                                                           {"thirdLawBox", "Третий закон"}};
     for (const auto &[name, text] : boxes) {
         auto *box = controls.findChild<QCheckBox *>(QLatin1String(name));
         ASSERT_NE(box, nullptr) << name;
@@ -28,8 +29,9 @@ TEST(LessonControls, ChoicesStartOffWithTheirNames)
         EXPECT_FALSE(box->isChecked()) << name;
         box->click();
     }
-    EXPECT_EQ(changed.count(), 4);
-    EXPECT_TRUE(controls.geometry() && controls.energy() && controls.arrows() && controls.areas());
+    EXPECT_EQ(changed.count(), 5);
+    EXPECT_TRUE(controls.geometry() && controls.energy() && controls.arrows() && controls.areas() &&
+                controls.thirdLaw());
 
     // The number of sectors: 4 to 12, offered once the areas are shown.
     auto *sectors = controls.findChild<QSpinBox *>(QStringLiteral("sectorsBox"));

@@ -94,7 +94,11 @@ LaunchWindow::LaunchWindow(LaunchModel &model, ReferenceOpener openReference)
     outcomeCaption->hide();
     lessonControls->setObjectName(QStringLiteral("lessonControls"));
     lessonControls->setFont(readoutFont());
-    place(lessonControls, kColumn + 90, 600, kColumnWidth - 90, 100);
+    // White words on the window's black, as its captions.
+    QPalette words = lessonControls->palette();
+    words.setColor(QPalette::WindowText, Qt::white);
+    lessonControls->setPalette(words);
+    place(lessonControls, 8, 662, 648, 66);
     lesson_ = new curves::overlays::LaunchLesson(
         model_, scene, view, lessonControls, [this] { showPath(); },
         [this] {

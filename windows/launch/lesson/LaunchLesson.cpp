@@ -62,7 +62,7 @@ KmView LaunchLesson::view() const
 void LaunchLesson::choose()
 {
     overlay_.choose({controls_->geometry(), controls_->energy(), controls_->arrows(),
-                     controls_->areas(), controls_->sectors()});
+                     controls_->areas(), controls_->sectors(), controls_->thirdLaw()});
     showPath();
 }
 

@@ -41,6 +41,9 @@ LessonControls::LessonControls(QWidget *parent)
                      QStringLiteral("Скорость и ускорение свободного падения"))),
       areas_(choice(this, "areasBox", QStringLiteral("Площади"),
                     QStringLiteral("Площади, заметаемые за равные промежутки времени"))),
+      thirdLaw_(
+          choice(this, "thirdLawBox", QStringLiteral("Третий закон"),
+                 QStringLiteral("Таблица и график T² от a³ для сохранённых замкнутых орбит"))),
       sectors_(new QSpinBox(this)),
       onWhite_(choice(this, "onWhiteBox", QStringLiteral("На белом фоне"),
                       QStringLiteral("Сохранять и печатать рисунок на белом фоне"))),
@@ -54,16 +57,18 @@ LessonControls::LessonControls(QWidget *parent)
     sectors_->setEnabled(false);
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // Two rows under the picture: what it shows, then what leaves the program.
     layout->addWidget(geometry_, 0, 0);
     layout->addWidget(energy_, 0, 1);
-    layout->addWidget(arrows_, 1, 0);
-    layout->addWidget(areas_, 1, 1);
-    layout->addWidget(sectors_, 1, 2);
-    layout->addWidget(save_, 2, 0);
-    layout->addWidget(print_, 2, 1);
-    layout->addWidget(onWhite_, 2, 2);
+    layout->addWidget(arrows_, 0, 2);
+    layout->addWidget(areas_, 0, 3);
+    layout->addWidget(sectors_, 0, 4);
+    layout->addWidget(thirdLaw_, 0, 5);
+    layout->addWidget(save_, 1, 0, 1, 2);
+    layout->addWidget(print_, 1, 2);
+    layout->addWidget(onWhite_, 1, 3, 1, 3);
     onWhite_->setChecked(true);
-    for (QCheckBox *box : {geometry_, energy_, arrows_, areas_})
+    for (QCheckBox *box : {geometry_, energy_, arrows_, areas_, thirdLaw_, onWhite_})
         connect(box, &QCheckBox::toggled, this, &LessonControls::changed);
     connect(areas_, &QCheckBox::toggled, sectors_, &QSpinBox::setEnabled);
     connect(sectors_, &QSpinBox::valueChanged, this, &LessonControls::changed);
@@ -90,6 +95,11 @@ bool LessonControls::areas() const
 int LessonControls::sectors() const
 {
     return sectors_->value();
+}
+
+bool LessonControls::thirdLaw() const
+{
+    return thirdLaw_->isChecked();
 }
 
 bool LessonControls::onWhite() const

@@ -22,6 +22,7 @@ public:
     bool energy() const;
     bool arrows() const;
     bool areas() const;
+    bool thirdLaw() const;
     int sectors() const;
     // Saved and printed pictures on white paper rather than the night sky.
     bool onWhite() const;
@@ -37,6 +38,7 @@ private:
     QCheckBox *const energy_;
     QCheckBox *const arrows_;
     QCheckBox *const areas_;
+    QCheckBox *const thirdLaw_;
     QSpinBox *const sectors_;
     QCheckBox *const onWhite_;
     QPushButton *const save_;

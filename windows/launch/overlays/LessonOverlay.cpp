@@ -78,7 +78,7 @@ void LessonOverlay::paintStill(QPainter &painter, const KmView &view) const
     }
     if (choices_.energy)
         paintEnergyFrame(painter, energyArea(), *orbit_, style_);
-    if (!laws_.empty())
+    if (choices_.thirdLaw && !laws_.empty())
         paintThirdLaw(painter, thirdLawArea(), laws_, style_);
 }
 

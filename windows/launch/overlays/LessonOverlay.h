@@ -27,6 +27,7 @@ public:
         bool arrows = false;
         bool areas = false;
         int sectors = 8;
+        bool thirdLaw = false;
     };
 
     void choose(const Choices &choices) { choices_ = choices; }
