@@ -51,9 +51,10 @@ QRectF LessonOverlay::energyArea() const
 
 QRectF LessonOverlay::thirdLawArea() const
 {
-    const double width = std::max(size_.width() * 0.34, style_.labelPixels * 18);
-    const double top = size_.height() * 0.48;
-    return {size_.width() - width - style_.labelPixels, top, width,
+    // The lower half across the whole picture: the table's three columns need the width.
+    const double margin = style_.labelPixels * 0.5;
+    const double top = size_.height() * 0.45;
+    return {margin, top, size_.width() - 2 * margin,
             size_.height() - top - style_.labelPixels * 2.5};
 }
 
