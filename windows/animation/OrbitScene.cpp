@@ -107,7 +107,7 @@ void OrbitScene::showFlightAt(double time)
     if (!orbit_)
         return;
     const QRect before = bodyRect();
-    QRect touched;
+    QRect touched = overlay_ ? overlay_->movingBounds(orbit_->at(time_)) : QRect();
     // Going back in time (a new launch) starts the trace again.
     if (time < time_) {
         picture_ = still_;
@@ -118,6 +118,8 @@ void OrbitScene::showFlightAt(double time)
     time_ = time;
     body_ = orbit_->at(time).position;
     touched |= traceTo(orbit_->sweepAt(time));
+    if (overlay_)
+        touched |= overlay_->movingBounds(orbit_->at(time));
     // Painted now rather than at the event loop's next turn: a tick wakes the program once.
     repaint(QRegion(touched) | before | bodyRect());
 }
@@ -125,6 +127,18 @@ void OrbitScene::showFlightAt(double time)
 void OrbitScene::showKept(const KeptPaths &kept)
 {
     kept_.assign(kept.paths().begin(), kept.paths().end());
+    redraw();
+    update();
+}
+
+void OrbitScene::setOverlay(const OrbitSceneOverlay *overlay)
+{
+    overlay_ = overlay;
+    recompose();
+}
+
+void OrbitScene::recompose()
+{
     redraw();
     update();
 }
@@ -229,6 +243,8 @@ void OrbitScene::drawStill(const std::vector<Vector2> &conic)
     drawScaleBar(painter);
     for (const StillLayer &layer : layers_)
         layer(painter, *this);
+    if (overlay_)
+        overlay_->paintStill(painter, viewSize(), factor());
     painter.end();
 
     picture_ = still_;
@@ -332,6 +348,12 @@ void OrbitScene::paint(QPainter &painter, const QRegion &region) const
         painter.drawImage(part.topLeft(), picture_, part);
     if (!orbit_)
         return;
+    if (overlay_) {
+        painter.save();
+        painter.setClipRegion(region, Qt::IntersectClip);
+        overlay_->paintMoving(painter, orbit_->at(time_));
+        painter.restore();
+    }
     const QRegion underBody = region & bodyRect();
     if (underBody.isEmpty())
         return;

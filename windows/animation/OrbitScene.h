@@ -15,6 +15,17 @@
 
 namespace curves {
 
+// What a lesson lays over the orbit's picture: its still part drawn into the still picture
+// each time it is composed (for the view's size and zoom factor), its moving part over the
+// traced path at each paint, within the bounds it gives for a moment of the flight.
+class OrbitSceneOverlay {
+public:
+    virtual ~OrbitSceneOverlay() = default;
+    virtual void paintStill(QPainter &painter, QSize size, double factor) const = 0;
+    virtual QRect movingBounds(const OrbitState &state) const = 0;
+    virtual void paintMoving(QPainter &painter, const OrbitState &state) const = 0;
+};
+
 // The picture of a launch: Earth to scale at the focus, the whole conic thin and dashed, the
 // part flown traced over it, the perigee and the apogee marked, a scale bar in km, and the
 // body; beside it the paths kept from earlier launches, each in its colour and labelled near
@@ -39,6 +50,11 @@ public:
     static QColor keptColour(int number);
     // Where a kept path's label is drawn, in client pixels.
     QPointF keptLabelPlace(const Orbit &orbit) const;
+    // The overlay drawn with the picture (none by default); it outlives the scene or is
+    // taken away first.
+    void setOverlay(const OrbitSceneOverlay *overlay);
+    // The picture composed again, as after an overlay's choices changed.
+    void recompose();
 
     // Client pixels of a point in km from Earth's centre.
     QPointF toPixels(Vector2 km) const;
@@ -73,6 +89,7 @@ private:
     std::optional<Orbit> orbit_;
     std::vector<KeptPaths::Kept> kept_;
     std::vector<StillLayer> layers_;
+    const OrbitSceneOverlay *overlay_ = nullptr;
     QImage still_;   // background, Earth, the dashed conic, marks, scale bar
     QImage picture_; // the still picture with the flown part traced
     double scale_ = 1.0;

@@ -2,6 +2,8 @@
 // What the launch window says of its path and its flight, and where its speed marks stand.
 #include "LaunchWindow.h"
 
+#include "LaunchLesson.h"
+
 #include "FlightTexts.h"
 #include "LaunchControls.h"
 #include "LaunchPresets.h"
@@ -108,6 +110,8 @@ void LaunchWindow::showPath()
         QStringLiteral("Высота апогея: ") +
         (apogee ? heightText(*apogee) : QStringLiteral("нет, траектория незамкнута")));
     scene.showPath(orbit);
+    if (lesson_)
+        lesson_->showPath();
     describePicture();
     showFlight();
 }

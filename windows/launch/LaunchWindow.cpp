@@ -3,7 +3,9 @@
 
 #include "FlightTexts.h"
 #include "LaunchControls.h"
+#include "LaunchLesson.h"
 #include "LaunchPresets.h"
+#include "LessonControls.h"
 #include "platform/controls/Label.h"
 
 #include <QElapsedTimer>
@@ -82,8 +84,8 @@ LaunchWindow::LaunchWindow(LaunchModel &model, ReferenceOpener openReference)
                               Wrap::Words)),
       backButton(addBitBtn1(client(), bkRetry, QStringLiteral("&Назад"),
                             QRect(kColumn + 277, 631, 75, 25), [this] { goBack(); })),
-      model_(model), openReference_(std::move(openReference)),
-      tickSeconds_(1.0 / framesPerSecond(this))
+      lessonControls(new curves::overlays::LessonControls(client())), model_(model),
+      openReference_(std::move(openReference)), tickSeconds_(1.0 / framesPerSecond(this))
 {
     screenClock = [clock = std::make_shared<QElapsedTimer>()] {
         if (!clock->isValid())
@@ -105,6 +107,23 @@ LaunchWindow::LaunchWindow(LaunchModel &model, ReferenceOpener openReference)
     referenceButton->setAccessibleDescription(
         QStringLiteral("Открыть математическую справку о кривой, по которой летит тело"));
     outcomeCaption->hide();
+    lessonControls->setObjectName(QStringLiteral("lessonControls"));
+    lessonControls->setFont(readoutFont());
+    // White words on the window's black, as its captions.
+    QPalette words = lessonControls->palette();
+    words.setColor(QPalette::WindowText, Qt::white);
+    lessonControls->setPalette(words);
+    place(lessonControls, 8, 662, 648, 66);
+    lesson_ = new curves::overlays::LaunchLesson(
+        model_, scene, view, lessonControls, [this] { showPath(); },
+        [this] {
+            QStringList lines;
+            for (const QLabel *readout :
+                 {flightTimeReadout, heightReadout, speedReadout, distanceReadout,
+                  eccentricityReadout, kindReadout, periodReadout, perigeeReadout, apogeeReadout})
+                lines << readout->text();
+            return lines;
+        });
     // A screen reader finds what a box is for by its caption.
     speedCaption->setBuddy(speedBox);
     heightCaption->setBuddy(heightBox);
@@ -221,6 +240,8 @@ void LaunchWindow::launch()
     model_.launch();
     scene.showKept(model_.keptPaths());
     describePicture();
+    // The launch joins the kept paths, whose third law the lesson shows.
+    lesson_->showPath();
     showFlight();
 }
 

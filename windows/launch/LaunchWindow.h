@@ -18,6 +18,11 @@
 #include <optional>
 #include <vector>
 
+namespace curves::overlays {
+class LessonControls;
+class LaunchLesson;
+} // namespace curves::overlays
+
 // "Запуск спутника": a body launched at any speed, height and angle flies its true path round
 // Earth, with the controls a lesson needs (launch, pause, step, start again, time speed) and the
 // numbers of the flight and of its curve. Opened modally, destroyed when it closes; the model
@@ -78,6 +83,8 @@ public:
     // How the flight ended, or that the path reaches beyond the Moon; hidden otherwise.
     QLabel *const outcomeCaption;
     curves::platform::BitBtn *const backButton;
+    // The lesson's overlays, the arrow's drag, saving and printing the picture.
+    curves::overlays::LessonControls *const lessonControls;
     QTimer ticker;
     // Seconds on screen from any fixed moment; a tick advances the flight by the time passed
     // since the last one. Tests put a clock of their own here.
@@ -134,4 +141,5 @@ private:
     std::optional<curves::FlightPhase> shownPhase_;
     // The speeds of Newton's shots still to fly, the next one last.
     std::vector<double> cannon_;
+    curves::overlays::LaunchLesson *lesson_ = nullptr;
 };
