@@ -418,11 +418,14 @@ TEST_F(Desktop, TabGoesRoundTheControlsOfEveryWindowInOrder)
         // The speed group is one stop, at its selected speed or else its first.
         {"Эксперимент", {"7.9", "Button1", "BitBtn1"}},
         {"Модели превращения", {"TrackBar1", "BitBtn1"}},
-        // "Пауза", "Шаг" and "Сначала" wait, disabled, for a launch.
+        // "Пауза", "Шаг" and "Сначала" wait, disabled, for a launch; the lesson's controls
+        // under the picture come after "Назад".
         {"Запуск спутника",
-         {"speedBox", "speedSlider", "firstCosmicMark", "secondCosmicMark", "heightBox",
-          "heightSlider", "angleBox", "timeSpeedBox", "examplesBox", "launchButton",
-          "referenceButton", "newtonButton", "clearButton", "backButton"}},
+         {"speedBox",        "speedSlider",  "firstCosmicMark", "secondCosmicMark", "heightBox",
+          "heightSlider",    "angleBox",     "timeSpeedBox",    "examplesBox",      "launchButton",
+          "referenceButton", "newtonButton", "clearButton",     "backButton",       "geometryBox",
+          "energyBox",       "arrowsBox",    "areasBox",        "thirdLawBox",      "onWhiteBox",
+          "saveButton",      "printButton"}},
         {"Математическая справка", {"WorksheetButton", "PrintButton", "PdfButton", "BitBtn1"}},
         {"Правила пользования", {"Memo1", "BitBtn1"}},
     };
