@@ -4,7 +4,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "Unit7.h"
+#include "launch/LaunchWindow.h"
 
 #include <utility>
 
@@ -35,7 +35,7 @@ MenuWindows Session::menuWindows()
         return createForm<TForm5>(models_.transform());
     };
     windows.launch = [this](TForm1 &) -> std::unique_ptr<Form> {
-        return createForm<TForm7>(models_.launch(), [this](int curve, Form &owner) {
+        return createForm<LaunchWindow>(models_.launch(), [this](int curve, Form &owner) {
             const auto reference = createForm<TForm2>(curve, makeBrowser_);
             reference->setOwner(owner);
             reference->showModal();

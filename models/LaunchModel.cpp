@@ -18,11 +18,6 @@ LaunchModel::LaunchModel()
 {
 }
 
-void LaunchModel::open()
-{
-    restart();
-}
-
 void LaunchModel::newPath(double speed, double height, double angle)
 {
     orbit_ = Orbit(std::clamp(speed, 0.0, kMaxSpeed), std::clamp(height, 0.0, kMaxHeight),

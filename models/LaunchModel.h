@@ -36,9 +36,6 @@ public:
     LaunchModel(const LaunchModel &) = delete;
     LaunchModel &operator=(const LaunchModel &) = delete;
 
-    // The window's opening: the body back at the launch point, the choices kept.
-    void open();
-
     // A new speed (km/s, 0 to 20), height (km, 0 to 40 000) or launch angle (degrees from the
     // local horizontal, −90 to 90, positive upward) is a new path: the body goes back to the
     // launch point. Values outside the ranges are brought into them.

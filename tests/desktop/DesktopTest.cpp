@@ -3,6 +3,7 @@
 // it: CURVES_TEST_WM), driven with real key events from xdotool.
 #include "DesktopFixture.h"
 #include "TestApplication.h"
+#include "platform/controls/BitBtn.h"
 #include "platform/controls/RadioGroup.h"
 #include "platform/forms/Zoom.h"
 #include "platform/x11/WindowSystem.h"
@@ -239,7 +240,7 @@ TEST_F(Desktop, F11GivesEveryWindowTheWholeScreenAndBackAndTheZoomKeysChangeEver
                        bool(window.windowState() & Qt::WindowMaximized) == kind.maximized;
             })) << kind.title;
 
-            auto *back = window.findChild<QWidget *>(QStringLiteral("BitBtn1"));
+            auto *back = window.findChild<curves::platform::BitBtn *>();
             const QSize designed = back->size();
             keys({"ctrl+minus"});
             EXPECT_TRUE(QTest::qWaitFor([&] { return main->zoomFactor() < fit; })) << kind.title;
@@ -261,7 +262,7 @@ TEST_F(Desktop, EnterPressesTheFocusedButtonInEveryWindow)
 {
     for (const Kind &kind : kinds) {
         whileOpen(kind, [&](Form &window) {
-            auto *back = window.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+            auto *back = window.findChild<curves::platform::BitBtn *>();
             ASSERT_NE(back, nullptr);
             if (auto *launch = window.findChild<QPushButton *>(QStringLiteral("Button1"))) {
                 bool launched = false;
@@ -417,10 +418,14 @@ TEST_F(Desktop, TabGoesRoundTheControlsOfEveryWindowInOrder)
         // The speed group is one stop, at its selected speed or else its first.
         {"Эксперимент", {"7.9", "Button1", "BitBtn1"}},
         {"Модели превращения", {"TrackBar1", "BitBtn1"}},
-        // "Пауза", "Шаг" and "Сначала" wait, disabled, for a launch.
+        // "Пауза", "Шаг" and "Сначала" wait, disabled, for a launch; the lesson's controls
+        // under the picture come after "Назад".
         {"Запуск спутника",
-         {"SpinEdit1", "TrackBar1", "Button1", "Button2", "SpinEdit2", "ComboBox1", "Button3",
-          "Button7", "BitBtn1"}},
+         {"speedBox",        "speedSlider",  "firstCosmicMark", "secondCosmicMark", "heightBox",
+          "heightSlider",    "angleBox",     "timeSpeedBox",    "examplesBox",      "launchButton",
+          "referenceButton", "newtonButton", "clearButton",     "backButton",       "geometryBox",
+          "energyBox",       "arrowsBox",    "areasBox",        "thirdLawBox",      "onWhiteBox",
+          "saveButton",      "printButton"}},
         {"Математическая справка", {"WorksheetButton", "PrintButton", "PdfButton", "BitBtn1"}},
         {"Правила пользования", {"Memo1", "BitBtn1"}},
     };

@@ -32,8 +32,8 @@ TEST_F(Desktop, AFingerZoomsEveryWindowWithTwoFingersAndTapsAsAClick)
 
     const Kind &launch = kinds[3];
     whileOpen(launch, [&](Form &window) {
-        auto *height = window.findChild<QSpinBox *>(QStringLiteral("SpinEdit2"));
-        auto *speed = window.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        auto *height = window.findChild<QSpinBox *>(QStringLiteral("heightBox"));
+        auto *speed = window.findChild<QComboBox *>(QStringLiteral("timeSpeedBox"));
         ASSERT_NE(height, nullptr);
         ASSERT_NE(speed, nullptr);
         const int before = height->value();

@@ -11,7 +11,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "Unit7.h"
+#include "launch/LaunchWindow.h"
 
 #include <QTest>
 
@@ -86,8 +86,8 @@ Opened transformation(curves::MotionModels &models)
 
 Opened launch(curves::MotionModels &models)
 {
-    auto window = createForm<TForm7>(models.launch(), TForm7::ReferenceOpener());
-    QWidget *back = window->BitBtn1;
+    auto window = createForm<LaunchWindow>(models.launch(), LaunchWindow::ReferenceOpener());
+    QWidget *back = window->backButton;
     return {std::move(window), back, {}, {}, {}, {}};
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The launch window's words and numbers, their expected texts written out by hand.
-#include "FlightTexts.h"
+#include "launch/FlightTexts.h"
 #include "ConicGeometry.h"
 
 #include <gtest/gtest.h>
 
-using curves::Orbit;
+using namespace curves;
 
 namespace {
 

@@ -154,4 +154,18 @@ QImage moonIcon(int side, const QColor &background)
     return icon;
 }
 
+QImage launchEarth(int side)
+{
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    drawEarth(picture, QPointF(side / 2.0, side / 2.0), kLaunchEarthShare * side / 2.0);
+    return picture;
+}
+
+QImage launchSky(int side)
+{
+    // Fewer stars than the other skies: the orbits and their words go over it.
+    return starField(side, side, 1957, 500);
+}
+
 } // namespace pictures

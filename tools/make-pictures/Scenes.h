@@ -24,6 +24,14 @@ QImage transformationScene(QSize sprite);
 // `scale` 2 it is the picture for large zoom factors (Qt's @2x), twice as many pixels.
 QImage mainScene(int scale);
 
+// The launch window's Earth from space, lit from the upper left like the other windows' Earth,
+// on a transparent square of `side` pixels: the globe's radius is kLaunchEarthShare of half the
+// side, the atmosphere's halo round it.
+constexpr double kLaunchEarthShare = 0.8;
+QImage launchEarth(int side);
+// The launch window's sky, `side` pixels square, behind the orbits.
+QImage launchSky(int side);
+
 // The program icon: a shaded Moon, `side` pixels square, on `background` (transparent for
 // the desktop's icon theme; black for the 24-bit window icon).
 QImage moonIcon(int side, const QColor &background);

@@ -65,6 +65,9 @@ void writeAll(const QDir &assets)
               builtin + QString::fromLatin1(diagram.file).replace(".jpg", "@2x.jpg"), "jpeg", 92);
     }
 
+    write(pictures::launchEarth(512), builtin + "launch-earth.png", "png");
+    write(pictures::launchSky(1024), builtin + "launch-sky.jpg", "jpeg", 90);
+
     write(pictures::moonIcon(32, Qt::black), builtin + "icon.bmp", "bmp");
     for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
         write(pictures::moonIcon(side, Qt::transparent),

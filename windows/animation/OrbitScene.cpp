@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OrbitScene.h"
 
-#include "FlightTexts.h"
 #include "LaunchModel.h"
+#include "launch/FlightTexts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
-#include <QRadialGradient>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -21,6 +22,8 @@ namespace {
 constexpr double kSweepStep = M_PI / 720.0;
 constexpr double kViewRadiusKm = LaunchModel::kViewRadii * kEarthRadiusKm;
 constexpr double kBodyRadius = 5.0;
+// How much of the Earth picture's width the globe takes, as the picture generator drew it.
+constexpr double kEarthShare = 0.8;
 
 const QColor kPathColour(150, 150, 150);
 const QColor kTraceColour(255, 214, 64);
@@ -50,6 +53,20 @@ std::vector<Vector2> conicPoints(const Orbit &orbit, double from, double to)
         if (const auto point = orbit.pointAtSweep(from + (to - from) * i / steps))
             points.push_back(*point);
     return points;
+}
+
+// A kept path from its launch to its end: round once, or to the ground, or out to ten Earth
+// radii.
+std::vector<Vector2> keptPoints(const Orbit &orbit)
+{
+    const auto end = flightEnd(orbit);
+    return conicPoints(orbit, 0.0, end ? orbit.sweepAt(*end) : 2.0 * M_PI);
+}
+
+bool sameLaunch(const Orbit &a, const Orbit &b)
+{
+    return a.launchSpeed() == b.launchSpeed() && a.launchHeight() == b.launchHeight() &&
+           a.launchAngle() == b.launchAngle();
 }
 
 // The largest of 1, 2 and 5 times a power of ten that is not above `km`.
@@ -90,7 +107,7 @@ void OrbitScene::showFlightAt(double time)
     if (!orbit_)
         return;
     const QRect before = bodyRect();
-    QRect touched;
+    QRect touched = overlay_ ? overlay_->movingBounds(orbit_->at(time_)) : QRect();
     // Going back in time (a new launch) starts the trace again.
     if (time < time_) {
         picture_ = still_;
@@ -101,8 +118,53 @@ void OrbitScene::showFlightAt(double time)
     time_ = time;
     body_ = orbit_->at(time).position;
     touched |= traceTo(orbit_->sweepAt(time));
+    if (overlay_)
+        touched |= overlay_->movingBounds(orbit_->at(time));
     // Painted now rather than at the event loop's next turn: a tick wakes the program once.
     repaint(QRegion(touched) | before | bodyRect());
+}
+
+void OrbitScene::showKept(const KeptPaths &kept)
+{
+    kept_.assign(kept.paths().begin(), kept.paths().end());
+    redraw();
+    update();
+}
+
+void OrbitScene::setOverlay(const OrbitSceneOverlay *overlay)
+{
+    overlay_ = overlay;
+    recompose();
+}
+
+void OrbitScene::recompose()
+{
+    redraw();
+    update();
+}
+
+void OrbitScene::addStillLayer(StillLayer layer)
+{
+    layers_.push_back(std::move(layer));
+    redraw();
+    update();
+}
+
+QColor OrbitScene::keptColour(int number)
+{
+    // Apart from one another, from the trace's yellow and from Earth's blue, on black.
+    static const std::array<QColor, KeptPaths::kMaxKept> colours{
+        QColor(255, 110, 90), QColor(120, 230, 120), QColor(90, 200, 255),  QColor(230, 130, 255),
+        QColor(255, 170, 60), QColor(80, 230, 210),  QColor(255, 120, 190), QColor(230, 230, 230)};
+    return colours.at(static_cast<size_t>(std::max(0, number - 1)) % colours.size());
+}
+
+QPointF OrbitScene::keptLabelPlace(const Orbit &orbit) const
+{
+    const auto end = flightEnd(orbit);
+    const auto point =
+        end ? std::optional<Vector2>(orbit.at(*end).position) : orbit.pointAtSweep(M_PI);
+    return toPixels(point.value_or(orbit.at(0.0).position));
 }
 
 void OrbitScene::layOut(QSize /*size*/, double /*factor*/)
@@ -116,7 +178,13 @@ void OrbitScene::redraw()
         return;
     const auto [from, to] = sweepRange(*orbit_);
     const std::vector<Vector2> conic = conicPoints(*orbit_, from, to);
-    fit(conic);
+    // Every kept path in view, out to the flight's ten Earth radii.
+    std::vector<Vector2> shown = conic;
+    for (const KeptPaths::Kept &path : kept_)
+        for (const Vector2 &p : keptPoints(path.orbit))
+            shown.push_back({std::clamp(p.x, -kViewRadiusKm, kViewRadiusKm),
+                             std::clamp(p.y, -kViewRadiusKm, kViewRadiusKm)});
+    fit(shown);
     drawStill(conic);
     traceTo(orbit_->sweepAt(time_));
 }
@@ -149,8 +217,11 @@ void OrbitScene::drawStill(const std::vector<Vector2> &conic)
     still_.fill(Qt::black);
     QPainter painter(&still_);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), viewSize()), sky_);
     painter.setFont(viewFont());
 
+    drawKept(painter);
     QPolygonF drawn;
     for (const Vector2 &p : conic)
         drawn << toPixels(p);
@@ -158,13 +229,9 @@ void OrbitScene::drawStill(const std::vector<Vector2> &conic)
     painter.drawPolyline(drawn);
 
     // Earth over the conic: a path that meets it goes no further.
-    const double r = kEarthRadiusKm * scale_;
-    QRadialGradient ocean(origin_ - QPointF(r / 3, r / 3), 1.3 * r);
-    ocean.setColorAt(0.0, QColor(110, 170, 240));
-    ocean.setColorAt(1.0, QColor(20, 60, 140));
-    painter.setPen(QPen(QColor(160, 210, 255), factor()));
-    painter.setBrush(ocean);
-    painter.drawEllipse(origin_, r, r);
+    // The picture's globe fills kEarthShare of it, its halo the rest.
+    const double half = kEarthRadiusKm * scale_ / kEarthShare;
+    painter.drawImage(QRectF(origin_ - QPointF(half, half), QSizeF(2 * half, 2 * half)), earth_);
 
     const bool launchedAtPerigee = orbit_->launchedAtPerigee();
     if (orbit_->kind() == OrbitKind::Ellipse) {
@@ -174,11 +241,42 @@ void OrbitScene::drawStill(const std::vector<Vector2> &conic)
         drawMark(painter, 0.0, QStringLiteral("перигей"));
     }
     drawScaleBar(painter);
+    for (const StillLayer &layer : layers_)
+        layer(painter, *this);
+    if (overlay_)
+        overlay_->paintStill(painter, viewSize(), factor());
     painter.end();
 
     picture_ = still_;
     tracedSweep_ = 0.0;
     tracedWhole_ = false;
+}
+
+void OrbitScene::drawKept(QPainter &painter) const
+{
+    const QFontMetricsF metrics(painter.font());
+    for (const KeptPaths::Kept &path : kept_) {
+        if (sameLaunch(path.orbit, *orbit_))
+            continue;
+        const QColor colour = keptColour(path.number);
+        QPolygonF drawn;
+        for (const Vector2 &p : keptPoints(path.orbit))
+            drawn << toPixels(p);
+        painter.setPen(QPen(colour, 2.0 * factor(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(drawn);
+        // Beside its end, away from Earth, kept inside the picture.
+        const QString label = keptPathLabel(path.orbit);
+        const QPointF end = keptLabelPlace(path.orbit);
+        const QPointF away = end - origin_;
+        const double distance = std::max(1.0, std::hypot(away.x(), away.y()));
+        QRectF box(QPointF(0, 0), metrics.size(0, label) + QSizeF(4, 2));
+        box.moveCenter(end + away / distance * (box.width() / 2 + 6 * factor()));
+        const QRectF inside(QPointF(0, 0), viewSize());
+        box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, inside.right() - box.width())));
+        box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, inside.bottom() - box.height())));
+        painter.setPen(colour);
+        painter.drawText(box, Qt::AlignCenter, label);
+    }
 }
 
 void OrbitScene::drawMark(QPainter &painter, double sweep, const QString &name) const
@@ -250,6 +348,12 @@ void OrbitScene::paint(QPainter &painter, const QRegion &region) const
         painter.drawImage(part.topLeft(), picture_, part);
     if (!orbit_)
         return;
+    if (overlay_) {
+        painter.save();
+        painter.setClipRegion(region, Qt::IntersectClip);
+        overlay_->paintMoving(painter, orbit_->at(time_));
+        painter.restore();
+    }
     const QRegion underBody = region & bodyRect();
     if (underBody.isEmpty())
         return;

@@ -13,7 +13,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "Unit7.h"
+#include "launch/LaunchWindow.h"
 #include "platform/application/Application.h"
 
 #include <QCoreApplication>
@@ -47,29 +47,39 @@ protected:
     }
 };
 
-// The widget a window's ticks draw on.
+// The widget a window's ticks draw on, its timer and one tick of it.
 template <class Window> QWidget &drawingOf(Window &window)
 {
     return *window.view;
 }
 
+template <class Window> QTimer &timerOf(Window &window)
+{
+    return window.Timer1;
+}
+
+template <class Window> void tickOf(Window &window)
+{
+    window.Timer1Timer();
+}
+
 // The launch window flying an ellipse, launched again after each revolution so that every tick
 // also traces a new piece of its path.
-class TracingLaunch : public TForm7 {
+class TracingLaunch : public LaunchWindow {
 public:
     // Each tick one frame of screen time after the last, as at the display's pace, however
     // fast the benchmark calls it.
-    explicit TracingLaunch(curves::LaunchModel &model) : TForm7(model, {}), model_(model)
+    explicit TracingLaunch(curves::LaunchModel &model) : LaunchWindow(model, {}), model_(model)
     {
         screenClock = [this] { return frames_ * tickSeconds(); };
     }
 
-    void Timer1Timer()
+    void tick()
     {
         if (model_.flightTime() >= *model_.orbit().period())
-            Button3Click();
+            launchButton->click();
         ++frames_;
-        TForm7::Timer1Timer();
+        LaunchWindow::tick();
     }
 
 private:
@@ -77,14 +87,19 @@ private:
     double frames_ = 0.0;
 };
 
-template <> QWidget &drawingOf(TracingLaunch &window)
+template <> QTimer &timerOf(TracingLaunch &window)
 {
-    return *window.PaintBox1;
+    return window.ticker;
+}
+
+template <> void tickOf(TracingLaunch &window)
+{
+    window.tick();
 }
 
 template <class Window> void run(benchmark::State &state, Window &window, Repaint repaint)
 {
-    window.Timer1.stop();
+    timerOf(window).stop();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("the window did not appear");
@@ -93,7 +108,7 @@ template <class Window> void run(benchmark::State &state, Window &window, Repain
     PaintCount count;
     drawingOf(window).installEventFilter(&count);
     for (auto _ : state) {
-        window.Timer1Timer();
+        tickOf(window);
         if (repaint == Repaint::Whole)
             drawingOf(window).update(); // the whole drawing area, and all it lies over
         // The window system is asked for the repaint at once rather than at its next frame
@@ -133,8 +148,8 @@ void launch(benchmark::State &state)
 {
     curves::MotionModels models;
     const auto window = createForm<TracingLaunch>(models.launch());
-    window->SpinEdit1->setValue(9.0);
-    window->Button3Click();
+    window->speedBox->setValue(9.0);
+    window->launchButton->click();
     run(state, *window, Repaint(state.range(0)));
 }
 

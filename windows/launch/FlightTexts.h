@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace curves {
+
 // How the launch window says its numbers: in Russian, with a decimal comma.
 
 // The number with the given decimals: "6 671,0".
@@ -37,7 +39,12 @@ QString energyWords(const curves::Orbit &orbit);
 // second cosmic speeds v₁ and v₂ of its height: "эллипс (0 < e < 1, v₁ < v < v₂)".
 QString kindWords(const curves::Orbit &orbit);
 
+// A kept path's label: its speed and its kind, "9,0 км/с — эллипс", "7,73 км/с — окружность".
+QString keptPathLabel(const curves::Orbit &orbit);
+
 // The reference document of the path's curve, as the main window's reference menu numbers
 // them: 1 circle, 2 ellipse (a fall's segment is an ellipse squeezed flat), 3 parabola,
 // 4 hyperbola.
 int referenceCurveOf(curves::OrbitKind kind);
+
+} // namespace curves

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace curves {
+
 QString russianNumber(double value, int decimals)
 {
     // No "-0,0" for a value that rounds to zero.
@@ -137,6 +139,15 @@ QString kindWords(const curves::Orbit &orbit)
                           : QStringLiteral("луч (отвесно вверх без возврата, v ≥ v₂)");
 }
 
+QString keptPathLabel(const curves::Orbit &orbit)
+{
+    // Tenths as they were chosen, hundredths where a mark set them.
+    const double speed = orbit.launchSpeed();
+    const int decimals = std::abs(speed * 10.0 - std::round(speed * 10.0)) < 1e-9 ? 1 : 2;
+    return russianNumber(speed, decimals) + QStringLiteral(" км/с\u00a0— ") +
+           kindWords(orbit).section(QStringLiteral(" ("), 0, 0);
+}
+
 int referenceCurveOf(curves::OrbitKind kind)
 {
     switch (kind) {
@@ -152,3 +163,5 @@ int referenceCurveOf(curves::OrbitKind kind)
     }
     return 2;
 }
+
+} // namespace curves
