@@ -99,13 +99,6 @@ LaunchWindow::LaunchWindow(LaunchModel &model, ReferenceOpener openReference)
     view->setFont(readoutFont());                // for the marks' words and the scale
     view->setAccessibleName(QStringLiteral("Рисунок: траектория спутника вокруг Земли"));
     place(view, 8, 8, 648, 648);
-    firstCosmicMark->setAccessibleDescription(
-        QStringLiteral("Задать скорость, при которой тело движется по окружности"));
-    secondCosmicMark->setAccessibleDescription(
-        QStringLiteral("Задать скорость, при которой тело движется по параболе"));
-    stepButton->setAccessibleDescription(QStringLiteral("Продвинуть остановленный полёт на шаг"));
-    referenceButton->setAccessibleDescription(
-        QStringLiteral("Открыть математическую справку о кривой, по которой летит тело"));
     outcomeCaption->hide();
     lessonControls->setObjectName(QStringLiteral("lessonControls"));
     lessonControls->setFont(readoutFont());
@@ -124,6 +117,19 @@ LaunchWindow::LaunchWindow(LaunchModel &model, ReferenceOpener openReference)
                 lines << readout->text();
             return lines;
         });
+    describeControls();
+    connectControls();
+}
+
+void LaunchWindow::describeControls()
+{
+    firstCosmicMark->setAccessibleDescription(
+        QStringLiteral("Задать скорость, при которой тело движется по окружности"));
+    secondCosmicMark->setAccessibleDescription(
+        QStringLiteral("Задать скорость, при которой тело движется по параболе"));
+    stepButton->setAccessibleDescription(QStringLiteral("Продвинуть остановленный полёт на шаг"));
+    referenceButton->setAccessibleDescription(
+        QStringLiteral("Открыть математическую справку о кривой, по которой летит тело"));
     // A screen reader finds what a box is for by its caption.
     speedCaption->setBuddy(speedBox);
     heightCaption->setBuddy(heightBox);
@@ -135,7 +141,10 @@ LaunchWindow::LaunchWindow(LaunchModel &model, ReferenceOpener openReference)
         "Запустить с выбранной высоты одно за другим тела со скоростями 6, 7, v₁, 9, 10, v₂ и "
         "12\u00a0км/с"));
     clearButton->setAccessibleDescription(QStringLiteral("Убрать с рисунка прежние траектории"));
+}
 
+void LaunchWindow::connectControls()
+{
     // A choice of the user's own ends Newton's figure where it is.
     const auto byUser = [this](std::function<void()> handler) {
         return [this, handler = std::move(handler)] {

@@ -91,6 +91,10 @@ public:
     std::function<double()> screenClock;
 
 private:
+    // What a screen reader is told of the controls beyond their texts.
+    void describeControls();
+    // Each control's event to its handler, and the timer to the tick.
+    void connectControls();
     void speedTyped();
     void speedSlid();
     void setFirstCosmicSpeed();

@@ -24,10 +24,10 @@ namespace {
 
 // Names above, values and words below; the bars between, zero across their middle.
 struct BarLayout {
-    double text;
+    double text = 0;
     QRectF bars;
-    double zero;
-    double slot;
+    double zero = 0;
+    double slot = 0;
     double left(std::size_t i, const QRectF &area) const
     {
         return area.left() + slot * static_cast<double>(i) + slot * 0.2;

@@ -12,6 +12,7 @@ namespace curves::overlays {
 
 namespace {
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the caption, then what it is about
 QCheckBox *choice(QWidget *parent, const char *name, const QString &text, const QString &about)
 {
     auto *box = new QCheckBox(text, parent);

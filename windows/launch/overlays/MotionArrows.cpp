@@ -67,6 +67,7 @@ void paintMotionArrows(QPainter &painter, const KmView &view, const OrbitState &
     painter.restore();
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a launch is said speed, height, angle
 QPointF launchArrowTip(const KmView &view, double speed, double height, double angle,
                        const ArrowScale &scale)
 {

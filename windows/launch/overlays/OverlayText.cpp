@@ -15,8 +15,8 @@ QColor OverlayStyle::ink(QRgb colour) const
         return QColor::fromRgb(colour);
     // Keep the hue the documents give each object, raised in lightness for the night sky.
     QColor dark = QColor::fromRgb(colour).toHsl();
-    return QColor::fromHslF(dark.hslHueF() < 0 ? 0 : dark.hslHueF(), dark.hslSaturationF(),
-                            std::max(0.62, 1.0 - dark.lightnessF() * 0.6));
+    return QColor::fromHslF(std::max(0.0F, dark.hslHueF()), dark.hslSaturationF(),
+                            std::max(0.62F, 1.0F - dark.lightnessF() * 0.6F));
 }
 
 QFont labelFont(const OverlayStyle &style)

@@ -59,6 +59,38 @@ QPointF thirdLawPoint(const QRectF &plot, const std::vector<ThirdLaw> &laws, con
             plot.bottom() - law.period * law.period / extent.t2 * plot.height()};
 }
 
+namespace {
+
+// The plot of T² against a³ through the origin, with the law's line and the paths' points.
+void paintThirdLawPlot(QPainter &painter, const QRectF &plot, const std::vector<ThirdLaw> &laws,
+                       const OverlayStyle &style, double text)
+{
+    const QColor plain = style.ink(pictures::ink::axes);
+    QPen axes(plain, 1.5);
+    painter.setPen(axes);
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    drawLabel(painter, plot.topLeft() - QPointF(text * 1.5, text), QStringLiteral("T²"), plain,
+              style);
+    drawLabel(painter, plot.bottomRight() - QPointF(text * 1.5, 0), QStringLiteral("a³"), plain,
+              style);
+    // The law itself: T² = (4π²/GM)·a³, to the plot's edge.
+    const Extent extent = extentOf(laws);
+    const double a3AtTop = std::min(extent.a3, extent.t2 / keplerConstant());
+    painter.setPen(QPen(style.ink(pictures::ink::guide), 1.5, Qt::DashLine));
+    painter.drawLine(
+        plot.bottomLeft(),
+        thirdLawPoint(plot, laws,
+                      {std::cbrt(a3AtTop), std::sqrt(keplerConstant() * a3AtTop), 0.0}));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(style.ink(pictures::ink::curve));
+    const double dot = std::max(3.0, style.labelPixels / 5.0);
+    for (const ThirdLaw &law : laws)
+        painter.drawEllipse(thirdLawPoint(plot, laws, law), dot, dot);
+}
+
+} // namespace
+
 void paintThirdLaw(QPainter &painter, const QRectF &area, const std::vector<ThirdLaw> &laws,
                    const OverlayStyle &style)
 {
@@ -84,29 +116,8 @@ void paintThirdLaw(QPainter &painter, const QRectF &area, const std::vector<Thir
     drawLabel(painter, QPointF(area.left(), area.top() + tableHeight - text), keplerConstantText(),
               plain, style);
     const QRectF plot = area.adjusted(text * 1.5, tableHeight + text, -text, -text * 1.5);
-    if (plot.height() > text && plot.width() > text) {
-        QPen axes(plain, 1.5);
-        painter.setPen(axes);
-        painter.drawLine(plot.bottomLeft(), plot.topLeft());
-        painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-        drawLabel(painter, plot.topLeft() - QPointF(text * 1.5, text), QStringLiteral("T²"), plain,
-                  style);
-        drawLabel(painter, plot.bottomRight() - QPointF(text * 1.5, 0), QStringLiteral("a³"), plain,
-                  style);
-        // The law itself: T² = (4π²/GM)·a³, to the plot's edge.
-        const Extent extent = extentOf(laws);
-        const double a3AtTop = std::min(extent.a3, extent.t2 / keplerConstant());
-        painter.setPen(QPen(style.ink(pictures::ink::guide), 1.5, Qt::DashLine));
-        painter.drawLine(
-            plot.bottomLeft(),
-            thirdLawPoint(plot, laws,
-                          {std::cbrt(a3AtTop), std::sqrt(keplerConstant() * a3AtTop), 0.0}));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(style.ink(pictures::ink::curve));
-        const double dot = std::max(3.0, style.labelPixels / 5.0);
-        for (const ThirdLaw &law : laws)
-            painter.drawEllipse(thirdLawPoint(plot, laws, law), dot, dot);
-    }
+    if (plot.height() > text && plot.width() > text)
+        paintThirdLawPlot(painter, plot, laws, style, text);
     painter.restore();
 }
 
