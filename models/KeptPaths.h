@@ -19,7 +19,7 @@ public:
 
     struct Kept {
         Orbit orbit;
-        int number; // 1 for the first launch after a clearing
+        int number = 0; // 1 for the first launch after a clearing
     };
 
     void keep(const Orbit &orbit);

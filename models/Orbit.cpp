@@ -14,6 +14,30 @@ constexpr double kTwoPi = 2.0 * M_PI;
 // A speed this close to v₁ or v₂, relative to v²(R+h)/GM, differs from it only by rounding.
 constexpr double kSnapTolerance = 64.0 * std::numeric_limits<double>::epsilon();
 
+// The launch velocity, and whether it points straight up or down (a fall) or along the horizon.
+struct Launch {
+    double speed = 0.0;
+    Vector2 velocity;
+    bool straight = false;
+    bool horizontal = false;
+};
+
+// The launch's energy: v²r/GM − 1 (the signed eccentricity of a horizontal launch) and
+// α = 2/r − v²/GM, snapped to the circle or the parabola they stand for.
+struct Energy {
+    double signedE = 0.0;
+    double alpha = 0.0; // 1/km
+    bool circle = false;
+    bool parabola = false;
+};
+
+struct Axes {
+    double e = 0.0;
+    double p = 0.0;
+    Vector2 towardsPerigee;
+    Vector2 alongAtPerigee;
+};
+
 double dot(Vector2 a, Vector2 b)
 {
     return a.x * b.x + a.y * b.y;
@@ -27,6 +51,80 @@ Vector2 scaled(Vector2 v, double k)
 Vector2 sum(Vector2 a, Vector2 b)
 {
     return {a.x + b.x, a.y + b.y};
+}
+
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): said speed first, as a launch is.
+Launch launchOf(double v, double angle)
+{
+    const bool straight = v == 0.0 || std::abs(angle) == 90.0;
+    const bool horizontal = !straight && angle == 0.0;
+    const double theta = angle * M_PI / 180.0;
+    const Vector2 velocity = straight     ? Vector2{0.0, angle < 0.0 ? -v : v}
+                             : horizontal ? Vector2{v, 0.0}
+                                          : Vector2{v * std::cos(theta), v * std::sin(theta)};
+    return {v, velocity, straight, horizontal};
+}
+
+Energy energyOf(const Launch &launch, double r0)
+{
+    const double v = launch.speed;
+    // v²r/GM − 1: the signed eccentricity of a horizontal launch, snapped to the circle and to
+    // the parabola it stands for.
+    double signedE = v * v * r0 / kEarthGmKm3PerS2 - 1.0;
+    // 2GM − rv², which near the escape speed is the difference of nearly equal numbers: v² is
+    // split into its rounded value and the rounding error so that it keeps its digits.
+    const double square = v * v;
+    const double excess =
+        std::fma(-r0, square, 2.0 * kEarthGmKm3PerS2) - r0 * std::fma(v, v, -square);
+    const bool circle = launch.horizontal && std::abs(signedE) <= kSnapTolerance;
+    const bool parabola = std::abs(excess / kEarthGmKm3PerS2) <= kSnapTolerance;
+    double alpha = excess / (r0 * kEarthGmKm3PerS2);
+    if (circle) {
+        signedE = 0.0;
+        alpha = 1.0 / r0;
+    } else if (parabola) {
+        signedE = 1.0;
+        alpha = 0.0;
+    }
+    return {signedE, alpha, circle, parabola};
+}
+
+OrbitKind kindOf(const Launch &launch, const Energy &energy)
+{
+    if (launch.straight)
+        return OrbitKind::Fall;
+    if (energy.circle)
+        return OrbitKind::Circle;
+    if (energy.parabola)
+        return OrbitKind::Parabola;
+    return energy.alpha < 0.0 ? OrbitKind::Hyperbola : OrbitKind::Ellipse;
+}
+
+// The eccentricity, the semi-latus rectum and the directions at the perigee of a launch from
+// (0, r₀).
+Axes axesOf(double r0, const Launch &launch, const Energy &energy)
+{
+    const Vector2 position0 = {0.0, r0};
+    const Vector2 velocity0 = launch.velocity;
+    const double momentum = position0.x * velocity0.y - position0.y * velocity0.x;
+    Vector2 eccentricity = {0.0, energy.signedE >= 0.0 ? 1.0 : -1.0};
+    Axes axes;
+    if (launch.horizontal || launch.straight) {
+        axes.e = launch.straight ? 1.0 : std::abs(energy.signedE);
+        axes.p = launch.straight ? 0.0 : r0 * (1.0 + energy.signedE);
+    } else {
+        const double v = launch.speed;
+        const double radial = dot(position0, velocity0);
+        eccentricity = scaled(
+            sum(scaled(position0, v * v - kEarthGmKm3PerS2 / r0), scaled(velocity0, -radial)),
+            1.0 / kEarthGmKm3PerS2);
+        axes.e = energy.parabola ? 1.0 : length(eccentricity);
+        axes.p = momentum * momentum / kEarthGmKm3PerS2;
+    }
+    axes.towardsPerigee = scaled(eccentricity, 1.0 / length(eccentricity));
+    const double sense = momentum > 0.0 ? 1.0 : -1.0;
+    axes.alongAtPerigee = {-sense * axes.towardsPerigee.y, sense * axes.towardsPerigee.x};
+    return axes;
 }
 
 } // namespace
@@ -51,67 +149,21 @@ Orbit::Orbit(double speedKmPerS, double heightKm, double angleDegrees)
     : speed_(speedKmPerS), height_(heightKm), angle_(angleDegrees)
 {
     const double r0 = kEarthRadiusKm + heightKm;
-    const double v = speed_;
-    const bool straight = v == 0.0 || std::abs(angle_) == 90.0;
-    const bool horizontal = !straight && angle_ == 0.0;
-    const double theta = angle_ * M_PI / 180.0;
+    const Launch launch = launchOf(speed_, angle_);
     position0_ = {0.0, r0};
-    velocity0_ = straight     ? Vector2{0.0, angle_ < 0.0 ? -v : v}
-                 : horizontal ? Vector2{v, 0.0}
-                              : Vector2{v * std::cos(theta), v * std::sin(theta)};
-
-    // v²r/GM − 1: the signed eccentricity of a horizontal launch, snapped to the circle and to
-    // the parabola it stands for.
-    double signedE = v * v * r0 / kEarthGmKm3PerS2 - 1.0;
-    // 2GM − rv², which near the escape speed is the difference of nearly equal numbers: v² is
-    // split into its rounded value and the rounding error so that it keeps its digits.
-    const double square = v * v;
-    const double excess =
-        std::fma(-r0, square, 2.0 * kEarthGmKm3PerS2) - r0 * std::fma(v, v, -square);
-    const bool circle = horizontal && std::abs(signedE) <= kSnapTolerance;
-    const bool parabola = std::abs(excess / kEarthGmKm3PerS2) <= kSnapTolerance;
-    double alpha = excess / (r0 * kEarthGmKm3PerS2);
-    if (circle) {
-        signedE = 0.0;
-        alpha = 1.0 / r0;
-    } else if (parabola) {
-        signedE = 1.0;
-        alpha = 0.0;
-    }
-    start_ = {r0, r0 * velocity0_.y / std::sqrt(kEarthGmKm3PerS2), alpha};
-
-    const double momentum = position0_.x * velocity0_.y - position0_.y * velocity0_.x;
-    Vector2 eccentricity = {0.0, signedE >= 0.0 ? 1.0 : -1.0};
-    if (horizontal || straight) {
-        e_ = straight ? 1.0 : std::abs(signedE);
-        p_ = straight ? 0.0 : r0 * (1.0 + signedE);
-    } else {
-        const double radial = dot(position0_, velocity0_);
-        eccentricity = scaled(
-            sum(scaled(position0_, v * v - kEarthGmKm3PerS2 / r0), scaled(velocity0_, -radial)),
-            1.0 / kEarthGmKm3PerS2);
-        e_ = parabola ? 1.0 : length(eccentricity);
-        p_ = momentum * momentum / kEarthGmKm3PerS2;
-    }
-    towardsPerigee_ = scaled(eccentricity, 1.0 / length(eccentricity));
-    const double sense = momentum > 0.0 ? 1.0 : -1.0;
-    alongAtPerigee_ = {-sense * towardsPerigee_.y, sense * towardsPerigee_.x};
-
-    if (straight)
-        kind_ = OrbitKind::Fall;
-    else if (circle)
-        kind_ = OrbitKind::Circle;
-    else if (parabola)
-        kind_ = OrbitKind::Parabola;
-    else if (alpha < 0.0)
-        kind_ = OrbitKind::Hyperbola;
-    else
-        kind_ = OrbitKind::Ellipse;
-
-    chi0_ = circle ? 0.0 : chiFromPerigee(r0, start_.sigma);
+    velocity0_ = launch.velocity;
+    const Energy energy = energyOf(launch, r0);
+    start_ = {r0, r0 * velocity0_.y / std::sqrt(kEarthGmKm3PerS2), energy.alpha};
+    const Axes axes = axesOf(r0, launch, energy);
+    e_ = axes.e;
+    p_ = axes.p;
+    towardsPerigee_ = axes.towardsPerigee;
+    alongAtPerigee_ = axes.alongAtPerigee;
+    kind_ = kindOf(launch, energy);
+    chi0_ = energy.circle ? 0.0 : chiFromPerigee(r0, start_.sigma);
     anomaly0_ = anomalyOf(position0_);
-    if (alpha > 0.0)
-        period_ = kTwoPi / (std::sqrt(kEarthGmKm3PerS2) * alpha * std::sqrt(alpha));
+    if (energy.alpha > 0.0)
+        period_ = kTwoPi / (std::sqrt(kEarthGmKm3PerS2) * energy.alpha * std::sqrt(energy.alpha));
 }
 
 bool Orbit::launchedAtPerigee() const

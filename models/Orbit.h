@@ -116,7 +116,7 @@ private:
     double angle_;
     Vector2 position0_;
     Vector2 velocity0_;
-    UniversalStart start_;
+    UniversalStart start_{};
     double e_;
     OrbitKind kind_;
     double p_;

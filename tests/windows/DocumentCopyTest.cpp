@@ -53,7 +53,7 @@ TEST(DocumentCopy, IsPrivateWholeAndGoesWithItsFolder)
     QString folderPath;
     {
         const auto folder =
-            curves::writePrivateCopy(place.path(), QStringLiteral("эллипс.mht"), bytes);
+            curves::writePrivateCopy(place.path(), {QStringLiteral("эллипс.mht"), bytes});
         ASSERT_NE(folder, nullptr);
         folderPath = folder->path();
         const QString copy = folder->filePath(QStringLiteral("эллипс.mht"));
@@ -68,7 +68,7 @@ TEST(DocumentCopy, IsPrivateWholeAndGoesWithItsFolder)
     }
     EXPECT_FALSE(QFileInfo::exists(folderPath));
     EXPECT_EQ(curves::writePrivateCopy(place.filePath(QStringLiteral("missing")),
-                                       QStringLiteral("эллипс.mht"), bytes),
+                                       {QStringLiteral("эллипс.mht"), bytes}),
               nullptr);
 }
 

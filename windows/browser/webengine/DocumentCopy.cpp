@@ -37,18 +37,17 @@ QString usableTemporaryFolder()
                                                                      : QStringLiteral("/tmp");
 }
 
-std::unique_ptr<QTemporaryDir> writePrivateCopy(const QString &place, const QString &fileName,
-                                                const QByteArray &bytes)
+std::unique_ptr<QTemporaryDir> writePrivateCopy(const QString &place, const NamedBytes &document)
 {
     auto folder = std::make_unique<QTemporaryDir>(place + QStringLiteral("/curves-XXXXXX"));
     if (!folder->isValid())
         return nullptr;
-    const QByteArray path = QFile::encodeName(folder->filePath(fileName));
+    const QByteArray path = QFile::encodeName(folder->filePath(document.fileName));
     const int file =
         ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (file < 0)
         return nullptr;
-    const bool whole = writeAll(file, bytes);
+    const bool whole = writeAll(file, document.bytes);
     if (::close(file) != 0 || !whole)
         return nullptr;
     return folder;

@@ -161,7 +161,7 @@ QUrl SharedEngine::holdDocument(const QString &fileName, const QByteArray &bytes
     // The temporary folder, or where the engine keeps its shared memory when that folder is
     // full or read-only.
     for (const QString &place : {usableTemporaryFolder(), QStringLiteral("/dev/shm")}) {
-        if ((heldDocument_ = writePrivateCopy(place, fileName, bytes)))
+        if ((heldDocument_ = writePrivateCopy(place, {fileName, bytes})))
             return QUrl::fromLocalFile(heldDocument_->filePath(fileName));
     }
     return {};

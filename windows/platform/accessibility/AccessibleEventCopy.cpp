@@ -5,6 +5,17 @@ namespace curves::platform {
 
 namespace {
 
+std::unique_ptr<QAccessibleEvent> copyOfTableChange(const QAccessibleTableModelChangeEvent &table,
+                                                    QAccessibleInterface *target)
+{
+    auto copy = std::make_unique<QAccessibleTableModelChangeEvent>(target, table.modelChangeType());
+    copy->setFirstRow(table.firstRow());
+    copy->setFirstColumn(table.firstColumn());
+    copy->setLastRow(table.lastRow());
+    copy->setLastColumn(table.lastColumn());
+    return copy;
+}
+
 // Qt makes an event of each of these types with its own class, and its bridges read it as
 // that class by its type; the text events also carry the cursor after the change.
 std::unique_ptr<QAccessibleEvent> copyOfClass(const QAccessibleEvent &event,
@@ -40,16 +51,9 @@ std::unique_ptr<QAccessibleEvent> copyOfClass(const QAccessibleEvent &event,
         return std::make_unique<QAccessibleTextUpdateEvent>(
             target, update.changePosition(), update.textRemoved(), update.textInserted());
     }
-    case QAccessible::TableModelChanged: {
-        const auto &table = static_cast<const QAccessibleTableModelChangeEvent &>(event);
-        auto copy =
-            std::make_unique<QAccessibleTableModelChangeEvent>(target, table.modelChangeType());
-        copy->setFirstRow(table.firstRow());
-        copy->setFirstColumn(table.firstColumn());
-        copy->setLastRow(table.lastRow());
-        copy->setLastColumn(table.lastColumn());
-        return copy;
-    }
+    case QAccessible::TableModelChanged:
+        return copyOfTableChange(static_cast<const QAccessibleTableModelChangeEvent &>(event),
+                                 target);
     default:
         return std::make_unique<QAccessibleEvent>(target, event.type());
     }

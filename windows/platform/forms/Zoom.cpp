@@ -53,9 +53,9 @@ void Zoom::refit()
     const bool wasChosen = chosen();
     fit_ = fitter_();
     if (!wasChosen || factor() > fit_)
-        settle(fit_, 0);
+        settle({fit_, 0});
     else
-        settle(base_, steps_);
+        settle({base_, steps_});
 }
 
 void Zoom::zoomIn()
@@ -74,19 +74,19 @@ void Zoom::reset()
 {
     if (fitter_)
         fit_ = fitter_();
-    settle(fit_, 0);
+    settle({fit_, 0});
 }
 
 void Zoom::stepTo(int steps)
 {
-    settle(base_, steps);
+    settle({base_, steps});
 }
 
-void Zoom::settle(double base, int steps)
+void Zoom::settle(Level level)
 {
     const double before = factor();
-    base_ = base;
-    steps_ = steps;
+    base_ = level.base;
+    steps_ = level.steps;
     if (factor() != before)
         announce();
 }

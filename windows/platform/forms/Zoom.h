@@ -68,8 +68,13 @@ private:
     // The base stepped by the keys, before the bounds are applied.
     double unclamped() const;
     void stepTo(int steps);
-    // Sets the base the keys step from, and the steps; tells the windows if the factor moved.
-    void settle(double base, int steps);
+    // The base the keys step from, and the steps taken from it.
+    struct Level {
+        double base = 1.0;
+        int steps = 0;
+    };
+    // Sets the level; tells the windows if the factor moved.
+    void settle(Level level);
     // Tells every window the new factor; the old style lives until they have all left it.
     void announce();
 

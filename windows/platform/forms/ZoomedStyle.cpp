@@ -30,10 +30,10 @@ bool aimedAtByFinger(QStyle::PixelMetric metric)
 
 // The arrows' part of a spin box or a combo box at `width`, from the right edge of the
 // style's own, which the style keeps at its designed width whatever the metrics say.
-QRect widened(const QRect &designed, const QRect &control, int width)
+QRect widened(const QRect &designed, const QStyleOption &control, int width)
 {
     const int right = designed.right();
-    const int left = std::max(control.left() + control.width() / 2, right - width + 1);
+    const int left = std::max(control.rect.left() + control.rect.width() / 2, right - width + 1);
     return QRect(QPoint(left, designed.top()), QPoint(right, designed.bottom()));
 }
 
@@ -82,7 +82,7 @@ QRect ZoomedStyle::subControlRect(ComplexControl control, const QStyleOptionComp
         const QRect own = QProxyStyle::subControlRect(control, option, arrowPart, widget);
         if (!own.isValid())
             return own;
-        return widened(own, option->rect, forFinger(own.width(), widget));
+        return widened(own, *option, forFinger(own.width(), widget));
     };
     if (control == CC_SpinBox) {
         if (part == SC_SpinBoxUp || part == SC_SpinBoxDown)

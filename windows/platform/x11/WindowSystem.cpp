@@ -37,6 +37,22 @@ xcb_window_t rootOf(xcb_connection_t *connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
+// A client message to the window manager, through the root window, about a window.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order of the message's fields
+void sendToRoot(xcb_connection_t *connection, xcb_window_t about, xcb_atom_t type, uint32_t first)
+{
+    xcb_client_message_event_t request = {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = about;
+    request.type = type;
+    request.data.data32[0] = first;
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(connection);
+}
+
 // _MOTIF_WM_HINTS: which of its fields count, and the bits of its functions and decorations.
 namespace motif {
 enum Field : uint32_t { functionsField = 1u << 0, decorationsField = 1u << 1 };
@@ -307,19 +323,6 @@ void WindowManagerLink::stateChanged(const Atoms &x, const QWindow &modal, uint3
 {
     const auto modalId = xcb_window_t(modal.winId());
     const bool iconic = x.iconic(window);
-    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order of the message's fields
-    const auto send = [&](xcb_window_t about, xcb_atom_t type, uint32_t first) {
-        xcb_client_message_event_t request = {};
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = about;
-        request.type = type;
-        request.data.data32[0] = first;
-        xcb_send_event(x.connection, 0, rootOf(x.connection),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char *>(&request));
-        xcb_flush(x.connection);
-    };
     const std::vector<const QWindow *> up = owners(modal);
     if (window != modalId) {
         if (std::none_of(up.begin(), up.end(),
@@ -328,11 +331,11 @@ void WindowManagerLink::stateChanged(const Atoms &x, const QWindow &modal, uint3
         if (!iconic && x.iconic(modalId)) {
             // Back from the task bar: the modal window comes back with it, as the window
             // manager may not bring it (Qt does not ask while the window is unmapped).
-            send(modalId, x.activeWindow, kActiveWindowFromApplication);
+            sendToRoot(x.connection, modalId, x.activeWindow, kActiveWindowFromApplication);
         } else if (iconic && shownModal_ == modalId && !x.minimized(modalId)) {
             // Minimized (by a task bar): the modal window goes down with it, which some window
             // managers (KWin) leave on screen, waiting for input its owner cannot give.
-            send(modalId, x.wmChangeState, Atoms::kIconicState);
+            sendToRoot(x.connection, modalId, x.wmChangeState, Atoms::kIconicState);
         }
         return;
     }
@@ -346,7 +349,7 @@ void WindowManagerLink::stateChanged(const Atoms &x, const QWindow &modal, uint3
     for (const QWindow *owner : up) {
         const auto ownerId = xcb_window_t(owner->winId());
         if (owner->isVisible() && !x.iconic(ownerId))
-            send(ownerId, x.wmChangeState, Atoms::kIconicState);
+            sendToRoot(x.connection, ownerId, x.wmChangeState, Atoms::kIconicState);
     }
 }
 
