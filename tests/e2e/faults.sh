@@ -132,11 +132,12 @@ expect_browser() { # notice|document|either what
 }
 
 # Presses a key in a window until the window is gone; a key sent while the window system
-# is still settling focus can be lost.
+# is still settling focus can be lost. Each press is given 10 s: under the sanitizers, on a
+# loaded machine, the engine's page can take seconds to go with its window.
 press_until_gone() { # window key what
     for _ in 1 2 3; do
         xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || true
-        for _ in $(seq 30); do
+        for _ in $(seq 100); do
             xdotool getwindowname "$1" >/dev/null 2>&1 && xdotool search --onlyvisible --name . |
                 grep -qx "$1" || return 0
             sleep 0.1
