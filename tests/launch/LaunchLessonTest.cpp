@@ -92,7 +92,8 @@ TEST_F(Lesson, VelocityArrowDragsByMouseAndTouch)
         const QPoint tip = lesson.arrowTip().toPoint();
         const QPoint to = tip + QPoint(60, -60);
         if (byTouch) {
-            QPointingDevice *screen = QTest::createTouchDevice();
+            // Kept for the process, as Qt keeps the devices it knows.
+            static QPointingDevice *const screen = QTest::createTouchDevice();
             QTest::touchEvent(window->view, screen).press(0, tip);
             QTest::touchEvent(window->view, screen).move(0, to);
             QTest::touchEvent(window->view, screen).release(0, to);

@@ -127,7 +127,8 @@ TEST(ArrowDrag, MouseDragsTheTipAndOnlyTheTip)
 TEST(ArrowDrag, FingerDragsTheTip)
 {
     DragView view;
-    QPointingDevice *screen = QTest::createTouchDevice();
+    // Kept for the process, as Qt keeps the devices it knows.
+    static QPointingDevice *const screen = QTest::createTouchDevice();
     QSignalSpy dragged(&view.drag, &ArrowDrag::dragged);
     QTest::touchEvent(&view.widget, screen).press(0, kTip);
     QTest::touchEvent(&view.widget, screen).move(0, kLaunch + QPoint(0, -100));
