@@ -11,7 +11,7 @@
 
 #include <cstdlib>
 #include <functional>
-#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, RuntimeFolderTest,
                                                       curves::platform::endProcessAfter(
                                                           std::chrono::milliseconds(10), 1);
                                                       for (;;)
-                                                          std::this_thread::sleep_for(
-                                                              std::chrono::seconds(1));
+                                                          ::pause(); // until the end comes
                                                   }}),
                          [](const auto &info) { return std::string(info.param.name); });
 
